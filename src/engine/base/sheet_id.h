@@ -1,0 +1,4 @@
+#pragma once
+
+/// The handle of a sheet: its slot in the sheet table, counted from 1.
+enum class sheet_id : int { none = 0 };
