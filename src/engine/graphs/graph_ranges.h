@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/sheet_id.h"
+#include "engine/graphs/graph_def.h"
+
+struct packed_range;
+
+// How graphs follow the cells that their datasets name.
+
+/// One range text that a move rewrote.
+struct graph_range_change {
+  int graph;
+  int dataset;
+  graph_range_member range;
+  std::string before;
+  std::string after;
+};
+
+/// Shifts every corner of a dataset range that lies in the moved block, in graphs 1..100. Range
+/// names are left alone. The result serves `graph_restore_ranges`.
+std::vector<graph_range_change> graph_move_ranges(sheet_id sheet, const packed_range& moved,
+                                                  int row_offset, int col_offset);
+
+/// Takes the changes back, last first, except where the text has been set anew since.
+void graph_restore_ranges(sheet_id sheet, const std::vector<graph_range_change>& changes);
+
+/// Whether the recalculation that is ending changed something in the range. Formulas in it that are
+/// out of date are computed on the way.
+bool range_data_changed(sheet_id sheet, const packed_range& range);
+
+/// Whether the graph exists, is redrawn on recalculation, and has data that changed.
+bool graph_live_changed(sheet_id sheet, int number);
+
+/// Has the view redraw every such graph: 1..100, then the temporary ones.
+void graph_redraw_live_all(sheet_id sheet);
