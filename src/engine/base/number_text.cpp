@@ -1,0 +1,133 @@
+#include "engine/base/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/base/latin1.h"
+#include "engine/base/number.h"
+
+namespace {
+
+using limits = std::numeric_limits<double>;
+
+/// Room for nearly every number that a sheet shows.
+constexpr std::size_t usual_length = 40;
+
+/// Room for the sign, the integer digits and the point of any double.
+constexpr std::size_t longest_integer_part = limits::max_exponent10 + 3;
+
+void append_formatted(std::string& out, double value, std::chars_format format, int precision) {
+  precision = std::max(precision, 0);
+  std::array<char, usual_length> usual;
+  const auto [end, error] = std::to_chars(usual.begin(), usual.end(), value, format, precision);
+  if (error == std::errc{}) {
+    out.append(usual.data(), end - usual.data());
+    return;
+  }
+  std::string room(longest_integer_part + precision, '\0');
+  char* const first = room.data();
+  out.append(first, std::to_chars(first, first + room.size(), value, format, precision).ptr);
+}
+
+/// Whether `digits` significant digits show the number as a plain integer, which is far quicker
+/// to print. Negative zero keeps its sign and so is none.
+bool prints_as_integer(double value, int digits) {
+  constexpr std::array<double, shown_digits + 1> powers_of_ten{
+      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (value == 0) return !std::signbit(value);
+  return std::abs(value) < powers_of_ten[std::clamp(digits, 0, shown_digits)] &&
+         value == static_cast<double>(static_cast<long long>(value));
+}
+
+/// Drops a leading "+", which from_chars refuses; nothing unless a digit or point follows the sign.
+std::optional<std::string_view> numeral_of(std::string_view text) {
+  const std::size_t sign = text.starts_with('+') || text.starts_with('-') ? 1 : 0;
+  if (text.size() == sign || !(char_is_digit(text[sign]) || text[sign] == '.')) return std::nullopt;
+  return text.starts_with('+') ? text.substr(1) : text;
+}
+
+}  // namespace
+
+void number_append_general(std::string& out, double value, int digits) {
+  if (prints_as_integer(value, digits)) {
+    number_append_integer(out, static_cast<long long>(value));
+  } else {
+    append_formatted(out, value, std::chars_format::general, digits);
+  }
+}
+
+void number_append_fixed(std::string& out, double value, int places) {
+  append_formatted(out, value, std::chars_format::fixed, places);
+}
+
+void number_append_scientific(std::string& out, double value, int places) {
+  append_formatted(out, value, std::chars_format::scientific, places);
+}
+
+void number_append_exact(std::string& out, double value) {
+  const std::size_t start = out.size();
+  for (int digits = shown_digits; digits < limits::max_digits10; ++digits) {
+    number_append_general(out, value, digits);
+    if (number_parse(std::string_view{out}.substr(start)) == value) return;
+    out.resize(start);
+  }
+  number_append_general(out, value, limits::max_digits10);
+}
+
+void number_append_integer(std::string& out, long long value) {
+  std::array<char, usual_length> digits;
+  const char* const end = std::to_chars(digits.begin(), digits.end(), value).ptr;
+  out.append(digits.data(), end - digits.data());
+}
+
+void number_append_hex(std::string& out, double value) {
+  std::array<char, usual_length> digits;
+  const char* const end =
+      std::to_chars(digits.begin(), digits.end(), num_low_32_bits(value), 16).ptr;
+  out += "0x";
+  for (const char* digit = digits.data(); digit != end; ++digit) out += char_to_upper(*digit);
+}
+
+std::string number_text(double value, int digits) {
+  std::string text;
+  number_append_general(text, value, digits);
+  return text;
+}
+
+std::string number_text_exact(double value) {
+  std::string text;
+  number_append_exact(text, value);
+  return text;
+}
+
+std::optional<double> number_take(std::string_view& text) {
+  const std::optional<std::string_view> numeral = numeral_of(text);
+  if (!numeral) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(numeral->begin(), numeral->end(), value);
+  if (error == std::errc::invalid_argument) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    // from_chars does not say which end of the range was passed.
+    value = std::strtod(std::string{numeral->begin(), end}.c_str(), nullptr);
+  }
+  text.remove_prefix(end - text.data());
+  return value;
+}
+
+std::optional<double> number_parse(std::string_view text) {
+  const std::optional<double> value = number_take(text);
+  return text.empty() ? value : std::nullopt;
+}
+
+std::optional<int> integer_parse(std::string_view text) {
+  const std::optional<std::string_view> numeral = numeral_of(text);
+  if (!numeral) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(numeral->begin(), numeral->end(), value);
+  if (error != std::errc{} || end != numeral->end()) return std::nullopt;
+  return value;
+}
