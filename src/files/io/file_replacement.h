@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// The one way in which a file is saved. The new content goes to a temporary file beside the
+/// target (symbolic links followed) and takes the target's place, with its mode, only once all of
+/// it is on the disk. Destroyed before a successful `commit`, it leaves the target as it was and
+/// no temporary file.
+///
+/// A target that cannot be replaced by renaming (a device, a pipe, a file in a folder that cannot
+/// be written) is written directly, and not before `commit`.
+class file_replacement {
+ public:
+  explicit file_replacement(const std::string& path);
+  ~file_replacement();
+  file_replacement(const file_replacement&) = delete;
+  file_replacement& operator=(const file_replacement&) = delete;
+
+  /// False when the target is read-only or cannot be created.
+  bool is_open() const { return descriptor_ >= 0; }
+
+  /// True once a write has failed. Later output is dropped and `commit` fails.
+  bool failed() const { return failed_; }
+
+  void write(std::string_view bytes) {
+    pending_ += bytes;
+    spill();
+  }
+
+  /// The bytes not yet written, for formatting in place. Call `spill` now and then.
+  std::string& pending() { return pending_; }
+
+  /// Writes the pending bytes when there are enough of them.
+  void spill() {
+    if (pending_.size() >= spill_size && !temporary_.empty()) flush();
+  }
+
+  /// Puts the new content in the target's place.
+  [[nodiscard]] bool commit();
+
+  /// Commits two files that only make sense as a pair: when either fails, both targets stay.
+  friend bool commit_together(file_replacement& first, file_replacement& second);
+
+ private:
+  static constexpr std::size_t spill_size = 64 * 1024;
+
+  bool open_temporary(bool is_private);
+  void flush();
+  bool complete();
+  bool take_place();
+
+  std::string target_;
+  std::string temporary_;  ///< empty when the target is written directly
+  std::string pending_;
+  int descriptor_ = -1;
+  bool failed_ = false;
+};
+
+/// Replaces the file by `bytes`.
+[[nodiscard]] bool file_replace(const std::string& path, std::string_view bytes);
+
+/// Makes a new file that only its owner can read. Whatever had the name is removed, never
+/// followed, so the name may be one that others can guess. A failure leaves no file.
+[[nodiscard]] bool file_write_private(const std::string& path, std::string_view bytes);

@@ -1,0 +1,18 @@
+#include "files/io/system_calls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+file_system_calls& file_system() {
+  static file_system_calls calls{
+      .access = ::access,
+      .open = [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+      .write = ::write,
+      .fsync = ::fsync,
+      .close = ::close,
+      .rename = std::rename,
+  };
+  return calls;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/sheet_id.h"
+
+/// Consecutive rows or columns.
+struct index_span {
+  int first;
+  int last;
+
+  bool operator==(const index_span&) const = default;
+};
+
+/// Pane 0 is the main area of a window; the others are its view windows.
+inline constexpr int saved_pane_count = 10;
+
+/// A pane as files store it. What comes from a file may lie outside the sheet.
+struct saved_pane {
+  index_span rows;  ///< of the data area
+  index_span columns;
+  std::optional<index_span> title_rows{};
+  std::optional<index_span> title_columns{};
+  int cursor_row = 1;
+  int cursor_column = 0;
+
+  bool operator==(const saved_pane&) const = default;
+};
+
+/// What readers, writers and printers ask of a sheet's window. By default no sheet has one.
+class file_window_port {
+ public:
+  virtual ~file_window_port() = default;
+
+  /// None when the pane does not exist. Also asked by the rescue save, so it must not call X.
+  virtual std::optional<saved_pane> get_pane(sheet_id, int /*index*/) { return std::nullopt; }
+
+  /// Creates the pane or changes it, and lays out its rows and columns.
+  virtual void set_pane(sheet_id, int /*index*/, const saved_pane&) {}
+
+  /// Allocates a colour 0..63 that a file uses, unless that has been done.
+  virtual void allocate_color(int /*index*/) {}
+
+  /// Gives the window, and the print colour table, the colours allocated meanwhile.
+  virtual void load_colors(sheet_id) {}
+
+  /// Takes over the sheet's default font, and lays out and repaints the window.
+  virtual void fonts_changed(sheet_id) {}
+
+  /// Refreshes the Printer Options dialog.
+  virtual void printer_changed(sheet_id) {}
+
+  /// Puts a text on the message line.
+  virtual void show_message(sheet_id, const std::string& /*text*/) {}
+};
+
+/// The connected port, or the default.
+file_window_port& file_window_port_get();
+
+/// Connects a port, which must stay alive until it is replaced; null restores the default.
+/// Returns the one connected before.
+file_window_port* file_window_port_connect(file_window_port* port);

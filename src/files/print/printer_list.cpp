@@ -1,0 +1,39 @@
+#include "files/print/printer_list.h"
+
+#include <algorithm>
+
+#include "files/io/text_cursor.h"
+
+namespace {
+
+constexpr std::size_t max_printers = 20;
+
+std::vector<printer_entry>& printers_in_use() {
+  static std::vector<printer_entry> printers{{"Default", "lpr %s"}};
+  return printers;
+}
+
+}  // namespace
+
+const std::vector<printer_entry>& printer_list() {
+  return printers_in_use();
+}
+
+void printer_list_set(std::string_view printers) {
+  std::vector<printer_entry>& list = printers_in_use();
+  list.clear();
+  text_cursor lines{printers};
+  do {
+    const std::string_view line = lines.line();
+    const std::size_t colon = line.find(':');
+    list.push_back({std::string{line.substr(0, colon)}, {}});
+    if (colon == line.npos) break;
+    list.back().command = line.substr(colon + 1);
+  } while (!lines.at_end() && list.size() < max_printers);
+}
+
+std::size_t printer_index(std::string_view name) {
+  const auto& list = printer_list();
+  const auto found = std::ranges::find(list, name, &printer_entry::name);
+  return found == list.end() ? 0 : found - list.begin();
+}

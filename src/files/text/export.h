@@ -1,0 +1,38 @@
+#pragma once
+
+// Every export replaces its file only once all of it is written, and reports a failure to do so.
+// All but the cells file cut the range to the used area, and return false without a report or a
+// file when nothing is left.
+
+#include <optional>
+#include <string>
+
+#include "engine/base/sheet_id.h"
+#include "engine/sheet/range.h"
+#include "files/ports/file_window_port.h"
+
+enum class export_kind { text, cells, tsv, csv, latex, html };
+
+bool export_file(sheet_id sheet, const std::string& path, packed_range range, export_kind kind);
+
+/// Rows and columns that are put before those of a range, which then starts after them.
+struct export_titles {
+  std::optional<index_span> rows{};
+  std::optional<index_span> columns{};
+};
+
+/// Fixed-width text, laid out as on the screen.
+bool export_text_file(sheet_id sheet, const std::string& path, packed_range range,
+                      const export_titles& titles = {});
+
+/// The same in memory; empty when there is nothing to export.
+std::string export_text_memory(sheet_id sheet, packed_range range,
+                               const export_titles& titles = {});
+
+bool export_cells_file(sheet_id sheet, const std::string& path, packed_range range);
+bool export_tsv(sheet_id sheet, const std::string& path, packed_range range);
+bool export_csv(sheet_id sheet, const std::string& path, packed_range range);
+bool export_html(sheet_id sheet, const std::string& path, packed_range range);
+
+/// One tabular environment for each block between page breaks.
+bool latex_export(sheet_id sheet, const std::string& path, packed_range range);
