@@ -1,0 +1,64 @@
+#pragma once
+
+// A label, an error text or a graph that is larger than its cell covers the empty cells around
+// it. Each covered address holds an alias that names the owner; the owner and its aliases are
+// its span. Changes mark the owners that they may affect, and `span_refresh` lays those out.
+
+#include <vector>
+
+#include "engine/base/sheet_id.h"
+#include "engine/sheet/cell.h"
+#include "engine/sheet/range.h"
+
+/// What a sheet remembers between marking and refreshing.
+struct overflow_state {
+  std::vector<cell_address> marked;
+  int bulk_changes = 0;
+};
+
+/// Lays out the overflow of a linked cell without aliases; during a bulk change, only marks it.
+void span_layout(sheet_id sheet, cell_rec& cell);
+
+/// Removes the cell's aliases, and marks the cells that may spread into the room.
+void span_remove(sheet_id sheet, cell_rec& cell);
+
+/// Removes the overflow that the alias belongs to, and marks its owner.
+void span_give_way(sheet_id sheet, const cell_rec& alias);
+
+/// Marks the cell there and the cells that border on its span.
+void span_mark_around(sheet_id sheet, cell_address at);
+
+/// Marks the cells of the range, and the owners of the aliases in it.
+void span_invalidate_range(sheet_id sheet, packed_range range);
+
+void span_mark_all(sheet_id sheet);
+
+/// Marks the cells that show the graph.
+void span_mark_graph(sheet_id sheet, int graph);
+
+/// Lays out the marked cells again; during a bulk change it waits for the end.
+void span_refresh(sheet_id sheet);
+
+/// The cell alone when it has no aliases.
+packed_range span_get_range(sheet_id sheet, const cell_rec& cell);
+
+inline cell_address alias_get_owner(const cell_rec& alias) {
+  return alias.value.alias_owner();
+}
+
+/// Whether `at` is the cell's own address, that of its owner, or that of one of its aliases.
+bool span_contains(sheet_id sheet, const cell_rec& cell, cell_address at);
+
+/// Brackets work on many cells: nothing is painted or laid out meanwhile, and the outermost
+/// bracket ends with one `span_refresh` and one repaint of the whole view.
+class bulk_change {
+ public:
+  explicit bulk_change(sheet_id sheet);
+  ~bulk_change();
+  bulk_change(const bulk_change&) = delete;
+  bulk_change& operator=(const bulk_change&) = delete;
+
+ private:
+  sheet_id sheet_;
+  bool was_suppressed_;
+};

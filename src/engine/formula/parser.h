@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/sheet_id.h"
+#include "engine/formula/formula.h"
+
+/// Parses "=..." in the sheet's dialect, with its names. On failure `formula` is left empty.
+parse_status expr_parse(sheet_id sheet, std::string_view text, formula_rec& formula);

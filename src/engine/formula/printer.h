@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/sheet_id.h"
+#include "engine/formula/formula.h"
+
+enum class number_digits {
+  shown,  ///< 15 significant digits.
+  exact,  ///< The first of 15, 16 and 17 that reads back as the same number.
+};
+
+/// The whole text, in the sheet's dialect. Outside Lotus Mode it parses again.
+std::string expr_print_formula(sheet_id sheet, const formula_rec& formula,
+                               number_digits digits = number_digits::shown);
+
+/// "@SUM", or as the notation has it; without the at sign, "()" is added on request.
+std::string expr_print_function_name(std::string_view name, bool with_parentheses);

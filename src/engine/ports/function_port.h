@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/sheet_id.h"
+#include "engine/formula/function_row.h"
+#include "engine/ports/port.h"
+
+/// What the engine asks of the function library. Without one, no function is defined.
+class function_port : public port<function_port> {
+ public:
+  /// The built-in row of an upper-case name, or else its entry among the external functions.
+  virtual const fn_entry* lookup(std::string_view /*name*/) { return nullptr; }
+
+  virtual eval_value call_external(const fn_entry&, eval_args) { return {}; }
+
+  // Linked files that a full recalculation did not read are released after it.
+  virtual void full_recalc_begins(sheet_id) {}
+  virtual void full_recalc_ends(sheet_id) {}
+  virtual void sheet_destroyed(sheet_id) {}
+};

@@ -1,0 +1,118 @@
+#pragma once
+
+// The record of a sheet, for the engine's own use. Everyone else goes by the sheet's id.
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "engine/base/collation.h"
+#include "engine/display/overflow.h"
+#include "engine/graphs/graph_slots.h"
+#include "engine/recalc/goal_seek.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/attr_list.h"
+#include "engine/sheet/cell_grid.h"
+#include "engine/sheet/cell_journal.h"
+#include "engine/sheet/cell_pool.h"
+#include "engine/sheet/name_list.h"
+#include "engine/sheet/page_options.h"
+#include "engine/sheet/print_options.h"
+#include "engine/sheet/range_index.h"
+#include "engine/sheet/settings.h"
+#include "engine/sheet/size_list.h"
+
+struct find_state;
+struct undo_rec;
+
+struct sheet_settings {
+  cell_attrs cell_defaults{.font_family = 3,
+                           .font_size = 3,
+                           .font_style = cell_font_style::normal,
+                           .colors = {2, 1},
+                           .justification = cell_justification::automatic,
+                           .protection = cell_protection::unprotected,
+                           .format = cell_format::general,
+                           .places = 8,
+                           .wrap = cell_wrap::off,
+                           .underline = cell_underline::off};
+  color_pair unprotected_colors{2, 4};
+  std::array<highlight, 3> highlights{{{true, {7, 2}}, {true, {3, 1}}, {true, {7, 2}}}};
+  bool grid_lines = true;
+  int grid_color = 5;
+  auto_move move_after_entry = auto_move::off;
+  bool check_protection = false;
+  case_order cases = {};
+  accent_order accents = {};
+  recalc_mode mode = recalc_mode::automatic;
+  recalc_method method = recalc_method::as_needed;
+  bool check_constraints = false;
+  bool blanks_zero = false;
+  int iteration_limit = 0;
+  copy_options copying;
+  new_graph_options new_graphs;
+  import_options importing;
+  page_options page;
+  print_options print;
+};
+
+/// Rows of one column whose formulas are known to be up to date in this pass, so that ranges
+/// over them need not be searched again.
+struct settled_rows {
+  int first_row = 0;
+  int last_row = 0;
+  std::uint32_t newest_generation = 0;
+  change_stamp stamp = {};
+};
+
+struct recalc_rec {
+  range_index<std::monostate> changes;
+  recalc_state state;
+  /// The message line can still take an error of this recalculation.
+  bool status_open = true;
+  /// Advanced by every pass that finds dirty formulas.
+  std::uint32_t generation = 0;
+  /// By column.
+  std::vector<settled_rows> settled;
+};
+
+struct sheet_rec {
+  sheet_rec();
+  ~sheet_rec();
+
+  cell_pool& pool(pool_mask one);
+  size_list& sizes(sheet_axis axis) { return axis == sheet_axis::row ? heights : widths; }
+  attr_list& attributes(attr_kind kind) { return attr_lists[static_cast<int>(kind)]; }
+
+  // The pools come first: the journal and the undo record hold cells of theirs.
+  std::array<cell_pool, 5> pools;
+  int pool_locks = 0;
+  cell_grid grid;
+
+  std::array<attr_list, attr_kind_count> attr_lists;
+  std::optional<packed_range> unprotected_extent;
+  size_list heights;
+  size_list widths;
+  name_list names;
+  graph_slots graphs;
+
+  sheet_settings settings;
+  collation_order collation;
+  bool modified = false;
+  bool raw_text = false;
+  bool lotus_mode = false;
+  /// Destroyed while it was locked, and waiting to be freed.
+  bool doomed = false;
+
+  overflow_state overflow;
+  recalc_rec recalc;
+  goalseek_rec goalseek;
+  cell_journal journal;
+  std::unique_ptr<undo_rec> undo;
+  std::unique_ptr<find_state> find;
+};
+
+/// The sheet must exist.
+sheet_rec& sheet_get(sheet_id sheet);
