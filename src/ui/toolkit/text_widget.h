@@ -21,5 +21,5 @@ void text_insert_at_cursor(Widget text, std::string_view content);
 /// Replaces the characters from `first` up to `last`; the insertion point goes behind the new ones.
 void text_replace(Widget text, std::size_t first, std::size_t last, std::string_view content);
 
-std::size_t text_cursor(Widget text);
-void text_set_cursor(Widget text, std::size_t position);
+std::size_t text_insertion_point(Widget text);
+void text_set_insertion_point(Widget text, std::size_t position);

@@ -1,0 +1,42 @@
+#pragma once
+
+// The parts of the sheet window around its cells: message line, title, pointer, menus, tool bar.
+
+#include <X11/Intrinsic.h>
+
+#include <string_view>
+
+struct sheet_window;
+
+/// Replaces the message line.
+void window_show_message(sheet_window& window, std::string_view text);
+
+void window_show_error_dialog(sheet_window& window, std::string_view text);
+
+/// The path of the window's file, or "Untitled".
+std::string_view window_title(const sheet_window& window);
+
+/// Shows the pointer shape, or the default for None, over the window, its views and its charts.
+void window_set_cursor(sheet_window& window, Cursor cursor);
+
+/// Shows the hourglass, or goes back to the host's pointer shape or the default.
+void window_set_busy(sheet_window& window, bool busy);
+
+/// Shows the hourglass for as long as it lives. These nest.
+class [[nodiscard]] busy_scope {
+ public:
+  explicit busy_scope(sheet_window& window);
+  ~busy_scope();
+  busy_scope(const busy_scope&) = delete;
+  busy_scope& operator=(const busy_scope&) = delete;
+
+ private:
+  sheet_window& window_;
+};
+
+/// Locks or unlocks the menus and items that change the sheet. Those of the Edit menu and the
+/// pop-up menus are found by name in their records.
+void window_set_menus_sensitive(sheet_window& window, bool sensitive);
+
+/// Also stores the choice in `app_settings`.
+void window_show_toolbar(sheet_window& window, bool shown);
