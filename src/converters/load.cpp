@@ -1,0 +1,114 @@
+#include "converters/load.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "converters/binary_file.h"
+#include "converters/refusal.h"
+#include "converters/state.h"
+#include "convlib/platform/fortran_io.h"
+
+namespace {
+
+class load_files final : public file_pair {
+ public:
+  load_files(int input_unit, std::string input_name, binary_writer output)
+      : unit_{input_unit}, input_name_{std::move(input_name)}, output_{std::move(output)} {}
+
+  ~load_files() override { fortran_close(unit_); }
+
+  void lines(const line_format& format, std::span<ut1_word> words) override {
+    check(read_lines(format, words));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (format.field_of(i).kind == line_format::field_kind::real && !is_finite_real(words[i])) {
+        refuse("a real is out of range");
+      }
+    }
+  }
+
+  void deliver(std::span<const ut1_word> record) override { output_.write(record); }
+
+  std::optional<ut1_word> count_or_end(bool /*next_file_may_start*/) override {
+    ut1_word count = 0;
+    const fortran_result result = read_lines(integer_lines, {&count, 1});
+    if (result == fortran_result::end_of_data) return std::nullopt;
+    check(result);
+    if (count == end_marker) return std::nullopt;
+    deliver({&count, 1});
+    return count;
+  }
+
+  std::vector<std::string> close() override {
+    output_.close();
+    fortran_close(unit_);
+    return {};
+  }
+
+ private:
+  std::string place() const override {
+    return first_line_ == last_line_
+               ? fmt::format("{}, line {}", input_name_, first_line_)
+               : fmt::format("{}, lines {} to {}", input_name_, first_line_, last_line_);
+  }
+
+  fortran_result read_lines(const line_format& format, std::span<ut1_word> words) {
+    first_line_ = last_line_ + 1;
+    last_line_ += format.lines_for(words.size());
+
+    fortran_statement statement{fortran_statement::verb::read, unit_, format.text()};
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (format.field_of(i).kind != line_format::field_kind::integer) continue;
+      if (done < i) statement.words(words.subspan(done, i - done));
+      statement.checked_integer(words[i]);
+      done = i + 1;
+    }
+    if (done < words.size()) statement.words(words.subspan(done));
+    return statement.finish();
+  }
+
+  void check(fortran_result result) const {
+    switch (result) {
+      case fortran_result::done: return;
+      case fortran_result::end_of_data:
+      case fortran_result::cut_off: refuse("the file ends too early");
+      case fortran_result::bad_field: refuse("a field does not hold the number expected");
+      case fortran_result::out_of_range: refuse("an integer is out of range");
+      case fortran_result::system_error: refuse_system_error("read", input_name_);
+    }
+  }
+
+  int unit_;
+  std::string input_name_;
+  binary_writer output_;
+
+  /// The lines of the latest READ.
+  std::size_t first_line_ = 0;
+  std::size_t last_line_ = 0;
+};
+
+}  // namespace
+
+void ep2201_(const char* input, const int* input_unit, const char* output,
+             const int* /*output_unit*/, int* status, int input_length, int output_length) {
+  EXUT1.files.reset();
+  const std::string input_name = padded_name(input, input_length);
+  if (!fortran_open_old(*input_unit, input_name)) {
+    *status = input_not_opened;
+  } else if (binary_writer writer{padded_name(output, output_length)}; !writer.is_open()) {
+    *status = output_not_opened;
+    fortran_close(*input_unit);
+  } else {
+    *status = files_opened;
+    EXUT1.files = std::make_unique<load_files>(*input_unit, input_name, std::move(writer));
+  }
+}
+
+void ep2202_(const int* count) {
+  section_convert(*count, ep2203_, announced_records::all);
+}
+
+void ep2203_(const int* first, const int* last) {
+  section_convert_typed_values(*first, *last);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// From the coded form to the binary form.
+
+#include "converters/element_section.h"
+#include "converters/program.h"
+
+extern "C" {
+open_routine ep2201_;
+section_routine ep2202_;
+typed_values_routine ep2203_;
+}

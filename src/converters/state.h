@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "converters/file_pair.h"
+
+/// The data blocks whose elements have a fixed layout, and no element header.
+enum class fixed_block { none, cstm, gpdt, gpl };
+
+/// What the main program and the element routines share.
+struct converter_state {
+  /// The element records that are under way.
+  std::vector<ut1_word> words;
+
+  int table_code = 0;
+  int element_type = 0;
+  int words_per_element = 0;
+  fixed_block block_kind = fixed_block::none;
+
+  int unit_in = 1;
+  int unit_out = 2;
+
+  /// Set by the open routine.
+  std::unique_ptr<file_pair> files;
+};
+
+inline converter_state EXUT1;

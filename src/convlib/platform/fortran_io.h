@@ -1,0 +1,60 @@
+#pragma once
+
+// Formatted sequential input and output on libf2c's units. Every statement takes its error and
+// end branches, so that no failure reaches libf2c's own handling, which aborts.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+inline constexpr int fortran_console_in = 5;
+inline constexpr int fortran_console_out = 6;
+
+enum class fortran_result {
+  done,
+  end_of_data,
+  cut_off,       ///< the data ends inside a line
+  bad_field,     ///< a field does not fit its edit descriptor
+  out_of_range,  ///< an integer field holds more than 32 bits
+  system_error,  ///< errno tells which
+};
+
+/// Opens an existing, readable file that is no directory.
+bool fortran_open_old(int unit, std::string_view name);
+
+/// Creates a file; fails when the name is taken.
+bool fortran_open_new(int unit, std::string_view name);
+
+/// False, with errno set, when something written to the unit has not reached its file.
+bool fortran_close(int unit);
+
+/// One formatted READ or WRITE. After a failure its further items are ignored.
+class fortran_statement {
+ public:
+  enum class verb { read, write };
+
+  /// `format` must outlive the statement, and no other statement may start before `finish`.
+  fortran_statement(verb action, int unit, const char* format);
+
+  void words(std::span<std::int32_t> items);
+  void text(std::span<char> item);
+
+  /// Like `words` for one integer that is read, but fails where libf2c would wrap it around.
+  void checked_integer(std::int32_t& item);
+
+  [[nodiscard]] fortran_result finish();
+
+ private:
+  void transfer(void* items, std::size_t count, std::size_t item_size);
+  void take_status(int status);
+
+  verb action_;
+  fortran_result result_ = fortran_result::done;
+};
+
+/// Writes `text` as one list-directed line, which starts with a blank.
+void fortran_write_list(int unit, std::string_view text);
+
+/// STOP without a text: closes every unit and exits with status 0.
+[[noreturn]] void fortran_stop();
