@@ -75,7 +75,17 @@ bool is_regular_file(int descriptor) {
 
 }  // namespace
 
-file_replacement::file_replacement(const std::string& path) {
+file_replacement::file_replacement(const std::string& path, kind how) {
+  if (how == kind::replace) {
+    open_replacing(path);
+    return;
+  }
+  unlink(path.c_str());
+  descriptor_ = file_system().open(path.c_str(), create_new, owner_only);
+  if (is_open()) temporary_ = path;
+}
+
+void file_replacement::open_replacing(const std::string& path) {
   struct stat old {};
   const bool exists = stat(path.c_str(), &old) == 0;
   if (exists && file_system().access(path.c_str(), W_OK) != 0) return;
@@ -111,6 +121,17 @@ bool file_replacement::open_temporary(bool is_private) {
 void file_replacement::flush() {
   failed_ = failed_ || !write_all(descriptor_, pending_);
   pending_.clear();
+  flushed_ = true;
+}
+
+void file_replacement::overwrite_start(std::string_view bytes) {
+  if (!flushed_) {
+    pending_.replace(0, bytes.size(), bytes);
+    return;
+  }
+  flush();
+  failed_ = failed_ || lseek(descriptor_, 0, SEEK_SET) != 0 || !write_all(descriptor_, bytes) ||
+            lseek(descriptor_, 0, SEEK_END) < 0;
 }
 
 /// Brings all the content to the disk and closes the file.
@@ -128,10 +149,11 @@ bool file_replacement::complete() {
 }
 
 bool file_replacement::take_place() {
-  if (temporary_.empty()) return true;
-  if (file_system().rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+  if (!temporary_.empty() && !target_.empty()) {
+    if (file_system().rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+    sync_folder_of(target_);
+  }
   temporary_.clear();
-  sync_folder_of(target_);
   return true;
 }
 
@@ -157,21 +179,4 @@ bool commit_together(file_replacement& first, file_replacement& second) {
   }
   if (kept) unlink(old.c_str());
   return done;
-}
-
-bool file_replace(const std::string& path, std::string_view bytes) {
-  file_replacement file{path};
-  if (!file.is_open()) return false;
-  file.write(bytes);
-  return file.commit();
-}
-
-bool file_write_private(const std::string& path, std::string_view bytes) {
-  unlink(path.c_str());
-  const int descriptor = file_system().open(path.c_str(), create_new, owner_only);
-  if (descriptor < 0) return false;
-  const bool written = write_all(descriptor, bytes);
-  if (file_system().close(descriptor) == 0 && written) return true;
-  unlink(path.c_str());
-  return false;
 }

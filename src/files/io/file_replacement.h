@@ -13,7 +13,14 @@
 /// be written) is written directly, and not before `commit`.
 class file_replacement {
  public:
-  explicit file_replacement(const std::string& path);
+  enum class kind {
+    replace,
+    /// A new file that only its owner can read. Whatever has the name is removed at once and never
+    /// followed, so the name may be one that others can guess.
+    private_file,
+  };
+
+  explicit file_replacement(const std::string& path, kind how = kind::replace);
   ~file_replacement();
   file_replacement(const file_replacement&) = delete;
   file_replacement& operator=(const file_replacement&) = delete;
@@ -37,6 +44,9 @@ class file_replacement {
     if (pending_.size() >= spill_size && !temporary_.empty()) flush();
   }
 
+  /// Writes over the first bytes of what has been written, such as a header known only at the end.
+  void overwrite_start(std::string_view bytes);
+
   /// Puts the new content in the target's place.
   [[nodiscard]] bool commit();
 
@@ -46,21 +56,16 @@ class file_replacement {
  private:
   static constexpr std::size_t spill_size = 64 * 1024;
 
+  void open_replacing(const std::string& path);
   bool open_temporary(bool is_private);
   void flush();
   bool complete();
   bool take_place();
 
-  std::string target_;
+  std::string target_;     ///< empty for a private file, which stays where it is written
   std::string temporary_;  ///< empty when the target is written directly
   std::string pending_;
   int descriptor_ = -1;
+  bool flushed_ = false;
   bool failed_ = false;
 };
-
-/// Replaces the file by `bytes`.
-[[nodiscard]] bool file_replace(const std::string& path, std::string_view bytes);
-
-/// Makes a new file that only its owner can read. Whatever had the name is removed, never
-/// followed, so the name may be one that others can guess. A failure leaves no file.
-[[nodiscard]] bool file_write_private(const std::string& path, std::string_view bytes);

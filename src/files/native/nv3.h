@@ -4,11 +4,11 @@
 // its own failure before it returns false or nothing.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/sheet_id.h"
+#include "engine/sheet/cell_value.h"
 #include "engine/sheet/range.h"
 
 /// Recalculates and saves the sheet, and clears its modified flag. A failure leaves the old file.
@@ -21,22 +21,13 @@ bool nv3_read_sheet(sheet_id sheet, const std::string& path);
 std::string nv3_range_to_text(sheet_id sheet, packed_range range);
 bool nv3_range_to_file(sheet_id sheet, packed_range range, const std::string& path);
 
-/// Pastes what `nv3_range_to_text` made, with its first cell at (row, column), so that it can be
+/// Pastes what `nv3_range_to_text` made, with its first cell at `at`, so that it can be
 /// undone. The text ends at its first NUL, if it has one.
-bool nv3_paste_text(sheet_id sheet, std::string_view text, int row, int column);
+bool nv3_paste_text(sheet_id sheet, std::string_view text, cell_address at);
 
 /// The same from a file, without undo.
-bool nv3_paste_file(sheet_id sheet, const std::string& path, int row, int column);
-
-/// The value that a file stores for a cell.
-struct nv3_value {
-  enum class kind { number, text, not_available, error };
-
-  kind type = kind::number;
-  double number = 0;
-  std::string text{};
-};
+bool nv3_paste_file(sheet_id sheet, const std::string& path, cell_address at);
 
 /// Hands the value of every cell of a linked file to `store`. Only a failure to open is reported.
 void nv3_load_link_file(sheet_id sheet, const std::string& path,
-                        const std::function<void(int row, int column, nv3_value value)>& store);
+                        const std::function<void(cell_address, cell_value)>& store);

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "engine/base/sheet_id.h"
+#include "engine/ports/port.h"
+#include "engine/sheet/address.h"
 
 /// Consecutive rows or columns.
 struct index_span {
@@ -22,17 +23,14 @@ struct saved_pane {
   index_span columns;
   std::optional<index_span> title_rows{};
   std::optional<index_span> title_columns{};
-  int cursor_row = 1;
-  int cursor_column = 0;
+  cell_address cursor{};
 
   bool operator==(const saved_pane&) const = default;
 };
 
 /// What readers, writers and printers ask of a sheet's window. By default no sheet has one.
-class file_window_port {
+class file_window_port : public port<file_window_port> {
  public:
-  virtual ~file_window_port() = default;
-
   /// None when the pane does not exist. Also asked by the rescue save, so it must not call X.
   virtual std::optional<saved_pane> get_pane(sheet_id, int /*index*/) { return std::nullopt; }
 
@@ -50,14 +48,8 @@ class file_window_port {
 
   /// Refreshes the Printer Options dialog.
   virtual void printer_changed(sheet_id) {}
-
-  /// Puts a text on the message line.
-  virtual void show_message(sheet_id, const std::string& /*text*/) {}
 };
 
-/// The connected port, or the default.
-file_window_port& file_window_port_get();
-
-/// Connects a port, which must stay alive until it is replaced; null restores the default.
-/// Returns the one connected before.
-file_window_port* file_window_port_connect(file_window_port* port);
+inline file_window_port& file_window() {
+  return file_window_port::get();
+}

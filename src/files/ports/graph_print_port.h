@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/base/sheet_id.h"
+#include "engine/ports/port.h"
 
 struct ps_ctx;
 
 /// What printing asks of the charts. By default a graph prints as nothing.
-class graph_print_port {
+class graph_print_port : public port<graph_print_port> {
  public:
-  virtual ~graph_print_port() = default;
-
   /// Append the prolog's procedures "/M0 ..." and "/LS0 ..." (the dashes at scale 1).
   virtual void write_marker_procedures(std::string& /*prolog*/) {}
   virtual void write_dash_procedures(std::string& /*prolog*/) {}
@@ -23,9 +22,6 @@ class graph_print_port {
   virtual void print_in_cell(ps_ctx&, sheet_id, int /*graph*/) {}
 };
 
-/// The connected port, or the default.
-graph_print_port& graph_print_port_get();
-
-/// Connects a port, which must stay alive until it is replaced; null restores the default.
-/// Returns the one connected before.
-graph_print_port* graph_print_port_connect(graph_print_port* port);
+inline graph_print_port& graph_printer() {
+  return graph_print_port::get();
+}

@@ -3,12 +3,13 @@
 // Everything that Norvu prints as PostScript is written through these routines. Callers work in
 // points with y growing downward from the top of the page; y and heights are negated on output.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "files/print/color_table.h"
 #include "files/print/font_metrics.h"
+
+class file_replacement;
 
 struct ps_rectangle {
   double x;
@@ -36,10 +37,11 @@ struct ps_state {
   bool in_effect = false;
 };
 
-/// A document being written. It grows in memory; `ps_close` hands it over.
+/// A document being written.
 struct ps_ctx {
   ps_setup setup;
-  std::string text{};
+  std::string created{};  ///< the date, as the header gives it
+  std::string text{};     ///< what has not been handed to a file yet
   ps_state<ps_font> font{};
   ps_state<int> color{0};
   ps_state<double> line_width{1};
@@ -47,8 +49,6 @@ struct ps_ctx {
   struct {
     double min_x = 32000, min_y = 32000, max_x = -32000, max_y = -32000;
   } bounds{};
-  std::size_t bounds_offset = 0;  ///< of the header lines that are filled in at the end
-  std::size_t pages_offset = 0;
 };
 
 /// Starts a document with its header and prolog, in the colours of the print colour table.
@@ -56,6 +56,10 @@ ps_ctx ps_open(ps_setup setup);
 
 /// Ends the document and returns its text.
 std::string ps_close(ps_ctx& ps);
+
+/// A long document goes to its file piece by piece, and is then ended there.
+void ps_flush(ps_ctx& ps, file_replacement& file);
+void ps_close(ps_ctx& ps, file_replacement& file);
 
 /// Starts a page whose marks lie within the given edges.
 void ps_page_begin(ps_ctx& ps, double left, double bottom, double right, double top);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "engine/base/report.h"
-#include "files/io/file_replacement.h"
 
 namespace {
 
@@ -49,12 +48,6 @@ bool report_failure(sheet_id sheet, std::string_view what) {
 
 }  // namespace
 
-print_job print_job_make(const print_options& options, const std::string& chosen_path) {
-  const bool temporary = options.destination == print_destination::printer;
-  return {options.destination, options.command,
-          temporary ? fmt::format("norv{}.tmp", getpid()) : chosen_path};
-}
-
 std::string print_command_line(std::string_view command, std::string_view path) {
   std::string line;
   bool path_given = false;
@@ -71,16 +64,20 @@ std::string print_command_line(std::string_view command, std::string_view path) 
   return line;
 }
 
-bool print_run_command(const print_job& job) {
-  return !job.command.empty() &&
-         std::system(print_command_line(job.command, job.path).c_str()) == 0;
+bool print_run_command(std::string_view command, std::string_view path) {
+  return !command.empty() && std::system(print_command_line(command, path).c_str()) == 0;
 }
 
-bool print_job_deliver(sheet_id sheet, const print_job& job, std::string_view document) {
-  const bool temporary = job.destination == print_destination::printer;
-  const auto write = temporary ? file_write_private : file_replace;
-  if (!write(job.path, document)) return report_failure(sheet, job.path);
+print_job::print_job(sheet_id sheet, const print_options& options, const std::string& chosen_path)
+    : sheet_{sheet},
+      destination_{options.destination},
+      command_{options.command},
+      path_{is_temporary() ? fmt::format("norv{}.tmp", getpid()) : chosen_path},
+      file_{path_, is_temporary() ? file_replacement::kind::private_file
+                                  : file_replacement::kind::replace} {}
 
-  const bool for_printer = temporary || job.destination == print_destination::both;
-  return !for_printer || print_run_command(job) || report_failure(sheet, job.command);
+bool print_job::finish() {
+  if (!file_.commit()) return report_failure(sheet_, path_);
+  return !goes_to_printer() || print_run_command(command_, path_) ||
+         report_failure(sheet_, command_);
 }

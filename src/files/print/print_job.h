@@ -5,23 +5,36 @@
 
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/print_options.h"
+#include "files/io/file_replacement.h"
 
 /// One piece of output on its way to a file, a printer or both.
-struct print_job {
-  print_destination destination;
-  std::string command;
-  std::string path;
+class print_job {
+ public:
+  /// Output for the printer alone goes to the temporary print file instead of `chosen_path`.
+  print_job(sheet_id sheet, const print_options& options, const std::string& chosen_path);
+
+  const std::string& path() const { return path_; }
+  file_replacement& file() { return file_; }
+
+  /// False once it is certain that `finish` will fail.
+  bool is_writable() const { return file_.is_open() && !file_.failed(); }
+  bool goes_to_printer() const { return is_temporary() || destination_ == print_destination::both; }
+
+  /// Completes the file and, if it is to be printed, runs the command. False after a report.
+  bool finish();
+
+ private:
+  bool is_temporary() const { return destination_ == print_destination::printer; }
+
+  sheet_id sheet_;
+  print_destination destination_;
+  std::string command_;
+  std::string path_;
+  file_replacement file_;
 };
-
-/// The job that puts its output into `chosen_path`, or into the temporary print file when it is
-/// meant for the printer alone.
-print_job print_job_make(const print_options& options, const std::string& chosen_path);
-
-/// Writes the job's file and, if it is to be printed, runs the command. False after a report.
-bool print_job_deliver(sheet_id sheet, const print_job& job, std::string_view document);
 
 /// The command with its first "%s" replaced by the path as one word, and every "%%" by "%".
 std::string print_command_line(std::string_view command, std::string_view path);
 
-/// Runs the job's command through the shell and waits for it. False when it fails.
-bool print_run_command(const print_job& job);
+/// Runs that line through the shell and waits for it. False when it fails, or there is no command.
+bool print_run_command(std::string_view command, std::string_view path);

@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <utility>
 
+#include "files/io/file_replacement.h"
 #include "files/print/postscript.h"
 #include "files/print/ps_operands.h"
 #include "files/print/ps_prolog.h"
@@ -28,45 +30,56 @@ std::string box_comment(std::string_view name, std::initializer_list<double> edg
   return line;
 }
 
-/// Leaves a blank line to be filled in later, and returns its offset.
-std::size_t reserve_line(std::string& text, std::size_t width) {
-  const std::size_t offset = text.size();
-  text.append(width, ' ') += '\n';
-  return offset;
+/// Whole points where the exact edges would not fit on their line.
+std::string bounds_comment(const ps_ctx& ps) {
+  const auto& [min_x, min_y, max_x, max_y] = ps.bounds;
+  std::string exact = box_comment("BoundingBox", {min_x, min_y, max_x, max_y});
+  if (exact.size() <= bounds_line_width) return exact;
+
+  constexpr double limit = 999999;
+  const auto whole = [&](double edge) { return std::clamp(std::round(edge), -limit, limit); };
+  return box_comment("BoundingBox", {whole(min_x), whole(min_y), whole(max_x), whole(max_y)});
 }
 
-void fill_line(std::string& text, std::size_t offset, std::size_t width, std::string_view line) {
-  text.replace(offset, std::min(width, line.size()), line);
+/// Its length never changes, so that the final one can be written over the first.
+std::string header(const ps_ctx& ps) {
+  return fmt::format(
+      "%!PS-Adobe-2.0 EPSF-1.2\n%%Title: {}\n%%Creator: Norv3.1\n%%CreationDate: {}"
+      "{:{}}\n{:{}}\n%%PageOrder: Ascend\n%%EndComments\n",
+      comment_text(ps.setup.title), ps.created, bounds_comment(ps), bounds_line_width,
+      fmt::format("%%Pages: {}", ps.page_count), pages_line_width);
 }
 
-void write_header(ps_ctx& ps) {
-  const std::time_t now = std::time(nullptr);
-  ps.text +=
-      fmt::format("%!PS-Adobe-2.0 EPSF-1.2\n%%Title: {}\n%%Creator: Norv3.1\n%%CreationDate: {}",
-                  comment_text(ps.setup.title), std::ctime(&now));
-  ps.bounds_offset = reserve_line(ps.text, bounds_line_width);
-  ps.pages_offset = reserve_line(ps.text, pages_line_width);
-  ps.text += "%%PageOrder: Ascend\n%%EndComments\n";
-}
+constexpr std::string_view trailer =
+    "\n%%Trailer\n\n%discard the dictionary of NORV PostScript commands\nend\n%%EOF\n";
 
 }  // namespace
 
 ps_ctx ps_open(ps_setup setup) {
   setup.font = ps_printable_font(setup.font);
-  ps_ctx ps{std::move(setup)};
+  const std::time_t now = std::time(nullptr);
+  ps_ctx ps{std::move(setup), std::ctime(&now)};
   ps.font.value = ps.setup.font;
-  write_header(ps);
+  ps.text = header(ps);
   ps_write_prolog(ps);
   return ps;
 }
 
 std::string ps_close(ps_ctx& ps) {
-  ps.text += "\n%%Trailer\n\n%discard the dictionary of NORV PostScript commands\nend\n%%EOF\n";
-  const auto& box = ps.bounds;
-  fill_line(ps.text, ps.pages_offset, pages_line_width, fmt::format("%%Pages: {}", ps.page_count));
-  fill_line(ps.text, ps.bounds_offset, bounds_line_width,
-            box_comment("BoundingBox", {box.min_x, box.min_y, box.max_x, box.max_y}));
+  const std::string final_header = header(ps);
+  ps.text.replace(0, final_header.size(), final_header) += trailer;
   return std::move(ps.text);
+}
+
+void ps_flush(ps_ctx& ps, file_replacement& file) {
+  file.write(ps.text);
+  ps.text.clear();
+}
+
+void ps_close(ps_ctx& ps, file_replacement& file) {
+  ps.text += trailer;
+  ps_flush(ps, file);
+  file.overwrite_start(header(ps));
 }
 
 void ps_page_begin(ps_ctx& ps, double left, double bottom, double right, double top) {

@@ -112,9 +112,9 @@ void write_colors(ps_ctx& ps) {
 
 void write_graph_procedures(std::string& out) {
   out += "%begin graph marker definitions\n";
-  graph_print_port_get().write_marker_procedures(out);
+  graph_printer().write_marker_procedures(out);
   out += "%end graph marker definitions\n%begin graph linestyle definitions\n";
-  graph_print_port_get().write_dash_procedures(out);
+  graph_printer().write_dash_procedures(out);
   out += "%end graph linestyle definitions\n";
 }
 
