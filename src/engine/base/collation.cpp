@@ -19,23 +19,23 @@ constexpr int lower_case_place = 2;
 constexpr collation_order byte_order;
 const collation_order* active_order = &byte_order;
 
-int sort_key(char c, case_mode cases, accent_mode accents) {
+int sort_key(char c, case_order cases, accent_order accents) {
   char base = c;
   int place = 0;
-  if (char_is_accented(c) && accents != accent_mode::byte_order) {
+  if (char_is_accented(c) && accents != accent_order::byte_order) {
     base = char_unaccented(c);
-    if (accents == accent_mode::adjacent) place += accented_place;
+    if (accents == accent_order::adjacent) place += accented_place;
   }
-  if (char_is_lower(c) && cases != case_mode::byte_order) {
+  if (char_is_lower(c) && cases != case_order::byte_order) {
     base = char_to_upper(base);
-    if (cases == case_mode::adjacent) place += lower_case_place;
+    if (cases == case_order::adjacent) place += lower_case_place;
   }
   return char_code(base) * places_per_code + place;
 }
 
 }  // namespace
 
-collation_order collation_build(case_mode cases, accent_mode accents) {
+collation_order collation_build(case_order cases, accent_order accents) {
   const auto key_of = [&](int code) { return sort_key(static_cast<char>(code), cases, accents); };
 
   std::array<int, code_count * places_per_code> keys_up_to{};

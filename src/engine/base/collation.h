@@ -9,14 +9,14 @@
 #include "engine/base/scoped_value.h"
 
 /// Where a lower-case letter ranks. Files and hosts hold the numbers.
-enum class case_mode : std::uint8_t {
+enum class case_order : std::uint8_t {
   byte_order = 0,  ///< After all upper-case letters.
   adjacent = 1,    ///< Right after its upper-case letter.
   ignored = 2,     ///< Equal to it.
 };
 
 /// Where an accented letter ranks. Files and hosts hold the numbers.
-enum class accent_mode : std::uint8_t {
+enum class accent_order : std::uint8_t {
   byte_order = 0,  ///< After all unaccented letters.
   adjacent = 1,    ///< Right after its unaccented letter.
   ignored = 2,     ///< Equal to it.
@@ -33,7 +33,7 @@ struct collation_order {
   std::array<std::uint8_t, 256> rank{};
 };
 
-collation_order collation_build(case_mode cases, accent_mode accents);
+collation_order collation_build(case_order cases, accent_order accents);
 
 /// The active order: that of the innermost `collation_scope`, else byte order.
 const collation_order& collation_get();

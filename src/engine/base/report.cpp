@@ -27,16 +27,16 @@ void print_line(const std::string& line) {
 [[noreturn]] void end_program(sheet_id sheet, const std::string& line) {
   // The rescue save may itself meet a fatal error.
   static bool rescue_tried = false;
-  if (!std::exchange(rescue_tried, true)) report_port_get().rescue_save(sheet, rescue_file);
+  if (!std::exchange(rescue_tried, true)) report_port::get().rescue_save(sheet, rescue_file);
   print_line(line);
   std::exit(fatal_exit_status);
 }
 
 void deliver(sheet_id sheet, report_flags flags, const std::string& line) {
-  report_port& port = report_port_get();
-  if (!port.can_show(sheet)) flags = report_flags::standard_error;
-  if (has(flags, report_flags::message_line)) port.show_on_message_line(sheet, line);
-  if (has(flags, report_flags::dialog)) port.show_in_dialog(sheet, line);
+  report_port& window = report_port::get();
+  if (!window.can_show(sheet)) flags = report_flags::standard_error;
+  if (has(flags, report_flags::message_line)) window.show_on_message_line(sheet, line);
+  if (has(flags, report_flags::dialog)) window.show_in_dialog(sheet, line);
   if (has(flags, report_flags::standard_error)) print_line(line);
 }
 

@@ -5,13 +5,9 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/cell.h"
 
-/// LaTeX wants a backslash before the "$" and "%" of number formats.
-enum class display_dialect { plain, latex };
-
 /// The text that the grid shows, after computing a stale formula. `look` receives the attributes
 /// to show it with: defaults applied, justification decided, highlight colours set.
-std::string cell_display_text(sheet_id sheet, cell_rec& cell, cell_attrs* look = nullptr,
-                              display_dialect dialect = display_dialect::plain);
+std::string cell_display_text(sheet_id sheet, cell_rec& cell, cell_attrs* look = nullptr);
 
 /// A number as a cell of that format would show it; 0 takes the sheet's default.
 std::string number_display_text(sheet_id sheet, double number, cell_format format, int places);

@@ -57,7 +57,7 @@ class eval_value {
   eval_value(eval_type type, payload content) : type_{type}, payload_{content} {}
 
   eval_type type_;
-  payload payload_;
+  payload payload_{};
   std::string text_;
 };
 

@@ -11,6 +11,9 @@ enum class number_digits {
   exact,  ///< The first of 15, 16 and 17 that reads back as the same number.
 };
 
+/// Appends a number as a formula has it.
+void expr_append_number(std::string& out, double number, number_digits digits);
+
 /// The whole text, in the sheet's dialect. Outside Lotus Mode it parses again.
 std::string expr_print_formula(sheet_id sheet, const formula_rec& formula,
                                number_digits digits = number_digits::shown);

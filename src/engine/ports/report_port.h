@@ -3,12 +3,11 @@
 #include <string>
 
 #include "engine/base/sheet_id.h"
+#include "engine/ports/port.h"
 
 /// What the error reporter asks of the user interface. By default no sheet has a window.
-class report_port {
+class report_port : public port<report_port> {
  public:
-  virtual ~report_port() = default;
-
   /// Whether a realized window shows the sheet. If not, its reports go to standard error.
   virtual bool can_show(sheet_id) { return false; }
 
@@ -21,10 +20,3 @@ class report_port {
   /// Writes the sheet as an NV3 file if it has a window. The program is about to end.
   virtual void rescue_save(sheet_id, const std::string& /*path*/) {}
 };
-
-/// The connected port, or the default.
-report_port& report_port_get();
-
-/// Connects a port, which must stay alive until it is replaced; null restores the default.
-/// Returns the one connected before.
-report_port* report_port_connect(report_port* port);

@@ -36,7 +36,7 @@ class cell_value {
 
   static cell_value of_number(double number) { return {value_kind::number, {.number = number}}; }
   static cell_value of_graph(int graph) { return {value_kind::graph, {.graph = graph}}; }
-  static cell_value of_na() { return {value_kind::na, {}}; }
+  static cell_value of_na() { return {value_kind::na, payload{}}; }
   static cell_value of_error(eval_error error);
   /// Cut to `max_label_length`, or at a NUL.
   static cell_value of_text(std::string_view text);

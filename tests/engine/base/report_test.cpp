@@ -16,7 +16,7 @@ constexpr int fatal_status = 255;
 /// Stands for a window that shows `shown_sheet`.
 class Report : public testing::Test, public report_port {
  protected:
-  ~Report() override { report_port_connect(former_); }
+  Report() { connect(); }
 
   bool can_show(sheet_id sheet) override { return sheet == shown_sheet; }
   void show_on_message_line(sheet_id, const std::string& line) override {
@@ -34,9 +34,6 @@ class Report : public testing::Test, public report_port {
   }
 
   std::vector<std::string> shown;
-
- private:
-  report_port* former_ = report_port_connect(this);
 };
 
 using lines = std::vector<std::string>;

@@ -47,7 +47,7 @@ TEST(Latin1, AccentedLettersHaveCasesAndBaseLetters) {
 }
 
 /// How each of A, A grave, a, a grave and B compares with the next.
-std::string relations(case_mode cases, accent_mode accents) {
+std::string relations(case_order cases, accent_order accents) {
   const collation_order order = collation_build(cases, accents);
   const collation_scope active{order};
   const std::string_view letters = "A\300a\340B";
@@ -59,11 +59,11 @@ std::string relations(case_mode cases, accent_mode accents) {
 }
 
 TEST(Collation, CaseAndAccentAreIndependent) {
-  EXPECT_EQ(relations(case_mode::byte_order, accent_mode::byte_order), "<><>");
-  EXPECT_EQ(relations(case_mode::adjacent, accent_mode::adjacent), "<<<<");
-  EXPECT_EQ(relations(case_mode::ignored, accent_mode::ignored), "===<");
-  EXPECT_EQ(relations(case_mode::adjacent, accent_mode::ignored), "=<=<");
-  EXPECT_EQ(relations(case_mode::ignored, accent_mode::adjacent), "<><<");
+  EXPECT_EQ(relations(case_order::byte_order, accent_order::byte_order), "<><>");
+  EXPECT_EQ(relations(case_order::adjacent, accent_order::adjacent), "<<<<");
+  EXPECT_EQ(relations(case_order::ignored, accent_order::ignored), "===<");
+  EXPECT_EQ(relations(case_order::adjacent, accent_order::ignored), "=<=<");
+  EXPECT_EQ(relations(case_order::ignored, accent_order::adjacent), "<><<");
 }
 
 TEST(Collation, TrailingBlanksCountUnlessTrimmed) {
