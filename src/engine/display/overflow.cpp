@@ -30,12 +30,6 @@ void mark(sheet_id sheet, cell_rec& cell) {
   if (marked.empty() || marked.back() != owner->address()) marked.push_back(owner->address());
 }
 
-void mark_with_border(sheet_id sheet, packed_range span) {
-  constexpr cell_offset border{1, 1};
-  span_invalidate_range(sheet, range_make(address_clamp(span.first() + -border),
-                                          address_clamp(span.last() + border)));
-}
-
 /// Gives a linked cell the span that fits now. Returns the former span when part of it fell free.
 std::optional<packed_range> lay_out(sheet_id sheet, cell_rec& cell) {
   // Measuring a stale formula evaluates it, which may change or remove any cell, even this one.
@@ -80,14 +74,14 @@ void span_layout(sheet_id sheet, cell_rec& cell) {
   if (!cell_may_overflow(cell) && !cell.has_aliases) return;
   if (state_of(sheet).bulk_changes > 0) return mark(sheet, cell);
   if (const std::optional<packed_range> freed = lay_out(sheet, cell)) {
-    mark_with_border(sheet, *freed);
+    span_mark_with_border(sheet, *freed);
   }
 }
 
 void span_remove(sheet_id sheet, cell_rec& cell) {
   if (!cell.has_aliases) return;
   const packed_range span = span_uncover(sheet, cell);
-  mark_with_border(sheet, span);
+  span_mark_with_border(sheet, span);
   sheet_view().repaint_range(sheet, span);
 }
 
@@ -103,11 +97,17 @@ void span_give_way(sheet_id sheet, const cell_rec& alias) {
 void span_mark_around(sheet_id sheet, cell_address at) {
   const cell_rec* cell = cell_lookup(sheet, at);
   if (cell == nullptr || cell->kind == cell_kind::blank) return;
-  mark_with_border(sheet, span_get_range(sheet, *cell));
+  span_mark_with_border(sheet, span_get_range(sheet, *cell));
 }
 
 void span_invalidate_range(sheet_id sheet, packed_range range) {
   for (cell_rec& cell : cell_iter_range(sheet, range, shown_pools)) mark(sheet, cell);
+}
+
+void span_mark_with_border(sheet_id sheet, packed_range range) {
+  constexpr cell_offset border{1, 1};
+  span_invalidate_range(sheet, range_make(address_clamp(range.first() + -border),
+                                          address_clamp(range.last() + border)));
 }
 
 void span_mark_all(sheet_id sheet) {
@@ -130,7 +130,7 @@ void span_refresh(sheet_id sheet) {
       cell_rec* cell = marked_cell(sheet, at);
       if (cell == nullptr) continue;
       const std::optional<packed_range> freed = lay_out(sheet, *cell);
-      if (freed && first_pass) mark_with_border(sheet, *freed);
+      if (freed && first_pass) span_mark_with_border(sheet, *freed);
     }
   }
 }

@@ -31,6 +31,9 @@ void span_mark_around(sheet_id sheet, cell_address at);
 /// Marks the cells of the range, and the owners of the aliases in it.
 void span_invalidate_range(sheet_id sheet, packed_range range);
 
+/// The same for the range and the cells that border on it, which may spread into it.
+void span_mark_with_border(sheet_id sheet, packed_range range);
+
 void span_mark_all(sheet_id sheet);
 
 /// Marks the cells that show the graph.

@@ -10,5 +10,12 @@
 bool range_copy_formulas(sheet_id sheet, packed_range source, packed_range destination);
 bool range_copy_values(sheet_id sheet, packed_range source, packed_range destination);
 
+/// The block that a copy changes: from the destination's first corner, the larger of both sizes.
+packed_range copy_changed_range(packed_range source, packed_range destination);
+
+/// Copies the values of a block to as many cells from `destination` on, and no more: the caller
+/// computes the source, holds a `bulk_change`, notes the change and recalculates.
+void block_copy_values(sheet_id sheet, packed_range source, cell_address destination);
+
 /// Shifts the relative references, as copying the formula by that distance does.
 void expr_shift_references(formula_rec& formula, cell_offset by);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/sheet_id.h"
+#include "engine/edit/block_move.h"
 #include "engine/sheet/range.h"
+
+// While undo is not recording, these drop an undo record whose cells they disturb.
 
 enum class move_scope {
   /// References, names, attributes, the print range and graphs follow; then it recalculates.
@@ -16,3 +21,10 @@ bool range_move(sheet_id sheet, packed_range source, cell_address destination,
 // Both cut `count` to the sheet, recalculate and tell watching hosts.
 bool sheet_insert_lines(sheet_id sheet, sheet_axis axis, int first, int count);
 bool sheet_delete_lines(sheet_id sheet, sheet_axis axis, int first, int count);
+
+/// The insertion of that many lines, cut to the sheet; nothing for a count below 1 or a first
+/// line off the sheet. Reversed, it is their deletion.
+std::optional<line_shift> line_shift_make(sheet_axis axis, int first, int count);
+
+/// Inserts or deletes and recalculates, but tells no host.
+void sheet_shift_lines(sheet_id sheet, const line_shift& shift);

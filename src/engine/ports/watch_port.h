@@ -30,7 +30,8 @@ class watch_port : public port<watch_port> {
  public:
   virtual void notify(sheet_id, watch_event, packed_range) {}
 
-  /// Lines were inserted or deleted, by moving `source` to `destination`.
+  /// Lines were inserted or deleted, by moving `source` to `destination`. Both run to the edge of
+  /// the sheet; when the inserted or deleted lines reach the edge, the one beyond them is invalid.
   virtual void notify_shift(sheet_id, watch_event, packed_range /*source*/,
                             packed_range /*destination*/) {}
 };

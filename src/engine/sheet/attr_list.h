@@ -17,6 +17,14 @@ class attr_list {
   void push_back(packed_range range, attr_value value);
   void assign(const std::vector<attr_node>& nodes);
 
+  void clear() {
+    index_.clear();
+    ++clearings_;
+  }
+
+  /// How often the list was cleared; it tells Undo not to bring back the nodes of before.
+  int clearings() const { return clearings_; }
+
   /// Zeros when no node contains the address.
   attr_value lookup(cell_address at) const;
 
@@ -32,4 +40,5 @@ class attr_list {
   range_index<ranked_value> index_;
   std::int64_t front_rank_ = 0;
   std::int64_t back_rank_ = 0;
+  int clearings_ = 0;
 };

@@ -1,0 +1,74 @@
+#include <vector>
+
+#include "engine/base/report.h"
+#include "engine/display/overflow.h"
+#include "engine/edit/block_cells.h"
+#include "engine/edit/cell_matcher.h"
+#include "engine/edit/commands.h"
+#include "engine/edit/copy.h"
+#include "engine/edit/find.h"
+#include "engine/edit/undo.h"
+#include "engine/ports/view_port.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_walk.h"
+#include "engine/sheet/sheet.h"
+
+namespace {
+
+constexpr std::string_view command_name = "Extract";
+
+/// Each as wide as the source.
+std::vector<packed_range> matching_rows(sheet_id sheet, const extract_request& request,
+                                        const cell_matcher& matcher) {
+  const packed_range source = request.source;
+  const packed_range keys =
+      range_make({source.first_row(), request.key_col}, {source.last_row(), request.key_col});
+  const cell_pools_lock lock{sheet};
+  std::vector<packed_range> rows;
+  for (cell_rec& cell : cell_iter_range(sheet, keys)) {
+    const cell_address first{cell.row, source.first_col()};
+    if (matcher.test(cell).holds) rows.push_back(range_make_block(first, 1, source.cols()));
+  }
+  return rows;
+}
+
+void copy_rows(sheet_id sheet, const std::vector<packed_range>& rows, packed_range target,
+               bool record_undo) {
+  const bulk_change bulk{sheet};
+  for (const packed_range row : rows) block_compute(sheet, row);
+
+  std::optional<undo_scope> undo;
+  if (record_undo) undo.emplace(sheet, undo_kind::extract, target);
+  for (int index = 0; index < target.rows(); ++index) {
+    block_copy_values(sheet, rows[index], target.first() + cell_offset{index, 0});
+  }
+  undo.reset();
+
+  block_note_change(sheet, target);
+  recalc_sheet(sheet);
+  sheet_set_modified(sheet);
+}
+
+}  // namespace
+
+std::optional<int> range_extract(sheet_id sheet, const extract_request& request) {
+  if (!request.source.valid() || !request.destination.on_sheet()) return std::nullopt;
+  const cell_matcher matcher{sheet, request.mode, request.pattern, request.cases, request.accents};
+  if (!matcher.usable()) {
+    error_report(
+        sheet, report_level::error, report_flags::dialog, command_name,
+        request.mode == match_mode::pattern ? message::regex_error : message::bad_extract_filter);
+    return std::nullopt;
+  }
+
+  const std::vector<packed_range> rows = matching_rows(sheet, request, matcher);
+  const int count = static_cast<int>(rows.size());
+  if (count == 0) return 0;
+
+  const packed_range target = range_make_block(request.destination, count, request.source.cols());
+  if (request.interactive && refused_by_protection(sheet, target, command_name))
+    return std::nullopt;
+  copy_rows(sheet, rows, target, request.interactive);
+  sheet_view().update_scrollbars(sheet);
+  return count;
+}
