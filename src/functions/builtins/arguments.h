@@ -1,0 +1,69 @@
+#pragma once
+
+// Typed access to the arguments of a call. An error value, or a reference to an error cell, raises
+// that error; an argument of another type than the one asked for raises `wrong_type`.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/formula/function_args.h"
+
+/// Raises `failure` unless the condition holds.
+inline void func_require(bool condition, message failure) {
+  if (!condition) func_raise(failure);
+}
+
+/// The value, or else raises `failure`.
+template <class T>
+T func_value_or_raise(std::optional<T> value, message failure) {
+  if (!value) func_raise(failure);
+  return std::move(*value);
+}
+
+inline void arg_reraise_error(const eval_value& arg) {
+  if (arg.is_error()) func_reraise(arg);
+}
+
+/// A number, or a reference to one; an empty cell is 0.
+double arg_number(eval_value& arg, message wrong_type = message::improper_argument_type);
+
+/// The same, truncated and held to the range of int.
+int arg_int(eval_value& arg, message wrong_type = message::improper_argument_type);
+
+/// A string, or a reference to a label.
+const std::string& arg_string(eval_value& arg);
+
+/// A range; a single cell written as such is none.
+packed_range arg_range(const eval_value& arg, message wrong_type = message::improper_argument_type);
+
+/// A range or a cell reference.
+packed_range arg_reference(const eval_value& arg);
+
+/// The arguments as numbers, with 0 for those left out.
+template <std::size_t Count>
+std::array<double, Count> arg_numbers(eval_args args,
+                                      message wrong_type = message::improper_argument_type) {
+  std::array<double, Count> numbers{};
+  for (std::size_t i = 0; i < Count && i < args.size(); ++i) {
+    numbers[i] = arg_number(args[i], wrong_type);
+  }
+  return numbers;
+}
+
+/// The same for the financial functions that take no negative number.
+template <std::size_t Count>
+std::array<double, Count> arg_amounts(eval_args args,
+                                      message wrong_type = message::arguments_not_numeric) {
+  const auto amounts = arg_numbers<Count>(args, wrong_type);
+  for (const double amount : amounts) func_require(amount >= 0, message::arguments_not_positive);
+  return amounts;
+}
+
+/// A number as a date serial; raises outside the calendar.
+int func_to_date(double number);
+
+/// The value as a result; raises for a string that is longer than a cell can hold.
+eval_value result_bounded(eval_value value);

@@ -1,0 +1,12 @@
+#include "functions/builtins/notices.h"
+
+#include "engine/formula/evaluator.h"
+#include "engine/ports/view_port.h"
+#include "engine/recalc/recalc.h"
+
+void notice_once(std::string_view text) {
+  const sheet_id sheet = eval_get_sheet();
+  if (!recalc_claim_status(sheet)) return;
+  sheet_view().ring_bell(sheet);
+  sheet_view().show_message(sheet, text);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string_view>
+
+/// Shows the text in the message line and rings the bell, unless the line has already been used in
+/// this recalculation of the evaluated sheet.
+void notice_once(std::string_view text);
