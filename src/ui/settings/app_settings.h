@@ -11,6 +11,7 @@
 #include "engine/sheet/page_options.h"
 #include "engine/sheet/print_options.h"
 #include "engine/sheet/settings.h"
+#include "ui/toolkit/fonts.h"
 
 inline constexpr const char* program_version = "3.1.1h";
 
@@ -40,13 +41,6 @@ struct sheet_presets {
   new_graph_options new_graphs;
   page_options page;
   print_options print;
-};
-
-/// The arguments of `font_get`.
-struct font_choice {
-  int family = 0;
-  int style = 0;
-  int size = 0;
 };
 
 struct help_settings {

@@ -63,6 +63,14 @@ void add_event_handler(Widget widget, EventMask mask, event_handler handler) {
                     adopt(widget, std::make_unique<event_handler>(std::move(handler))));
 }
 
+void run_later(Widget widget, ui_action action) {
+  const XtTimerCallbackProc run = [](XtPointer client, XtIntervalId*) {
+    run_guarded(*std::unique_ptr<ui_action>{static_cast<ui_action*>(client)});
+  };
+  XtAppAddTimeOut(XtWidgetToApplicationContext(widget), 0, run,
+                  std::make_unique<ui_action>(std::move(action)).release());
+}
+
 void add_close_handler(Widget shell, ui_action action) {
   set_values(shell, {{XmNdeleteResponse, XmDO_NOTHING}});
   XmAddWMProtocolCallback(

@@ -24,6 +24,10 @@ void dialog_hide_child(Widget dialog, const char* child) {
   if (Widget widget = XtNameToWidget(dialog, child)) XtUnmanageChild(widget);
 }
 
+void dialog_set_items(Widget dialog, const std::vector<std::string>& items) {
+  list_set_items(XtNameToWidget(dialog, "*ItemsList"), items);
+}
+
 void file_dialog_set_pattern(Widget dialog, std::string_view pattern) {
   set_values(dialog, {{XmNpattern, xm_string{pattern}}});
   XmFileSelectionDoSearch(dialog, nullptr);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/callback.h"
 
@@ -23,6 +24,9 @@ Widget dialog_prompt_create(Widget parent, std::string_view name, dialog_actions
 /// Unmanages one of a dialog's standard children, by its widget name: "OK", "Apply", "Cancel",
 /// "Help", "Selection" (the label) or "Text".
 void dialog_hide_child(Widget dialog, const char* child);
+
+/// Replaces the items of a selection dialog's list.
+void dialog_set_items(Widget dialog, const std::vector<std::string>& items);
 
 /// Sets a file selection dialog's pattern and searches again.
 void file_dialog_set_pattern(Widget dialog, std::string_view pattern);

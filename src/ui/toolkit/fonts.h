@@ -7,6 +7,13 @@
 #include <string>
 #include <string_view>
 
+/// The arguments of `font_get`.
+struct font_choice {
+  int family = 0;
+  int style = 0;
+  int size = 0;
+};
+
 /// The font, loaded on first use and kept. When none of the family's names loads, its fallback
 /// family is tried (if fallbacks are on), and in the end the failure is reported and "fixed" taken.
 XFontStruct& font_get(int family, int style, int size);

@@ -1,12 +1,14 @@
 #include "ui/toolkit/widgets.h"
 
 #include <Xm/LabelG.h>
+#include <Xm/List.h>
 #include <Xm/PushB.h>
 #include <Xm/PushBG.h>
 #include <Xm/SeparatoG.h>
 #include <Xm/ToggleBG.h>
 
 #include <algorithm>
+#include <deque>
 #include <limits>
 #include <string>
 
@@ -70,6 +72,14 @@ void set_managed(Widget widget, bool managed) {
   } else {
     XtUnmanageChild(widget);
   }
+}
+
+void list_set_items(Widget list, const std::vector<std::string>& items) {
+  const std::deque<xm_string> owned{items.begin(), items.end()};
+  std::vector<XmString> table;
+  for (const xm_string& item : owned) table.push_back(item.get());
+  XmListDeleteAllItems(list);
+  XmListAddItemsUnselected(list, table.data(), static_cast<int>(table.size()), 0);
 }
 
 void shell_set_title(Widget shell, std::string_view title) {

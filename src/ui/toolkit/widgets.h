@@ -5,7 +5,9 @@
 
 #include <Xm/Xm.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/arg_list.h"
 #include "ui/toolkit/callback.h"
@@ -40,6 +42,9 @@ Widget create_separator(Widget parent, const arg_list& args = {});
 void set_sensitive(Widget widget, bool sensitive);
 
 void set_managed(Widget widget, bool managed);
+
+/// Replaces all items of a list in one go.
+void list_set_items(Widget list, const std::vector<std::string>& items);
 
 /// Sets a shell's title and icon name.
 void shell_set_title(Widget shell, std::string_view title);

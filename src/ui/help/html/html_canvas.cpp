@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/toolkit/arg_list.h"
-#include "ui/toolkit/fonts.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ XFontStruct& face_font(const html_look& look, const html_face& face) {
   // The styles 1 to 4 are normal, bold, italic and both.
   constexpr int bold_bit = 1;
   constexpr int italic_bit = 2;
-  const html_font& font = look.fonts.at(face.heading);
+  const font_choice& font = look.fonts.at(face.heading);
   const int bits = (font.style - 1) | (face.bold ? bold_bit : 0) | (face.italic ? italic_bit : 0);
   return font_get(face.fixed_pitch ? look.fonts.back().family : font.family, bits + 1, font.size);
 }

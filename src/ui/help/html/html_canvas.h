@@ -7,17 +7,11 @@
 #include <array>
 
 #include "ui/help/html/html_layout.h"
-
-/// By the numbers of `font_get`.
-struct html_font {
-  int family;
-  int style;
-  int size;
-};
+#include "ui/toolkit/fonts.h"
 
 struct html_look {
   /// For body text, H1 to H6 and, of the last only the family, for fixed-pitch text.
-  std::array<html_font, 8> fonts;
+  std::array<font_choice, 8> fonts;
   Pixel foreground;
   Pixel background;
   Pixel link;

@@ -1,0 +1,77 @@
+#include "ui/dialogs/dialog_frame.h"
+
+#include <Xm/FileSB.h>
+#include <Xm/SelectioB.h>
+
+#include "engine/base/report.h"
+#include "engine/sheet/names.h"
+#include "ui/toolkit/dialog.h"
+#include "ui/toolkit/text_widget.h"
+
+namespace {
+
+widget_creator creator_of(dialog_kind kind) {
+  if (kind == dialog_kind::file) return XmCreateFileSelectionDialog;
+  return kind == dialog_kind::list ? XmCreateSelectionDialog : XmCreatePromptDialog;
+}
+
+}  // namespace
+
+dialog_frame::dialog_frame(sheet_window& window, Widget parent, const dialog_spec& spec)
+    : window_{window},
+      dialog_{create_widget(creator_of(spec.kind), parent, spec.name, {{XmNautoUnmanage, false}})},
+      report_prefix_{spec.report_prefix} {
+  XtManageChild(XtNameToWidget(dialog_, "Apply"));
+  if (spec.kind == dialog_kind::options) {
+    dialog_hide_child(dialog_, "Selection");
+    dialog_hide_child(dialog_, "Text");
+  }
+  dialog_actions actions{.ok = [this] { on_ok(); },
+                         .cancel = [this] { on_cancel(); },
+                         .help = [&window, topic = spec.topic] { help_show_topic(window, topic); }};
+  if (spec.kind != dialog_kind::file) actions.apply = [this] { on_apply(); };
+  dialog_add_actions(dialog_, std::move(actions));
+
+  // The window manager's close is one more way to cancel.
+  add_close_handler(XtParent(dialog_), [this] { on_cancel(); });
+}
+
+void dialog_frame::show() {
+  fill();
+  XtManageChild(dialog_);
+  if (first_field_ != nullptr) focus_widget(first_field_);
+}
+
+void dialog_frame::close() {
+  XtUnmanageChild(dialog_);
+}
+
+bool dialog_frame::is_open() const {
+  return XtIsManaged(dialog_);
+}
+
+void dialog_frame::on_ok() {
+  if (apply()) close();
+}
+
+Widget dialog_frame::own_field() const {
+  return XtNameToWidget(dialog_, "Text");
+}
+
+void dialog_frame::report(message code, std::string_view suffix) const {
+  error_report(sheet(), report_level::error, report_flags::dialog, report_prefix_, code, suffix);
+}
+
+std::optional<packed_range> dialog_frame::read_range(Widget field) const {
+  const std::string text = text_get(field);
+  const std::optional<packed_range> range = range_parse_or_name(sheet(), text);
+  if (!range) report(message::illegal_range, text);
+  return range;
+}
+
+std::optional<cell_address> dialog_frame::read_cell(Widget field) const {
+  const std::string text = text_get(field);
+  const std::optional<cell_address> cell = cell_parse(text);
+  if (!cell) report(message::illegal_cell_address, text);
+  return cell;
+}

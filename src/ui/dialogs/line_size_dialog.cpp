@@ -1,0 +1,116 @@
+// Row Height and Column Width, and the commands that they share with the Format menu.
+
+#include "engine/display/overflow.h"
+#include "engine/sheet/sheet.h"
+#include "engine/sheet/sizes.h"
+#include "ui/dialogs/controls.h"
+#include "ui/dialogs/dialog_frame.h"
+#include "ui/dialogs/sheet_dialogs.h"
+#include "ui/dialogs/size_text.h"
+#include "ui/grid/selection.h"
+#include "ui/toolkit/text_widget.h"
+#include "ui/window/view.h"
+#include "ui/window/view_metrics.h"
+#include "ui/window/window_controls.h"
+#include "ui/window/window_sheet.h"
+
+namespace {
+
+void remove_own_sizes(sheet_id sheet, sheet_axis axis, packed_range range) {
+  for (const size_node& node : line_sizes(sheet, axis)) {
+    if (node.index >= range.first().along(axis) && node.index <= range.last().along(axis)) {
+      line_set_size(sheet, axis, node.index, default_line_size);
+    }
+  }
+}
+
+void set_sizes(sheet_id sheet, sheet_axis axis, packed_range range, int size) {
+  if (range.length(axis) == whole_sheet.length(axis)) {
+    sheet_set_default_size(sheet, axis, size);
+    remove_own_sizes(sheet, axis, range);
+    return;
+  }
+  for (int index = range.first().along(axis); index <= range.last().along(axis); ++index) {
+    line_set_size(sheet, axis, index, size);
+  }
+}
+
+void show_new_sizes(sheet_window& window, sheet_axis axis) {
+  view_lines_changed(window.sheet, axis, sel_target(window).first().along(axis));
+  span_refresh(window.sheet);
+}
+
+class line_size_dialog : public sheet_dialog {
+ public:
+  void fill() override {
+    const int first = sel_target(window()).first().along(axis_);
+    text_set(own_field(), size_text(line_get_size(sheet(), axis_, first)));
+  }
+
+ protected:
+  line_size_dialog(sheet_window& window, sheet_axis axis, const std::string& name,
+                   std::string_view topic)
+      : sheet_dialog{window, {dialog_kind::prompt, name + "Dialog", topic}}, axis_{axis} {
+    Widget row = create_row(dialog(), name + "DialogRC");
+    create_push_button(row, name + "DefB", [&window, axis] { line_size_default_cb(window, axis); });
+    create_push_button(row, name + "SnapB", [&window, axis] { line_size_snap_cb(window, axis); });
+    start_in(own_field());
+  }
+
+ private:
+  bool apply() override {
+    const std::optional<int> size =
+        size_of_number(window(), axis_, text_get_number(own_field()), max_line_size(axis_));
+    if (!size || text_get(own_field()).empty()) {
+      report(illegal_size_message(axis_));
+      return false;
+    }
+    set_sizes(sheet(), axis_, sel_target(window()), *size);
+    show_new_sizes(window(), axis_);
+    fill();
+    return true;
+  }
+
+  sheet_axis axis_;
+};
+
+struct row_height_dialog : line_size_dialog {
+  explicit row_height_dialog(sheet_window& window)
+      : line_size_dialog{window, sheet_axis::row, "rowHeight", help_topic::row_height} {}
+};
+
+struct column_width_dialog : line_size_dialog {
+  explicit column_width_dialog(sheet_window& window)
+      : line_size_dialog{window, sheet_axis::column, "columnWidth", help_topic::column_width} {}
+};
+
+void finish_command(sheet_window& window, sheet_axis axis) {
+  show_new_sizes(window, axis);
+  axis == sheet_axis::row ? dialog_refresh<row_height_dialog>(window)
+                          : dialog_refresh<column_width_dialog>(window);
+}
+
+}  // namespace
+
+void line_size_dialog_show(sheet_window& window, sheet_axis axis) {
+  axis == sheet_axis::row ? dialog_show<row_height_dialog>(window)
+                          : dialog_show<column_width_dialog>(window);
+}
+
+void line_size_default_cb(sheet_window& window, sheet_axis axis) {
+  remove_own_sizes(window.sheet, axis, sel_target(window));
+  finish_command(window, axis);
+}
+
+void line_size_snap_cb(sheet_window& window, sheet_axis axis) {
+  const busy_scope busy{window};
+  const packed_range target = sel_target(window);
+  const packed_range lines =
+      range_make_lines(axis, target.first().along(axis), target.last().along(axis));
+  if (const std::optional<packed_range> used = range_clip_to_used(window.sheet, lines)) {
+    for (int index = used->first().along(axis); index <= used->last().along(axis); ++index) {
+      view_fit_line(window.sheet, axis, index);
+    }
+  }
+  finish_command(window, axis);
+}
