@@ -14,7 +14,8 @@ constexpr default_button no_default = default_button::without;
 class cell_defaults_dialog : public sheet_dialog {
  public:
   explicit cell_defaults_dialog(sheet_window& window)
-      : sheet_dialog{window, {dialog_kind::options, "cellDefaultsDialog", help_topic::cell_defaults}} {
+      : sheet_dialog{window,
+                     {dialog_kind::options, "cellDefaultsDialog", help_topic::cell_defaults}} {
     align_table_labels(table_);
   }
 
@@ -68,9 +69,13 @@ class cell_defaults_dialog : public sheet_dialog {
   option_button_group wrap_{table_, "wrap", wrap_choices(no_default)};
   option_button_group foreground_ = color_option_menu_create(table_, "cellfg", no_default);
   option_button_group background_ = color_option_menu_create(table_, "cellbg", no_default);
-  option_button_group unprotected_foreground_ = color_option_menu_create(table_, "protfg", no_default);
-  option_button_group unprotected_background_ = color_option_menu_create(table_, "protbg", no_default);
-  option_button_group protection_{table_, "dprot",
+  option_button_group unprotected_foreground_ =
+      color_option_menu_create(table_, "protfg", no_default);
+  option_button_group unprotected_background_ =
+      color_option_menu_create(table_, "protbg", no_default);
+  option_button_group protection_{
+      table_,
+      "dprot",
       {{"dprotOffB", cell_protection::unprotected}, {"dprotOnB", cell_protection::locked}}};
 };
 

@@ -33,7 +33,9 @@ class attribute_dialog : public sheet_dialog {
 
 struct cell_format_dialog : attribute_dialog {
   explicit cell_format_dialog(sheet_window& window)
-      : attribute_dialog{window, {dialog_kind::options, "fmtDialog", help_topic::cell_format}, attr_kind::format} {
+      : attribute_dialog{window,
+                         {dialog_kind::options, "fmtDialog", help_topic::cell_format},
+                         attr_kind::format} {
     Widget row = create_row(dialog(), "fmtForm");
     first_ = {row, "format", format_choices(default_button::with)};
     second_ = {row, "places", places_choices()};
@@ -42,7 +44,9 @@ struct cell_format_dialog : attribute_dialog {
 
 struct cell_color_dialog : attribute_dialog {
   explicit cell_color_dialog(sheet_window& window)
-      : attribute_dialog{window, {dialog_kind::options, "colDialog", help_topic::cell_color}, attr_kind::colors} {
+      : attribute_dialog{window,
+                         {dialog_kind::options, "colDialog", help_topic::cell_color},
+                         attr_kind::colors} {
     Widget row = create_row(dialog(), "colRC");
     first_ = color_option_menu_create(row, "cellfg", default_button::with);
     second_ = color_option_menu_create(row, "cellbg", default_button::with);

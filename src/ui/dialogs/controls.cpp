@@ -51,7 +51,8 @@ Widget create_text(Widget parent, std::string_view name, int columns, const arg_
 }
 
 Widget create_scale(Widget parent, std::string_view name, int maximum, const arg_list& args) {
-  return create_managed(XmCreateScale, parent, name,
+  return create_managed(
+      XmCreateScale, parent, name,
       arg_list{{XmNorientation, XmHORIZONTAL}, {XmNmaximum, maximum}, {XmNshowValue, true}} + args);
 }
 
@@ -74,8 +75,9 @@ labeled_text create_labeled_text(Widget form, std::string_view name, int columns
                                  Widget left) {
   Widget label = create_label(form, std::string{name} + "Label",
                               attach_left(left, left != nullptr ? field_gap : 0));
-  Widget text = create_text(form, std::string{name} + "Text", columns,
-                            attach_top(above, get_value<Dimension>(form, XmNverticalSpacing)) + attach_left(label));
+  Widget text = create_text(
+      form, std::string{name} + "Text", columns,
+      attach_top(above, get_value<Dimension>(form, XmNverticalSpacing)) + attach_left(label));
   set_values(label, align_top(text) + align_bottom(text));
   return {label, text};
 }

@@ -10,7 +10,8 @@ namespace {
 class extract_dialog : public sheet_dialog {
  public:
   explicit extract_dialog(sheet_window& window)
-      : sheet_dialog{window, {dialog_kind::options, "extractShell", help_topic::extract, "Extract"}} {
+      : sheet_dialog{window,
+                     {dialog_kind::options, "extractShell", help_topic::extract, "Extract"}} {
     set_values(filter_.text, attach_right());
     align_labels({source_.label, key_.label, destination_.label, filter_.label});
   }
@@ -27,14 +28,16 @@ class extract_dialog : public sheet_dialog {
     if (!destination) return false;
 
     const busy_scope busy{window()};
-    range_extract(sheet(),
+    range_extract(
+        sheet(),
         {.source = *source,
          .destination = destination->first(),
          .key_col = key->col,
          .mode = toggle_get(numeric_) ? match_mode::condition : match_mode::pattern,
          .pattern = text_get(filter_.text),
          .cases = toggle_get(folding_.ignore_case) ? case_order::ignored : case_order::byte_order,
-         .accents = toggle_get(folding_.ignore_accents) ? accent_order::ignored : accent_order::byte_order});
+         .accents = toggle_get(folding_.ignore_accents) ? accent_order::ignored
+                                                        : accent_order::byte_order});
     return true;
   }
 
@@ -46,8 +49,10 @@ class extract_dialog : public sheet_dialog {
   labeled_text source_ = range_field("extractRange", nullptr);
   labeled_text key_ = range_field("extractKey", source_.text);
   labeled_text destination_ = range_field("extractDest", key_.text);
-  labeled_text filter_ = create_labeled_text(form_, "extractFilter", range_columns, destination_.text);
-  Widget numeric_ = create_toggle_button(form_, "extractNumericB", attach_top(filter_.text) + attach_left());
+  labeled_text filter_ =
+      create_labeled_text(form_, "extractFilter", range_columns, destination_.text);
+  Widget numeric_ =
+      create_toggle_button(form_, "extractNumericB", attach_top(filter_.text) + attach_left());
   folding_toggles folding_{window(), form_, align_top(numeric_) + attach_left(numeric_)};
 };
 

@@ -78,13 +78,18 @@ class find_dialog : public sheet_dialog {
   Widget form_ = create_form(dialog(), "findForm");
   labeled_text range_ = create_range_field(window(), form_, "findRange", range_columns, nullptr);
   labeled_text target_ = create_labeled_text(form_, "findTarget", range_columns, range_.text);
-  option_button_group order_{form_, "findOrder",
+  option_button_group order_{
+      form_,
+      "findOrder",
       {{"findOrderRowB", sheet_axis::row}, {"findOrderColB", sheet_axis::column}},
       attach_top(target_.text) + attach_left()};
-  option_button_group mode_{form_, "findNumeric",
+  option_button_group mode_{
+      form_,
+      "findNumeric",
       {{"findNumericOffB", match_mode::pattern}, {"findNumericOnB", match_mode::condition}},
       attach_top(order_.widget()) + attach_left()};
-  folding_toggles folding_{window(), form_, attach_top(target_.text, 6) + attach_left(mode_.widget())};
+  folding_toggles folding_{window(), form_,
+                           attach_top(target_.text, 6) + attach_left(mode_.widget())};
 };
 
 }  // namespace

@@ -17,13 +17,16 @@ std::string outcome_text(const goalseek_rec& seek) {
   switch (seek.status) {
     case goalseek_status::bad_target: return "Target cell must contain a numeric formula";
     case goalseek_status::bad_variable: return "Variable cell must contain a number";
-    case goalseek_status::not_a_number: return "Function in target cell produced a non-numeric result";
+    case goalseek_status::not_a_number:
+      return "Function in target cell produced a non-numeric result";
     case goalseek_status::overflow:
-      return fmt::format("Arithmetic overflow occurred while {} target", steps == 0 ? "bracketing" : "seeking");
+      return fmt::format("Arithmetic overflow occurred while {} target",
+                         steps == 0 ? "bracketing" : "seeking");
     case goalseek_status::bracket_limit:
       return fmt::format("Target not bracketed after {} iterations", seek.bracket_steps);
     case goalseek_status::reached:
-      return steps <= 1 ? "Target reached in 1 iteration" : fmt::format("Target reached in {} iterations", steps);
+      return steps <= 1 ? "Target reached in 1 iteration"
+                        : fmt::format("Target reached in {} iterations", steps);
     default: return fmt::format("Target not reached after {} iterations", steps);
   }
 }
@@ -84,8 +87,10 @@ class goal_seek_dialog : public sheet_dialog {
 
   Widget form_ = create_form(dialog(), "gsForm");
   labeled_text variable_ = create_range_field(window(), form_, "gsVariable", cell_columns, nullptr);
-  labeled_text target_ = create_range_field(window(), form_, "gsTarget", cell_columns, nullptr, variable_.text);
-  labeled_text value_ = create_range_field(window(), form_, "gsValue", range_columns, variable_.text);
+  labeled_text target_ =
+      create_range_field(window(), form_, "gsTarget", cell_columns, nullptr, variable_.text);
+  labeled_text value_ =
+      create_range_field(window(), form_, "gsValue", range_columns, variable_.text);
 };
 
 }  // namespace

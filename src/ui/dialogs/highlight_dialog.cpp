@@ -25,7 +25,8 @@ struct highlight_row {
 class highlight_dialog : public sheet_dialog {
  public:
   explicit highlight_dialog(sheet_window& window)
-      : sheet_dialog{window, {dialog_kind::options, "hloptsShell", help_topic::highlight_options}} {}
+      : sheet_dialog{window, {dialog_kind::options, "hloptsShell", help_topic::highlight_options}} {
+  }
 
   void fill() override {
     for (const highlight_row& row : rows_) {

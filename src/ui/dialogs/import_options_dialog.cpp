@@ -29,7 +29,8 @@ class import_options_dialog : public sheet_dialog {
 
  private:
   bool apply() override {
-    sheet_set_import_options(sheet(), {get_value<int>(threshold_, XmNvalue), toggle_get(one_word_)});
+    sheet_set_import_options(sheet(),
+                             {get_value<int>(threshold_, XmNvalue), toggle_get(one_word_)});
     return true;
   }
 
@@ -42,16 +43,21 @@ class import_options_dialog : public sheet_dialog {
     fill();
   }
 
-  Widget form_ = create_managed(XmCreateForm, dialog(), "impDialogForm",
-                                {{XmNverticalSpacing, row_gap}, {XmNhorizontalSpacing, column_gap}});
-  Widget one_word_ = create_toggle_button(form_, "impOneB", attach_top(nullptr, row_gap) + attach_left());
-  Widget reset_ = create_push_button(form_, "impResetB", [this] { reset(); },
-                                     attach_top(nullptr, row_gap) + attach_left(one_word_, column_gap));
+  Widget form_ =
+      create_managed(XmCreateForm, dialog(), "impDialogForm",
+                     {{XmNverticalSpacing, row_gap}, {XmNhorizontalSpacing, column_gap}});
+  Widget one_word_ =
+      create_toggle_button(form_, "impOneB", attach_top(nullptr, row_gap) + attach_left());
+  Widget reset_ = create_push_button(
+      form_, "impResetB", [this] { reset(); },
+      attach_top(nullptr, row_gap) + attach_left(one_word_, column_gap));
   Widget separator_ = create_managed(XmCreateSeparatorGadget, form_, "impSep",
                                      attach_top(reset_, row_gap) + attach_left() + attach_right());
   Widget threshold_label_ = create_label(form_, "impWtL", attach_left());
-  Widget threshold_ = create_scale(form_, "impWtS", max_percent,
-      arg_list{{XmNscaleHeight, 15}} + attach_top(separator_, row_gap) + attach_left(threshold_label_, column_gap) + attach_right());
+  Widget threshold_ =
+      create_scale(form_, "impWtS", max_percent,
+                   arg_list{{XmNscaleHeight, 15}} + attach_top(separator_, row_gap) +
+                       attach_left(threshold_label_, column_gap) + attach_right());
 };
 
 }  // namespace

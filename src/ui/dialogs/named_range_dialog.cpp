@@ -32,13 +32,15 @@ definition definition_parse(std::string text) {
 class named_range_dialog : public sheet_dialog {
  public:
   explicit named_range_dialog(sheet_window& window)
-      : sheet_dialog{window, {dialog_kind::list, "nrDialog", help_topic::named_range, "Named Range"}} {
-    text_insert_ranges(window, own_field());
+      : sheet_dialog{window,
+                     {dialog_kind::list, "nrDialog", help_topic::named_range, "Named Range"}} {
+    text_accept_ranges(window, own_field());
     start_in(own_field());
   }
 
   void show_for(packed_range range) {
-    const packed_range absolute{range.first(), range.last(), range.flags() | range_flag::all_absolute};
+    const packed_range absolute{range.first(), range.last(),
+                                range.flags() | range_flag::all_absolute};
     text_set(own_field(), " = " + range_to_text(absolute));
     text_set_insertion_point(own_field(), 0);
     show();

@@ -49,8 +49,9 @@ Pixmap color_swatch(int color) {
 }  // namespace
 
 option_choices font_family_choices(default_button offer) {
-  option_choices choices{separator,      {"courierB", 1},    {"timesB", 2},      {"helveticaB", 3}, {"souvenirB", 4},
-                         {"lubalinB", 5}, {"schoolbookB", 6}, {"avantgardeB", 7}, {"symbolB", 8}};
+  option_choices choices{separator,          {"courierB", 1},    {"timesB", 2},
+                         {"helveticaB", 3},  {"souvenirB", 4},   {"lubalinB", 5},
+                         {"schoolbookB", 6}, {"avantgardeB", 7}, {"symbolB", 8}};
   for (int index = 0; index < user_font_count; ++index) {
     if (app_settings().user_font_offered.at(index)) {
       choices.emplace_back(fmt::format("userFont{}B", index + 1), first_user_font_family + index);
@@ -67,7 +68,8 @@ option_choices font_size_choices(default_button offer) {
 option_choices font_style_choices(default_button offer) {
   using enum cell_font_style;
   return below_default(
-      offer, {{"normalB", normal}, {"boldB", bold}, {"italicB", italic}, {"boldItalicB", bold_italic}});
+      offer,
+      {{"normalB", normal}, {"boldB", bold}, {"italicB", italic}, {"boldItalicB", bold_italic}});
 }
 
 option_choices underline_choices(default_button offer) {
@@ -78,8 +80,8 @@ option_choices underline_choices(default_button offer) {
 
 option_choices justify_choices(default_button offer) {
   using enum cell_justification;
-  return below_default(offer,
-                       {{"autoB", automatic}, {"rightB", right}, {"leftB", left}, {"centerB", centre}});
+  return below_default(
+      offer, {{"autoB", automatic}, {"rightB", right}, {"leftB", left}, {"centerB", centre}});
 }
 
 option_choices wrap_choices(default_button offer) {
@@ -89,13 +91,21 @@ option_choices wrap_choices(default_button offer) {
 
 option_choices format_choices(default_button offer) {
   using enum cell_format;
-  option_choices choices{{"percentFmtB", percent},   {"commaFmtB", comma}, {"dollarsFmtB", dollars},
+  option_choices choices{{"percentFmtB", percent},  {"commaFmtB", comma}, {"dollarsFmtB", dollars},
                          {"floatFmtB", scientific}, {"fixedFmtB", fixed}, {"generalFmtB", general}};
-  const option_choices others = after_default(
-      offer, {separator, {"defaultFmtB", sheet_default}, separator},
-      {{"timeFmtB", hh_mm_ss}, {"dateFmtB", mm_dd_yy}, {"dmyFmtB", dd_mmm_yy}, {"dmFmtB", dd_mmm},
-       {"myFmtB", mmm_yy}, {"ymdFmtB", yy_mm_dd}, {"dmydFmtB", dd_mm_yy}, {"hiddenFmtB", hidden},
-       {"hexFmtB", hex}, {"logicFmtB", logic}, {"textFmtB", text}});
+  const option_choices others =
+      after_default(offer, {separator, {"defaultFmtB", sheet_default}, separator},
+                    {{"timeFmtB", hh_mm_ss},
+                     {"dateFmtB", mm_dd_yy},
+                     {"dmyFmtB", dd_mmm_yy},
+                     {"dmFmtB", dd_mmm},
+                     {"myFmtB", mmm_yy},
+                     {"ymdFmtB", yy_mm_dd},
+                     {"dmydFmtB", dd_mm_yy},
+                     {"hiddenFmtB", hidden},
+                     {"hexFmtB", hex},
+                     {"logicFmtB", logic},
+                     {"textFmtB", text}});
   choices.insert(choices.end(), others.begin(), others.end());
   return choices;
 }

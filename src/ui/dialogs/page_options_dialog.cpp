@@ -66,13 +66,15 @@ option_choices page_size_choices() {
 
 option_choices direction_choices(const std::string& name) {
   using enum page_directions;
-  return {{name + "1B", off}, {name + "2B", horizontal}, {name + "3B", vertical}, {name + "4B", both}};
+  return {
+      {name + "1B", off}, {name + "2B", horizontal}, {name + "3B", vertical}, {name + "4B", both}};
 }
 
 class page_options_dialog : public sheet_dialog {
  public:
   explicit page_options_dialog(sheet_window& window)
-      : sheet_dialog{window, {dialog_kind::options, "pageOptionsDialog", help_topic::page_options}} {
+      : sheet_dialog{window,
+                     {dialog_kind::options, "pageOptionsDialog", help_topic::page_options}} {
     text_accept_ranges(window, row_titles_);
     text_accept_ranges(window, column_titles_);
     align_table_labels(table_);
@@ -148,8 +150,11 @@ class page_options_dialog : public sheet_dialog {
   }
 
   Widget table_ = create_table(dialog(), "pgopRC", 9);
-  option_button_group size_{table_, "psize", page_size_choices(), {}, [this](int) { show_paper(); }};
-  option_button_group orientation_{table_, "pori",
+  option_button_group size_{
+      table_, "psize", page_size_choices(), {}, [this](int) { show_paper(); }};
+  option_button_group orientation_{
+      table_,
+      "pori",
       {{"pori1B", page_orientation::portrait}, {"pori2B", page_orientation::landscape}}};
   length_field height_{table_, "pageHeight"};
   length_field width_{table_, "pageWidth"};

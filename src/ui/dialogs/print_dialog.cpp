@@ -37,7 +37,8 @@ struct sheet_print_dialog : print_file_dialog {
 
 print_file_dialog::print_file_dialog(sheet_window& window, std::string_view name,
                                      std::string print_options::*file)
-    : sheet_dialog{window, {dialog_kind::file, name, help_topic::print, print_prefix}}, file_{file} {
+    : sheet_dialog{window, {dialog_kind::file, name, help_topic::print, print_prefix}},
+      file_{file} {
   Widget row = create_row(dialog(), "prtRC");
   create_push_button(row, "prtPagOptsB", [&window] { pagopts_show(window); });
   create_push_button(row, "prtPrtOptsB", [&window] { prtopts_show(window); });

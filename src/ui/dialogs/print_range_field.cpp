@@ -6,7 +6,8 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/text_widget.h"
 
-std::optional<std::string> print_range_field_read(sheet_id sheet, Widget field, std::string_view label) {
+std::optional<std::string> print_range_field_read(sheet_id sheet, Widget field,
+                                                  std::string_view label) {
   const std::string text = text_get(field);
   if (text.empty()) return text;
   if (const std::optional<packed_range> range = range_parse_or_name(sheet, text)) {

@@ -19,7 +19,8 @@ constexpr int visible_printers = 4;
 class printer_options_dialog : public sheet_dialog {
  public:
   explicit printer_options_dialog(sheet_window& window)
-      : sheet_dialog{window, {dialog_kind::options, "printOptionsDialog", help_topic::printer_options}} {
+      : sheet_dialog{window,
+                     {dialog_kind::options, "printOptionsDialog", help_topic::printer_options}} {
     set_values(command_.text, {{XmNeditable, false}, {XmNsensitive, false}});
     create_printer_list();
     align_table_labels(table_);
@@ -40,11 +41,13 @@ class printer_options_dialog : public sheet_dialog {
 
  private:
   void create_printer_list() {
-    Widget label = create_label(form_, "printerListLabel", attach_top(command_.text, 6) + attach_left());
+    Widget label =
+        create_label(form_, "printerListLabel", attach_top(command_.text, 6) + attach_left());
     align_labels({area_.label, command_.label, label});
     printers_ = create_managed(XmCreateScrolledList, form_, "printerList",
                                {{XmNvisibleItemCount, visible_printers}});
-    set_values(XtParent(printers_), attach_top(command_.text, 4) + attach_left(label, 2) + attach_right() + attach_bottom());
+    set_values(XtParent(printers_), attach_top(command_.text, 4) + attach_left(label, 2) +
+                                        attach_right() + attach_bottom());
     std::vector<std::string> names;
     for (const printer_entry& printer : printer_list()) names.push_back(printer.name);
     list_set_items(printers_, names);
@@ -61,7 +64,8 @@ class printer_options_dialog : public sheet_dialog {
   }
 
   bool apply() override {
-    const std::optional<std::string> area = print_range_field_read(sheet(), area_.text, "Print Area");
+    const std::optional<std::string> area =
+        print_range_field_read(sheet(), area_.text, "Print Area");
     if (!area) return false;
     print_options options = sheet_get_print_options(sheet());
     options.type = type_.get<printer_type>();
@@ -78,15 +82,27 @@ class printer_options_dialog : public sheet_dialog {
 
   Widget form_ = create_form(dialog(), "ptopForm");
   Widget table_ = create_table(form_, "ptopRC", 2, attach_top() + attach_left());
-  option_button_group type_{table_, "ptype",
+  option_button_group type_{
+      table_,
+      "ptype",
       {{"ptypePsB", printer_type::postscript}, {"ptypeTextB", printer_type::text}},
-      {}, [this](int) { update_sensitivity(); }};
-  option_button_group destination_{table_, "pdest",
-      {{"pdestPrinterB", print_destination::printer}, {"pdestFileB", print_destination::file}, {"pdestBothB", print_destination::both}}};
-  option_button_group horizontal_pitch_{table_, "pCpi",
-      {{"pCpiB0", horizontal_pitch::cpi_10}, {"pCpiB1", horizontal_pitch::cpi_12}, {"pCpiB2", horizontal_pitch::cpi_16_5}}};
-  option_button_group vertical_pitch_{table_, "pLpi",
-      {{"pLpiB0", vertical_pitch::lpi_6}, {"pLpiB1", vertical_pitch::lpi_8}, {"pLpiB2", vertical_pitch::lpi_12}}};
+      {},
+      [this](int) { update_sensitivity(); }};
+  option_button_group destination_{table_,
+                                   "pdest",
+                                   {{"pdestPrinterB", print_destination::printer},
+                                    {"pdestFileB", print_destination::file},
+                                    {"pdestBothB", print_destination::both}}};
+  option_button_group horizontal_pitch_{table_,
+                                        "pCpi",
+                                        {{"pCpiB0", horizontal_pitch::cpi_10},
+                                         {"pCpiB1", horizontal_pitch::cpi_12},
+                                         {"pCpiB2", horizontal_pitch::cpi_16_5}}};
+  option_button_group vertical_pitch_{table_,
+                                      "pLpi",
+                                      {{"pLpiB0", vertical_pitch::lpi_6},
+                                       {"pLpiB1", vertical_pitch::lpi_8},
+                                       {"pLpiB2", vertical_pitch::lpi_12}}};
   labeled_text area_ = create_range_field(window(), form_, "printRange", area_columns, table_);
   labeled_text command_ = create_labeled_text(form_, "printCommand", command_columns, area_.text);
   Widget printers_ = nullptr;

@@ -9,7 +9,9 @@ namespace {
 class recalc_options_dialog : public sheet_dialog {
  public:
   explicit recalc_options_dialog(sheet_window& window)
-      : sheet_dialog{window, {dialog_kind::options, "recoptsShell", help_topic::recalc_options, "Recalc Options"}} {
+      : sheet_dialog{
+            window,
+            {dialog_kind::options, "recoptsShell", help_topic::recalc_options, "Recalc Options"}} {
     align_table_labels(column_);
   }
 
@@ -27,7 +29,8 @@ class recalc_options_dialog : public sheet_dialog {
     const bool conflict =
         method_.get<recalc_method>() == recalc_method::as_needed && (constraints || limit > 0);
     if (conflict) {
-      report(constraints ? message::constraints_need_foreground : message::iteration_needs_foreground);
+      report(constraints ? message::constraints_need_foreground
+                         : message::iteration_needs_foreground);
       method_.set(recalc_method::foreground);
     }
     sheet_set_recalc_mode(sheet(), mode_.get<recalc_mode>());
@@ -38,12 +41,17 @@ class recalc_options_dialog : public sheet_dialog {
   }
 
   Widget column_ = create_column(dialog(), "recoptsForm");
-  option_button_group mode_{column_, "recoptsMode",
+  option_button_group mode_{
+      column_,
+      "recoptsMode",
       {{"recoptsAutoB", recalc_mode::automatic}, {"recoptsManB", recalc_mode::manual}}};
-  option_button_group method_{column_, "recoptsMeth",
+  option_button_group method_{
+      column_,
+      "recoptsMeth",
       {{"recoptsAsNeededB", recalc_method::as_needed}, {"recoptsFgB", recalc_method::foreground}}};
   Widget constraints_ = create_toggle_button(column_, "recoptsConstraintB");
-  Widget limit_ = create_scale(column_, "recoptsIlimitS", max_iteration_limit, {{XmNscaleMultiple, 1}});
+  Widget limit_ =
+      create_scale(column_, "recoptsIlimitS", max_iteration_limit, {{XmNscaleMultiple, 1}});
 };
 
 }  // namespace

@@ -17,13 +17,18 @@ constexpr int size_columns = 8;
 
 option_choices auto_move_choices() {
   using enum auto_move;
-  return {{"automOffB", off}, {"automUpB", up}, {"automDownB", down}, {"automLeftB", left}, {"automRightB", right}};
+  return {{"automOffB", off},
+          {"automUpB", up},
+          {"automDownB", down},
+          {"automLeftB", left},
+          {"automRightB", right}};
 }
 
 class sheet_defaults_dialog : public sheet_dialog {
  public:
   explicit sheet_defaults_dialog(sheet_window& window)
-      : sheet_dialog{window, {dialog_kind::options, "sheetDefaultsDialog", help_topic::sheet_defaults}} {
+      : sheet_dialog{window,
+                     {dialog_kind::options, "sheetDefaultsDialog", help_topic::sheet_defaults}} {
     set_values(grid_lines_, align_top(grid_color_.widget()) + align_bottom(grid_color_.widget()));
     align_labels({case_order_.widget(), accent_order_.widget()});
   }
@@ -69,7 +74,8 @@ class sheet_defaults_dialog : public sheet_dialog {
   void apply_collation() {
     const auto cases = case_order_.get<case_order>();
     const auto accents = accent_order_.get<accent_order>();
-    if (cases == sheet_get_case_order(sheet()) && accents == sheet_get_accent_order(sheet())) return;
+    if (cases == sheet_get_case_order(sheet()) && accents == sheet_get_accent_order(sheet()))
+      return;
     sheet_set_case_order(sheet(), cases);
     sheet_set_accent_order(sheet(), accents);
     recalc_note_change(sheet(), whole_sheet);
@@ -78,10 +84,12 @@ class sheet_defaults_dialog : public sheet_dialog {
 
   Widget form_ = create_form(dialog(), "sdefForm");
   labeled_text width_ = create_labeled_text(form_, "columnWidth", size_columns, nullptr);
-  labeled_text height_ = create_labeled_text(form_, "rowHeight", size_columns, nullptr, width_.text);
+  labeled_text height_ =
+      create_labeled_text(form_, "rowHeight", size_columns, nullptr, width_.text);
   Widget grid_lines_ = create_toggle_button(form_, "sdefGridB", attach_left());
-  option_button_group grid_color_ = color_option_menu_create(
-      form_, "gridColor", default_button::without, attach_top(height_.text) + align_left(height_.label));
+  option_button_group grid_color_ =
+      color_option_menu_create(form_, "gridColor", default_button::without,
+                               attach_top(height_.text) + align_left(height_.label));
   option_button_group auto_move_{form_, "autom", auto_move_choices(),
                                  attach_top(grid_color_.widget()) + attach_left()};
   Widget protection_ = create_toggle_button(

@@ -41,7 +41,8 @@ class sort_dialog : public sheet_dialog {
           create_range_field(window(), form_, fmt::format("sortKey{}", number), field_columns,
                              keys.empty() ? range_.text : keys.back().cell.text);
       keys.push_back({cell, create_toggle_button(form_, "sortOrderDescendingB",
-                                                 attach_left(cell.text) + align_top(cell.text) + align_bottom(cell.text))});
+                                                 attach_left(cell.text) + align_top(cell.text) +
+                                                     align_bottom(cell.text))});
       labels.push_back(cell.label);
     }
     align_labels(labels);
@@ -69,8 +70,8 @@ class sort_dialog : public sheet_dialog {
   Widget form_ = create_form(dialog(), "sortForm");
   labeled_text range_ = create_range_field(window(), form_, "sortRange", field_columns, nullptr);
   std::vector<key_row> keys_ = create_keys();
-  Widget update_references_ =
-      create_toggle_button(form_, "sortUpdateB", attach_top(keys_.back().cell.text) + attach_left());
+  Widget update_references_ = create_toggle_button(
+      form_, "sortUpdateB", attach_top(keys_.back().cell.text) + attach_left());
   option_button_group case_order_{form_, "caseOrder", case_order_choices(),
                                   attach_top(update_references_) + attach_left()};
   option_button_group accent_order_{form_, "accentOrder", accent_order_choices(),

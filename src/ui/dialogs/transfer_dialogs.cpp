@@ -15,7 +15,8 @@
 namespace {
 
 /// By `export_kind`, whose first codes are those of `import_kind` too.
-constexpr std::string_view format_patterns[] = {"*.txt", "*.nc3", "*.tsv", "*.csv", "*.tex", "*.html"};
+constexpr std::string_view format_patterns[] = {"*.txt", "*.nc3", "*.tsv",
+                                                "*.csv", "*.tex", "*.html"};
 
 class transfer_dialog : public sheet_dialog {
  public:
@@ -41,7 +42,8 @@ struct import_dialog : transfer_dialog {
       : transfer_dialog{window, {dialog_kind::file, "importDialog", help_topic::import_data}} {
     using enum import_kind;
     Widget row = create_row(dialog(), "importForm");
-    create_format_menu(row, "importType",
+    create_format_menu(
+        row, "importType",
         {{"importTextB", text}, {"importCellsB", cells}, {"importTsvB", tsv}, {"importCsvB", csv}});
     create_push_button(row, "impOptsB", [&window] { impopts_show(window); });
   }
@@ -62,8 +64,12 @@ struct export_dialog : transfer_dialog {
       : transfer_dialog{window, {dialog_kind::file, "exportDialog", help_topic::export_data}} {
     using enum export_kind;
     create_format_menu(create_form(dialog(), "exportForm"), "exportType",
-        {{"exportTextB", text}, {"exportCellsB", cells}, {"exportTsvB", tsv}, {"exportCsvB", csv},
-         {"exportLatexB", latex}, {"exportHtmlB", html}});
+                       {{"exportTextB", text},
+                        {"exportCellsB", cells},
+                        {"exportTsvB", tsv},
+                        {"exportCsvB", csv},
+                        {"exportLatexB", latex},
+                        {"exportHtmlB", html}});
   }
 
   /// A cells file records its range, which an import clears, so the whole sheet ends with its last
@@ -76,7 +82,8 @@ struct export_dialog : transfer_dialog {
 
   bool apply() override {
     const busy_scope busy{window()};
-    if (export_file(sheet(), file_dialog_path(dialog()), exported_range(), format_.get<export_kind>())) {
+    if (export_file(sheet(), file_dialog_path(dialog()), exported_range(),
+                    format_.get<export_kind>())) {
       window_show_message(window(), "");
     }
     sel_clear(window());

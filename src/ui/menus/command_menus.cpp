@@ -34,47 +34,54 @@ void protect_target(sheet_window& window, int level) {
 }  // namespace
 
 menu_record search_menu_create(sheet_window& window) {
-  return menu_create(window.widgets.menu_bar, "search", {
-      {"findB", on(window, find_dialog_show)},
-      {"findNextB", on(window, find_next_cb)},
-      {"findPrevB", on(window, find_previous_cb)},
-  });
+  return menu_create(window.widgets.menu_bar, "search",
+                     {
+                         {"findB", on(window, find_dialog_show)},
+                         {"findNextB", on(window, find_next_cb)},
+                         {"findPrevB", on(window, find_previous_cb)},
+                     });
 }
 
 menu_record tool_menu_create(sheet_window& window) {
   const option_choices levels{{"protLevel0B", cell_protection::sheet_default},
                               {"protLevel1B", cell_protection::unprotected},
                               {"protLevel2B", cell_protection::locked}};
-  return menu_create(window.widgets.menu_bar, "tool", {
-      {"recalcB", on(window, recalculate)},
-      menu_separator(),
-      submenu("protect", choice_items(levels, [&window](int level) { protect_target(window, level); })),
-      menu_separator(),
-      {"goalB", on(window, goalseek_dialog_show)},
-      {"sortB", on(window, sort_dialog_show)},
-      {"extractB", on(window, extract_dialog_show)},
-  });
+  return menu_create(
+      window.widgets.menu_bar, "tool",
+      {
+          {"recalcB", on(window, recalculate)},
+          menu_separator(),
+          submenu("protect",
+                  choice_items(levels, [&window](int level) { protect_target(window, level); })),
+          menu_separator(),
+          {"goalB", on(window, goalseek_dialog_show)},
+          {"sortB", on(window, sort_dialog_show)},
+          {"extractB", on(window, extract_dialog_show)},
+      });
 }
 
 menu_record options_menu_create(sheet_window& window) {
-  return menu_create(window.widgets.menu_bar, "options", {
-      {"cellDefaultsB", on(window, cdefdialog_show)},
-      {"sheetDefaultsB", on(window, sdefdialog_show)},
-      {"prtPagOptsB", on(window, pagopts_show)},
-      {"prtPrtOptsB", on(window, prtopts_show)},
-      {"impOptsB", on(window, impopts_show)},
-      {"copyOptsB", on(window, cpopts_show)},
-      {"recalcOptsB", on(window, recalcopts_show)},
-      {"highlightOptsB", on(window, hlopts_show)},
-      {"qgraphOptsB"},
-  });
+  return menu_create(window.widgets.menu_bar, "options",
+                     {
+                         {"cellDefaultsB", on(window, cdefdialog_show)},
+                         {"sheetDefaultsB", on(window, sdefdialog_show)},
+                         {"prtPagOptsB", on(window, pagopts_show)},
+                         {"prtPrtOptsB", on(window, prtopts_show)},
+                         {"impOptsB", on(window, impopts_show)},
+                         {"copyOptsB", on(window, cpopts_show)},
+                         {"recalcOptsB", on(window, recalcopts_show)},
+                         {"highlightOptsB", on(window, hlopts_show)},
+                         {"qgraphOptsB"},
+                     });
 }
 
 menu_record help_menu_create(sheet_window& window) {
-  menu_record menu = menu_create(window.widgets.menu_bar, "help", {
-      {"aboutB", on(window, about_show)},
-      {"ovB", [&window] { help_show_topic(window, help_topic::overview); }},
-  });
+  menu_record menu =
+      menu_create(window.widgets.menu_bar, "help",
+                  {
+                      {"aboutB", on(window, about_show)},
+                      {"ovB", [&window] { help_show_topic(window, help_topic::overview); }},
+                  });
   set_values(window.widgets.menu_bar, {{XmNmenuHelpWidget, menu.cascade}});
   return menu;
 }

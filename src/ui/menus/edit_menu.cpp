@@ -75,18 +75,20 @@ std::vector<menu_item> edit_range_items(sheet_window& window) {
 }
 
 menu_record edit_menu_create(sheet_window& window) {
-  menu_record menu = menu_create(window.widgets.menu_bar, "edit", {
-      {"undoB", [&window] { edit_undo_cb(window); }},
-      menu_separator(),
-      {"editCellB", [&window] { edit_begin_line(window); }},
-      menu_separator(),
-      {"selectAllB", [&window] { sel_select_all(window); }},
-      {"selectB", [&window] { select_dialog_show(window); }},
-      {"reselectB", [&window] { sel_show(window); }},
-      menu_separator(),
-      {"nrB", [&window] { nrdialog_show_range(window, take_target(window)); }},
-      menu_separator(),
-  });
+  menu_record menu =
+      menu_create(window.widgets.menu_bar, "edit",
+                  {
+                      {"undoB", [&window] { edit_undo_cb(window); }},
+                      menu_separator(),
+                      {"editCellB", [&window] { edit_begin_line(window); }},
+                      menu_separator(),
+                      {"selectAllB", [&window] { sel_select_all(window); }},
+                      {"selectB", [&window] { select_dialog_show(window); }},
+                      {"reselectB", [&window] { sel_show(window); }},
+                      menu_separator(),
+                      {"nrB", [&window] { nrdialog_show_range(window, take_target(window)); }},
+                      menu_separator(),
+                  });
   menu_add_items(menu, edit_range_items(window));
   set_sensitive(menu_find_item(menu, "reselectB"), false);
   return menu;

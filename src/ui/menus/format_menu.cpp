@@ -7,9 +7,10 @@
 namespace {
 
 menu_item size_menu(sheet_window& window, const std::string& name, sheet_axis axis) {
-  return submenu(name, {{name + "DefB", [&window, axis] { line_size_default_cb(window, axis); }},
-                        {name + "SnapB", [&window, axis] { line_size_snap_cb(window, axis); }},
-                        {name + "DialB", [&window, axis] { line_size_dialog_show(window, axis); }}});
+  return submenu(name,
+                 {{name + "DefB", [&window, axis] { line_size_default_cb(window, axis); }},
+                  {name + "SnapB", [&window, axis] { line_size_snap_cb(window, axis); }},
+                  {name + "DialB", [&window, axis] { line_size_dialog_show(window, axis); }}});
 }
 
 std::vector<menu_item> format_items(sheet_window& window) {

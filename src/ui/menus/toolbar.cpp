@@ -29,7 +29,8 @@ void toggle_style(sheet_window& window) {
   // Counted from normal, the styles have one bit for each trait.
   constexpr int normal = static_cast<int>(cell_font_style::normal);
   const int traits = static_cast<int>(target_look(window).font_style) - normal;
-  set_attribute(window, attr_kind::font_style, normal + (traits ^ (static_cast<int>(trait) - normal)));
+  set_attribute(window, attr_kind::font_style,
+                normal + (traits ^ (static_cast<int>(trait) - normal)));
 }
 
 void step_underline(sheet_window& window) {
@@ -74,8 +75,10 @@ class toolbar : public window_part {
  private:
   void add_button(const char* name, toolbar_picture picture, window_command command) {
     Widget button = create_push_button_widget(window_.widgets.tool_bar, name,
-        [this, command] { command(window_); }, {{XmNlabelType, XmPIXMAP}, {XmNtraversalOn, false}});
-    set_values(button, {{XmNlabelPixmap, toolbar_pixmap(picture, get_value<Pixel>(button, XmNbackground))}});
+                                              [this, command] { command(window_); },
+                                              {{XmNlabelType, XmPIXMAP}, {XmNtraversalOn, false}});
+    set_values(button, {{XmNlabelPixmap,
+                         toolbar_pixmap(picture, get_value<Pixel>(button, XmNbackground))}});
   }
 
   option_button_group add_menu(const char* name, const option_choices& choices) {

@@ -3,7 +3,18 @@
 #include <X11/Intrinsic.h>
 
 enum class toolbar_picture {
-  open, save, print, bold, italic, underline, left, centre, right, line_graph, bar_graph, undo,
+  open,
+  save,
+  print,
+  bold,
+  italic,
+  underline,
+  left,
+  centre,
+  right,
+  line_graph,
+  bar_graph,
+  undo,
 };
 
 /// A new pixmap of the picture, on a ground of `background`.
