@@ -8,7 +8,16 @@ enum : int { inherit = 0, white = 1, black = 2, first_series = 3 };
 }
 
 namespace graph_marker {
-enum : int { none = 1, square, circle, triangle, diamond, inverted_triangle, whisker, error_bar };
+enum : int {
+  none = 1,
+  square,
+  circle,
+  triangle,
+  diamond,
+  inverted_triangle,
+  wall_street,
+  short_dash
+};
 }
 
 namespace graph_line {

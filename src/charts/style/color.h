@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+class chart_surface;
+
+/// Components 0..1.
+struct color_rgb {
+  float red = 0;
+  float green = 0;
+  float blue = 0;
+
+  bool operator==(const color_rgb&) const = default;
+};
+
+struct color_cell {
+  color_rgb rgb;
+  /// The sheet's colour 1..63; 0 for a colour that is known only by its components.
+  int index = 0;
+
+  bool operator==(const color_cell&) const = default;
+};
+
+inline constexpr color_rgb rgb_white{1, 1, 1};
+
+/// The sheet's colour of that number, which is held to 1..63.
+color_cell gcolor_get(chart_surface& surface, int index);
+
+double gcolor_luminance(color_rgb color);
+
+inline constexpr int ramp_count = 32;
+using color_ramp = std::array<color_cell, ramp_count>;
+
+/// The shades of `base` for a `graph_shade`. They are obtained from coarse to fine, so that on a
+/// crowded display the ramp loses steps evenly; a missing shade repeats its nearest neighbour.
+color_ramp gcolor_ramp_alloc(chart_surface& surface, int shade, color_rgb base);
+
+/// The shade at `position` 0..32 of the ramp, or at its nearer end.
+const color_cell& ramp_color(const color_ramp& ramp, double position);
+
+/// The nearest of the twelve colours that editable PostScript knows by name.
+std::string_view idraw_color_name(color_rgb color);
