@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -14,7 +15,6 @@ template <class Value>
 class range_index {
  public:
   bool empty() const { return entries_.empty(); }
-  std::size_t size() const { return entries_.size(); }
 
   void clear() {
     entries_.clear();
@@ -28,13 +28,7 @@ class range_index {
     entries_.emplace_hint(entries_.end(), where, entry{range, std::move(value)});
   }
 
-  /// Calls `visit(range, value)` for every entry, in no particular order.
-  template <class Visit>
-  void for_each(Visit visit) const {
-    for (const auto& item : entries_) visit(item.second.range, item.second.value);
-  }
-
-  /// The same for the entries that meet `range`.
+  /// Calls `visit(range, value)` for the entries that meet `range`, in no particular order.
   template <class Visit>
   void for_each_overlapping(packed_range range, Visit visit) const {
     search(range, [&](iterator item) {

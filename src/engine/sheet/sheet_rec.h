@@ -3,6 +3,7 @@
 // The record of a sheet, for the engine's own use. Everyone else goes by the sheet's id.
 
 #include <array>
+#include <bit>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -22,6 +23,7 @@
 #include "engine/sheet/print_options.h"
 #include "engine/sheet/range_index.h"
 #include "engine/sheet/settings.h"
+#include "engine/sheet/sheet.h"
 #include "engine/sheet/size_list.h"
 
 struct find_state;
@@ -82,7 +84,7 @@ struct sheet_rec {
   sheet_rec();
   ~sheet_rec();
 
-  cell_pool& pool(pool_mask one);
+  cell_pool& pool(pool_mask one) { return pools[std::countr_zero(static_cast<unsigned>(one))]; }
   size_list& sizes(sheet_axis axis) { return axis == sheet_axis::row ? heights : widths; }
   attr_list& attributes(attr_kind kind) { return attr_lists[static_cast<int>(kind)]; }
 
@@ -114,5 +116,10 @@ struct sheet_rec {
   std::unique_ptr<find_state> find;
 };
 
+/// By id; the first slot stays empty.
+extern std::array<std::unique_ptr<sheet_rec>, max_sheets + 1> sheet_table;
+
 /// The sheet must exist.
-sheet_rec& sheet_get(sheet_id sheet);
+inline sheet_rec& sheet_get(sheet_id sheet) {
+  return *sheet_table[static_cast<int>(sheet)];
+}

@@ -1,0 +1,141 @@
+#include "engine/sheet/cell_grid.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+/// Shared by all sheets, so that a stamp of one never passes for a stamp of its successor.
+std::uint64_t change_clock = 0;
+
+change_stamp now() {
+  return change_stamp{change_clock};
+}
+
+change_stamp tick() {
+  return change_stamp{++change_clock};
+}
+
+constexpr std::uint64_t row_bit(int row) {
+  return std::uint64_t{1} << row % cell_grid::page_rows;
+}
+
+}  // namespace
+
+cell_grid::cell_grid() : created_{tick()} {}
+
+cell_rec* cell_grid::next(packed_range range, cell_address from, pool_mask pools) const {
+  const int last_col = std::min(range.last_col(), static_cast<int>(columns_.size()) - 1);
+  for (; from.col <= last_col; ++from.col, from.row = range.first_row()) {
+    cell_rec* found = next_in_column(columns_[from.col], from.row, range.last_row(), pools);
+    if (found != nullptr) return found;
+  }
+  return nullptr;
+}
+
+cell_rec* cell_grid::next_in_column(const column& cells, int row, int last_row,
+                                    pool_mask pools) const {
+  const bool formulas_only = pools == pool_mask::formulas;
+  if ((formulas_only ? cells.formulas : cells.cells) == 0) return nullptr;
+
+  const int last_page = std::min(last_row / page_rows, static_cast<int>(cells.pages.size()) - 1);
+  std::uint64_t wanted = ~(row_bit(row) - 1);
+  for (int index = row / page_rows; index <= last_page; ++index, wanted = ~std::uint64_t{0}) {
+    const page* rows = cells.pages[index].get();
+    if (rows == nullptr) continue;
+    for (auto bits = (formulas_only ? rows->formulas : rows->occupied) & wanted; bits != 0;
+         bits &= bits - 1) {
+      const int slot = std::countr_zero(bits);
+      if (index * page_rows + slot > last_row) return nullptr;
+      cell_rec* cell = rows->cells[slot];
+      if (pools_meet(pools, pool_of(cell->kind))) return cell;
+    }
+  }
+  return nullptr;
+}
+
+void cell_grid::link(cell_rec& cell) {
+  const cell_address at = cell.address();
+  if (cell.col >= columns_.size()) columns_.resize(cell.col + 1);
+  if (cell.row >= row_counts_.size()) row_counts_.resize(cell.row + 1);
+  column& cells = columns_[at.col];
+  const std::size_t index = at.row / page_rows;
+  if (index >= cells.pages.size()) cells.pages.resize(index + 1);
+  if (!cells.pages[index]) cells.pages[index] = std::make_unique<page>();
+
+  page& rows = *cells.pages[index];
+  rows.cells[at.row % page_rows] = &cell;
+  rows.occupied |= row_bit(at.row);
+  if (cell.kind == cell_kind::formula) {
+    rows.formulas |= row_bit(at.row);
+    ++cells.formulas;
+  }
+  ++cells.cells;
+  ++row_counts_[at.row];
+
+  if (cells_++ == 0) used_first_ = used_last_ = at;
+  used_first_ = {std::min(used_first_.row, at.row), std::min(used_first_.col, at.col)};
+  used_last_ = {std::max(used_last_.row, at.row), std::max(used_last_.col, at.col)};
+  note_change(at);
+}
+
+void cell_grid::unlink(const cell_rec& cell) {
+  const cell_address at = cell.address();
+  column& cells = columns_[at.col];
+  auto& rows = cells.pages[at.row / page_rows];
+  if ((rows->formulas & row_bit(at.row)) != 0) --cells.formulas;
+  rows->cells[at.row % page_rows] = nullptr;
+  rows->occupied &= ~row_bit(at.row);
+  rows->formulas &= ~row_bit(at.row);
+  if (rows->occupied == 0) rows.reset();
+  --cells.cells;
+  --row_counts_[at.row];
+
+  if (--cells_ > 0) {
+    shrink_used_range(sheet_axis::row);
+    shrink_used_range(sheet_axis::column);
+  }
+  note_change(at);
+}
+
+void cell_grid::shrink_used_range(sheet_axis axis) {
+  while (count(axis, used_first_.along(axis)) == 0) ++used_first_.along(axis);
+  while (count(axis, used_last_.along(axis)) == 0) --used_last_.along(axis);
+}
+
+int cell_grid::count(sheet_axis axis, int index) const {
+  const auto at = static_cast<std::size_t>(index);
+  if (axis == sheet_axis::row) return at < row_counts_.size() ? row_counts_[at] : 0;
+  return at < columns_.size() ? columns_[at].cells : 0;
+}
+
+int cell_grid::formula_count(int col) const {
+  return static_cast<std::size_t>(col) < columns_.size() ? columns_[col].formulas : 0;
+}
+
+std::optional<packed_range> cell_grid::used_range() const {
+  if (cells_ == 0) return std::nullopt;
+  return packed_range{used_first_, used_last_, 0};
+}
+
+change_stamp cell_grid::stamp(int col) {
+  if (static_cast<std::size_t>(col) >= columns_.size()) columns_.resize(col + 1);
+  columns_[col].watched = true;
+  return tick();
+}
+
+int cell_grid::first_changed_row(int col, change_stamp since) const {
+  if (since < created_ || static_cast<std::size_t>(col) >= columns_.size()) return min_row;
+  const auto& changes = columns_[col].changes;
+  const auto first = std::ranges::lower_bound(changes, since, {}, &change::when);
+  return first != changes.end() ? first->row : max_row + 1;
+}
+
+void cell_grid::note_change(cell_address at) {
+  column& cells = columns_[at.col];
+  if (!cells.watched) return;
+  auto& changes = cells.changes;
+  if (!changes.empty() && changes.back().when == now() && changes.back().row <= at.row) return;
+  while (!changes.empty() && changes.back().row >= at.row) changes.pop_back();
+  changes.push_back({now(), at.row});
+}
