@@ -43,7 +43,7 @@ cell_value cell_value::of_error(eval_error error) {
 }
 
 cell_value cell_value::of_text(std::string_view text) {
-  return {value_kind::text, cut(text, max_label_length)};
+  return {value_kind::text, cut(text, max_text_length)};
 }
 
 cell_value cell_value::of_repeat(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/eval_error.h"
+#include "engine/base/text.h"
 #include "engine/sheet/address.h"
 
 enum class value_kind : std::uint8_t {
@@ -17,7 +18,6 @@ enum class value_kind : std::uint8_t {
   repeat = 7,  ///< A short label that is repeated across its column.
 };
 
-inline constexpr std::size_t max_label_length = 511;
 inline constexpr std::size_t max_repeat_length = 8;
 
 /// What a cell holds, or what its formula last gave. Short texts need no allocation.
@@ -38,7 +38,7 @@ class cell_value {
   static cell_value of_graph(int graph) { return {value_kind::graph, {.graph = graph}}; }
   static cell_value of_na() { return {value_kind::na, payload{}}; }
   static cell_value of_error(eval_error error);
-  /// Cut to `max_label_length`, or at a NUL.
+  /// Cut to `max_text_length`, or at a NUL.
   static cell_value of_text(std::string_view text);
   /// Cut to `max_repeat_length`, or at a NUL.
   static cell_value of_repeat(std::string_view text);

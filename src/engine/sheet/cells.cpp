@@ -5,6 +5,7 @@
 #include "engine/base/escape.h"
 #include "engine/formula/parser.h"
 #include "engine/ports/view_port.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 
 namespace {
@@ -136,9 +137,11 @@ detached_cell cell_clone(sheet_id sheet, const cell_rec& cell) {
 cell_rec& cell_insert(sheet_id sheet, detached_cell cell) {
   cell_rec& linked = cell_insert_quietly(sheet, std::move(cell));
   sheet_get(sheet).modified = true;
-  // Painting a formula would evaluate it before its precedents are stored and noted.
-  if (!linked.stale()) sheet_view().repaint_cell(sheet, linked.address());
-  span_layout(sheet, linked);
+  // Painting a stale formula computes it, which may lay it out, or even spill over it.
+  std::optional<cell_pools_lock> lock;
+  if (linked.stale()) lock.emplace(sheet);
+  sheet_view().repaint_cell(sheet, linked.address());
+  if (linked.in_table && !linked.has_aliases) span_layout(sheet, linked);
   return linked;
 }
 

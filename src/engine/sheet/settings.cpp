@@ -15,7 +15,7 @@ sheet_settings& modify(sheet_id sheet) {
 
 void rebuild_collation(sheet_id sheet) {
   sheet_rec& rec = sheet_get(sheet);
-  rec.collation = collation_build(rec.settings.accents, rec.settings.cases);
+  rec.collation = collation_build(rec.settings.cases, rec.settings.accents);
 }
 
 bool colors_valid(color_pair colors) {

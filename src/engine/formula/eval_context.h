@@ -1,0 +1,34 @@
+#pragma once
+
+// What the files of the evaluator share.
+
+#include "engine/formula/evaluator.h"
+
+/// The evaluation in progress.
+struct eval_context {
+  sheet_id sheet = sheet_id::none;
+  cell_address at = {};
+  spill_policy spill = spill_policy::forbidden;
+  /// The guarded evaluations that this one is nested in, and their nodes, each counting itself.
+  int nesting = 0;
+  int nested_nodes = 0;
+};
+
+extern eval_context eval_current;
+
+/// The value of the cell of the evaluation's sheet, stale or not.
+const cell_value& eval_cell_value(cell_address at);
+
+/// An expression as a numeric operand; the same as `eval_to_number(eval_node(expr))`, but faster.
+double eval_number(expr_ref expr);
+
+/// The value of a node of kind `operation`.
+eval_value eval_operation(const formula_rec& formula, const expr_node& node);
+
+/// The same for an operator that always gives a number.
+double eval_numeric_operation(const formula_rec& formula, const expr_node& node);
+
+constexpr bool op_is_numeric(expr_op op) {
+  return op != expr_op::ampersand && op != expr_op::conditional && op != expr_op::range &&
+         op != expr_op::invalid_reference;
+}

@@ -1,0 +1,168 @@
+#include <cmath>
+#include <cstdint>
+
+#include "engine/base/collation.h"
+#include "engine/base/text.h"
+#include "engine/formula/eval_context.h"
+
+namespace {
+
+/// The two sides of an operator. Each is evaluated when it is asked for, so callers ask for the
+/// left one first, in a statement of its own.
+struct operands {
+  expr_ref left;
+  expr_ref right;
+};
+
+operands operands_of(const formula_rec& formula, const expr_node& node) {
+  return {{&formula, node.left}, {&formula, node.right}};
+}
+
+double truth(bool holds) {
+  return holds ? 1 : 0;
+}
+
+std::int32_t eval_int32(expr_ref expr) {
+  return eval_to_int32(eval_number(expr));
+}
+
+double arithmetic(expr_op op, double left, double right) {
+  switch (op) {
+    case expr_op::add: return left + right;
+    case expr_op::subtract: return left - right;
+    case expr_op::multiply: return left * right;
+    case expr_op::divide:
+      if (right == 0) eval_raise_error(message::divide_by_zero);
+      return left / right;
+    default: {
+      const double power = std::pow(left, right);
+      if (!std::isfinite(power)) eval_raise_error(message::divide_by_zero);
+      return power;
+    }
+  }
+}
+
+std::int32_t integer_arithmetic(expr_op op, std::int32_t left, std::int32_t right) {
+  constexpr int shift_mask = 31;
+  switch (op) {
+    case expr_op::modulo:
+      if (right == 0) eval_raise_error(message::modulo_by_zero);
+      return right == -1 ? 0 : left % right;
+    case expr_op::bit_or: return left | right;
+    case expr_op::bit_xor: return left ^ right;
+    case expr_op::shift_left: return left << (right & shift_mask);
+    default: return left >> (right & shift_mask);
+  }
+}
+
+message illegal_operand(expr_op op) {
+  switch (op) {
+    case expr_op::equal: return message::illegal_operand_equal;
+    case expr_op::not_equal: return message::illegal_operand_not_equal;
+    case expr_op::less: return message::illegal_operand_less;
+    case expr_op::greater: return message::illegal_operand_greater;
+    case expr_op::less_equal: return message::illegal_operand_less_equal;
+    case expr_op::greater_equal: return message::illegal_operand_greater_equal;
+    default: return message::illegal_operand_ampersand;
+  }
+}
+
+/// Both operands, as numbers or strings.
+struct plain_operands {
+  plain_operands(expr_op op, operands sides)
+      : left{eval_node(sides.left)}, right{eval_node(sides.right)} {
+    if (!eval_deref_cell(left) || !eval_deref_cell(right)) eval_raise_error(illegal_operand(op));
+  }
+
+  eval_value left;
+  eval_value right;
+};
+
+/// Below, at or above 0. A string ranks below every number.
+int order_of(const eval_value& left, const eval_value& right) {
+  if (left.type() != right.type()) return left.is_string() ? -1 : 1;
+  if (left.is_string()) return collation_compare_trimmed(left.text(), right.text());
+  if (left.number() == right.number()) return 0;
+  return left.number() < right.number() ? -1 : 1;
+}
+
+bool compare(expr_op op, operands sides) {
+  const plain_operands values{op, sides};
+  const int order = order_of(values.left, values.right);
+  switch (op) {
+    case expr_op::equal: return order == 0;
+    case expr_op::not_equal: return order != 0;
+    case expr_op::less: return order < 0;
+    case expr_op::greater: return order > 0;
+    case expr_op::less_equal: return order <= 0;
+    default: return order >= 0;
+  }
+}
+
+eval_value join(operands sides) {
+  const auto [left, right] = plain_operands{expr_op::ampersand, sides};
+  if (left.type() != right.type()) eval_raise_error(message::ampersand_types_differ);
+  if (left.is_number()) return eval_to_int32(left) & eval_to_int32(right);
+  if (left.text().size() + right.text().size() > max_text_length) {
+    eval_raise_error(message::string_too_long);
+  }
+  return left.text() + right.text();
+}
+
+eval_value span_cells(operands sides) {
+  using namespace range_flag;
+  const eval_value left = eval_node(sides.left);
+  const eval_value right = eval_node(sides.right);
+  if (!left.is_cell() || !right.is_cell()) eval_raise_error(message::range_operands_not_cells);
+  const unsigned flags = (left.range().flags() & (first_col_absolute | first_row_absolute)) |
+                         (right.range().flags() & (last_col_absolute | last_row_absolute));
+  return eval_value::of_range(range_make(left.address(), right.address(), flags));
+}
+
+}  // namespace
+
+double eval_numeric_operation(const formula_rec& formula, const expr_node& node) {
+  const operands sides = operands_of(formula, node);
+  switch (node.op) {
+    case expr_op::add:
+    case expr_op::subtract:
+    case expr_op::multiply:
+    case expr_op::divide:
+    case expr_op::power: {
+      const double left = eval_number(sides.left);
+      return arithmetic(node.op, left, eval_number(sides.right));
+    }
+    case expr_op::modulo:
+    case expr_op::bit_or:
+    case expr_op::bit_xor:
+    case expr_op::shift_left:
+    case expr_op::shift_right: {
+      const std::int32_t left = eval_int32(sides.left);
+      return integer_arithmetic(node.op, left, eval_int32(sides.right));
+    }
+    case expr_op::plus: return eval_number(sides.right);
+    case expr_op::negate: return -eval_number(sides.right);
+    case expr_op::percent: return eval_number(sides.right) * 0.01;
+    case expr_op::bit_not: return ~eval_int32(sides.right);
+    case expr_op::logical_not: return truth(eval_number(sides.right) == 0);
+    case expr_op::logical_and:
+      return truth(eval_number(sides.left) != 0 && eval_number(sides.right) != 0);
+    case expr_op::logical_or:
+      return truth(eval_number(sides.left) != 0 || eval_number(sides.right) != 0);
+    default: return truth(compare(node.op, sides));
+  }
+}
+
+eval_value eval_operation(const formula_rec& formula, const expr_node& node) {
+  const operands sides = operands_of(formula, node);
+  switch (node.op) {
+    case expr_op::ampersand: return join(sides);
+    case expr_op::range: return span_cells(sides);
+    case expr_op::invalid_reference: return eval_value::of_error({message::illegal_reference});
+    case expr_op::conditional: {
+      const operands branches = operands_of(formula, formula[node.right]);
+      return eval_node(eval_number(sides.left) != 0 ? branches.left : branches.right);
+    }
+    default: return eval_numeric_operation(formula, node);
+  }
+}

@@ -1,0 +1,97 @@
+// Evaluating one cell, and checking constraints.
+
+#include <fmt/core.h>
+
+#include <string_view>
+#include <utility>
+
+#include "engine/base/calendar.h"
+#include "engine/display/cell_text.h"
+#include "engine/formula/evaluator.h"
+#include "engine/formula/function_row.h"
+#include "engine/ports/view_port.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_walk.h"
+#include "engine/sheet/cells.h"
+#include "engine/sheet/sheet_rec.h"
+
+namespace {
+
+/// In a formula that begins "@DATE(95,", writes the year in full, so that the saved formula means
+/// the same date in any century.
+void expand_literal_year(formula_rec& formula) {
+  constexpr node_index year_node = 1;
+  const expr_node& call = formula[0];
+  if (call.kind != node_kind::call || call.right == no_node) return;
+  if (formula[call.right].left != year_node || formula[year_node].kind != node_kind::number) return;
+  if (std::string_view{call.function->name} != "DATE") return;
+
+  double& year = formula.nodes[year_node].number;
+  if (year >= 0 && year < first_calendar_year) year = date_expand_year(static_cast<int>(year));
+}
+
+cell_value evaluate(sheet_id sheet, cell_rec& cell) {
+  const scoped_value unrecorded{sheet_get(sheet).journal.recording, false};
+  formula_rec& formula = *cell.formula;
+  expand_literal_year(formula);
+  return eval_value_to_cell_value(
+      sheet, eval_formula(sheet, cell.address(), {&formula, formula.root}, spill_policy::allowed));
+}
+
+void announce_error(sheet_id sheet, cell_rec& cell) {
+  if (!recalc_claim_status(sheet)) return;
+  sheet_view().show_message(
+      sheet, fmt::format("Cell {}: {}", cell_name(cell.address()), cell_display_text(sheet, cell)));
+  sheet_view().ring_bell(sheet);
+}
+
+void show_result(sheet_id sheet, cell_rec& cell) {
+  if (cell.has_aliases) span_remove(sheet, cell);
+  const bool may_overflow = cell.value.has_text() || cell.value.is_error();
+  if (may_overflow) span_layout(sheet, cell);
+  if (may_overflow ? !cell.has_aliases : cell.changed) {
+    sheet_view().repaint_cell(sheet, cell.address());
+  }
+}
+
+}  // namespace
+
+void recalc_cell(sheet_id sheet, cell_rec& cell) {
+  if (!cell.formula) return;
+  const cell_pools_lock lock{sheet};
+  cell_value result = evaluate(sheet, cell);
+  if (!cell.in_table) return;
+
+  const bool changed = result.kind() != value_kind::none && result != cell.value;
+  cell.changed = changed;
+  if (changed) cell_store_value(sheet, cell, std::move(result));
+  if (changed && cell.value.is_error()) announce_error(sheet, cell);
+  if (cell.in_table) show_result(sheet, cell);
+}
+
+bool cell_check_constraint(sheet_id sheet, cell_rec& cell) {
+  if (!cell.formula || cell.formula->constraint == no_node) return true;
+  const cell_pools_lock lock{sheet};
+  const eval_value value =
+      eval_formula(sheet, cell.address(), {cell.formula.get(), cell.formula->constraint});
+  const bool fails = value.is_number() && value.number() == 0;
+  if (fails != cell.constraint_false) {
+    cell.constraint_false = fails;
+    sheet_view().repaint_cell(sheet, cell.address());
+  }
+  return !fails;
+}
+
+int recalc_count_violations(sheet_id sheet, pool_mask pools) {
+  const cell_pools_lock lock{sheet};
+  int violations = 0;
+  for (const pool_mask pool : {pool_mask::constants, pool_mask::formulas}) {
+    if (!pools_meet(pools, pool)) continue;
+    for (cell_rec& cell : cell_iter_pool(sheet, pool)) {
+      if (cell.in_table && !cell.value.is_error() && !cell_check_constraint(sheet, cell)) {
+        ++violations;
+      }
+    }
+  }
+  return violations;
+}
