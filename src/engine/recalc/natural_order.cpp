@@ -59,7 +59,8 @@ class natural_order {
     if (std::exchange(current.waiting, false) && !holds_formula(current.at)) current.needed = true;
 
     do {
-      for (; current.at.col <= current.range.last_col(); enter_column(current, current.at.col + 1)) {
+      for (; current.at.col <= current.range.last_col();
+           enter_column(current, current.at.col + 1)) {
         if (cell_rec* stale = search_column(current)) return stale;
       }
     } while (enter_next_reference(current));

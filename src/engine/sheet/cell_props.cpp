@@ -78,7 +78,8 @@ bool cell_prop_append(sheet_id sheet, packed_range range, attr_kind kind, attr_v
 }
 
 void cell_prop_clear_list(sheet_id sheet, attr_kind kind) {
-  attr_list_assign(sheet, kind, {});
+  sheet_set_modified(sheet);
+  sheet_get(sheet).attributes(kind).clear();
 }
 
 cell_attrs cell_get_attributes(sheet_id sheet, cell_address at) {

@@ -1,0 +1,134 @@
+#include "support/sheet_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/cell_text.h"
+#include "engine/edit/entry.h"
+#include "engine/ports/report_port.h"
+#include "engine/ports/view_port.h"
+#include "engine/sheet/cells.h"
+#include "engine/sheet/sheet.h"
+#include "engine/sheet/sizes.h"
+#include "functions/function_table.h"
+
+namespace test {
+
+namespace {
+
+constexpr int character_width = 100;
+
+class fixed_pitch_view : public view_port {
+ public:
+  explicit fixed_pitch_view(screen_log& screen) : screen_{screen} { connect(); }
+
+  void show_message(sheet_id, std::string_view text) override { screen_.message_line = text; }
+  void ring_bell(sheet_id) override { ++screen_.bells; }
+
+  void set_undo_label(sheet_id, std::string_view label, bool sensitive) override {
+    screen_.undo_label = label;
+    screen_.undo_sensitive = sensitive;
+  }
+
+  overflow_extent cell_overflow_extent(sheet_id sheet, cell_rec& cell) override {
+    cell_attrs look;
+    const auto length = static_cast<int>(cell_display_text(sheet, cell, &look).size());
+    const int width = col_get_width(sheet, cell.col);
+    const int excess = std::max(length * character_width - width, 0);
+    int left = 0;
+    if (look.justification == cell_justification::right) left = excess;
+    if (look.justification == cell_justification::centre) left = excess / 2;
+    return {.left = left, .right = width + excess - left, .below = row_get_height(sheet, cell.row)};
+  }
+
+  void repeat_text(sheet_id sheet, int col, const cell_attrs&, std::string& text) override {
+    const std::size_t room = col_get_width(sheet, col) / character_width;
+    const std::string unit = text;
+    while (!unit.empty() && text.size() < room) text += unit;
+  }
+
+ private:
+  screen_log& screen_;
+};
+
+class logged_reports : public report_port {
+ public:
+  explicit logged_reports(screen_log& screen) : screen_{screen} { connect(); }
+
+  bool can_show(sheet_id) override { return true; }
+
+  void show_on_message_line(sheet_id, const std::string& line) override {
+    screen_.message_line = line;
+    ++screen_.bells;
+  }
+
+  void show_in_dialog(sheet_id, const std::string& line) override {
+    screen_.dialogs.push_back(line);
+  }
+
+ private:
+  screen_log& screen_;
+};
+
+}  // namespace
+
+cell_address at(std::string_view name) {
+  return cell_parse(name).value();
+}
+
+packed_range range(std::string_view text) {
+  return range_parse(text).value();
+}
+
+class sheet_fixture::window {
+ public:
+  explicit window(screen_log& screen) : view_{screen}, reports_{screen} {}
+
+ private:
+  fixed_pitch_view view_;
+  logged_reports reports_;
+};
+
+sheet_fixture::sheet_fixture() : sheet{sheet_create()}, window_{std::make_unique<window>(screen)} {
+  functions_connect();
+}
+
+sheet_fixture::~sheet_fixture() {
+  sheet_destroy(sheet);
+}
+
+void sheet_fixture::enter(std::string_view cell, std::string_view text) {
+  const bool numeric = text.find_first_of("0123456789+-.") == 0;
+  const parse_status status = cell_enter(sheet, at(cell), (numeric ? "=" : "") + std::string{text});
+  ASSERT_TRUE(status) << text << ": " << message_text(status.code);
+  cell_entry_finish(sheet, at(cell));
+}
+
+void sheet_fixture::enter(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
+  for (const auto& [cell, text] : entries) enter(cell, text);
+}
+
+std::string sheet_fixture::shown(std::string_view cell) {
+  cell_rec* found = cell_lookup(sheet, at(cell));
+  return found != nullptr ? cell_display_text(sheet, *found) : "";
+}
+
+std::string sheet_fixture::input(std::string_view cell) {
+  return cell_input_text(sheet, cell_lookup(sheet, at(cell)));
+}
+
+double sheet_fixture::number(std::string_view cell) {
+  const cell_value& value = cell_get_value(sheet, at(cell));
+  if (value.is_number()) return value.number();
+  ADD_FAILURE() << cell << " holds no number: " << shown(cell);
+  return std::nan("");
+}
+
+std::string sheet_fixture::evaluate(std::string_view formula) {
+  constexpr std::string_view scratch = "ZZ1000";
+  enter(scratch, formula);
+  return shown(scratch);
+}
+
+}  // namespace test
