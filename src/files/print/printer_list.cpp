@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/sheet/print_options.h"
+#include "engine/sheet/settings.h"
 #include "files/io/text_cursor.h"
+#include "files/ports/file_window_port.h"
 
 namespace {
 
@@ -36,4 +39,13 @@ std::size_t printer_index(std::string_view name) {
   const auto& list = printer_list();
   const auto found = std::ranges::find(list, name, &printer_entry::name);
   return found == list.end() ? 0 : found - list.begin();
+}
+
+void printer_select(sheet_id sheet, std::string_view name) {
+  const printer_entry& printer = printer_list()[printer_index(name)];
+  print_options options = sheet_get_print_options(sheet);
+  options.printer_name = printer.name;
+  options.command = printer.command;
+  sheet_set_print_options(sheet, options);
+  file_window().printer_changed(sheet);
 }

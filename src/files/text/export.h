@@ -5,6 +5,7 @@
 // file when nothing is left.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/base/sheet_id.h"
@@ -25,9 +26,13 @@ struct export_titles {
 bool export_text_file(sheet_id sheet, const std::string& path, packed_range range,
                       const export_titles& titles = {});
 
-/// The same in memory; empty when there is nothing to export.
-std::string export_text_memory(sheet_id sheet, packed_range range,
-                               const export_titles& titles = {});
+/// The same in memory; empty when there is nothing to export. A row takes the number of lines that
+/// `row_lines` has at its index, where that is not 0.
+std::string export_text_memory(sheet_id sheet, packed_range range, const export_titles& titles = {},
+                               std::span<const int> row_lines = {});
+
+/// The most lines that a cell of the row shows in those columns; 0 when none has content.
+int export_row_line_count(sheet_id sheet, int row, index_span columns);
 
 bool export_cells_file(sheet_id sheet, const std::string& path, packed_range range);
 bool export_tsv(sheet_id sheet, const std::string& path, packed_range range);

@@ -1,0 +1,126 @@
+#include "files/native/fields.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+
+#include "engine/base/escape.h"
+#include "files/io/text_cursor.h"
+#include "files/native/output.h"
+#include "files/native/record.h"
+
+namespace {
+
+constexpr int hexadecimal = 16;
+constexpr int bits_per_digit = 4;
+constexpr std::size_t digits_of_double = 16;
+constexpr int int_field_mask = 0xffff;
+
+template <class Unsigned>
+std::optional<Unsigned> parse_digits(std::string_view text) {
+  Unsigned number = 0;
+  const char* const end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, number, hexadecimal);
+  if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+  return number;
+}
+
+void append_masked(std::string& out, std::span<const int> numbers, unsigned mask) {
+  for (const int& number : numbers) {
+    if (&number != numbers.data()) out += ',';
+    std::array<char, 2 * sizeof number> digits;
+    const auto end = std::to_chars(digits.begin(), digits.end(), number & mask, hexadecimal);
+    out.append(digits.begin(), end.ptr);
+  }
+}
+
+}  // namespace
+
+void nv3_append_hex(std::string& out, std::span<const int> numbers) {
+  append_masked(out, numbers, ~0U);
+}
+
+std::optional<int> nv3_parse_hex(std::string_view text) {
+  const auto number = parse_digits<std::uint32_t>(text);
+  return number ? std::optional{static_cast<int>(*number)} : std::nullopt;
+}
+
+bool nv3_parse_hex(std::string_view text, std::span<int> numbers) {
+  for (int& number : numbers) {
+    const std::size_t end = &number == &numbers.back() ? text.size() : text.find(',');
+    const std::optional<int> parsed = nv3_parse_hex(text.substr(0, end));
+    if (!parsed || end == text.npos) return false;
+    number = *parsed;
+    text.remove_prefix(end + (end < text.size()));
+  }
+  return true;
+}
+
+void nv3_put_int(nv3_output& out, char key, int number) { nv3_put_ints(out, key, {&number, 1}); }
+
+void nv3_put_ints(nv3_output& out, char key, std::span<const int> numbers) {
+  append_masked(out.begin_field(key), numbers, int_field_mask);
+}
+
+void nv3_put_double(nv3_output& out, char key, double number) {
+  std::string& text = out.begin_field(key) += 'd';
+  auto bits = std::bit_cast<std::uint64_t>(number);
+  do {
+    text += "0123456789abcdef"[std::rotl(bits, bits_per_digit) % hexadecimal];
+    bits <<= bits_per_digit;
+  } while (bits != 0);
+}
+
+void nv3_put_string(nv3_output& out, char key, std::string_view text) {
+  std::string& field = out.begin_field(key) += '"';
+  str_append_escaped(field, text, quote_style::escaped);
+  field += '"';
+}
+
+int nv3_get_int(std::string_view field) {
+  int number = 0;
+  nv3_get_ints(field, {&number, 1});
+  return number;
+}
+
+void nv3_get_ints(std::string_view field, std::span<int> numbers) {
+  if (!nv3_parse_hex(field.substr(1), numbers)) nv3_fail(message::nv3_bad_option, field);
+}
+
+double nv3_get_double(std::string_view field) {
+  const std::string_view digits = field.substr(1).starts_with('d') ? field.substr(2) : "";
+  const auto bits = parse_digits<std::uint64_t>(digits);
+  if (!bits || digits.size() > digits_of_double) nv3_fail(message::nv3_bad_option, field);
+  return std::bit_cast<double>(*bits << (digits_of_double - digits.size()) * bits_per_digit);
+}
+
+std::string nv3_get_string(std::string_view field) {
+  const std::string_view quoted = field.substr(1);
+  if (quoted.size() < 2 || !quoted.starts_with('"') || !quoted.ends_with('"')) {
+    nv3_fail(message::nv3_bad_option, field);
+  }
+  return str_unescape(quoted.substr(1, quoted.size() - 2));
+}
+
+nv3_item nv3_split_item(std::string_view value) {
+  const std::size_t slash = value.find('/');
+  if (slash == value.npos) return {value, {}};
+  return {value.substr(0, slash), value.substr(slash + 1)};
+}
+
+std::string nv3_line_name(sheet_axis axis, int index) {
+  return axis == sheet_axis::row ? std::to_string(index) : col_name(index);
+}
+
+std::optional<int> nv3_parse_line_name(sheet_axis axis, std::string_view text) {
+  if (axis == sheet_axis::column) return col_from_letters(text);
+  const std::optional<int> row = text_cursor{text}.integer();
+  return row >= min_row && row <= max_row ? row : std::nullopt;
+}
+
+cell_address nv3_get_address(std::string_view address) {
+  const std::optional<cell_address> at = cell_parse(address);
+  if (!at) nv3_fail(message::nv3_bad_cell, address);
+  return *at;
+}
