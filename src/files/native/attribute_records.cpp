@@ -38,7 +38,9 @@ struct attribute_numbers {
   std::array<int, 2> numbers{};
 };
 
-attribute_numbers numbers_of(attr_value value) { return {{value.first, value.second}}; }
+attribute_numbers numbers_of(attr_value value) {
+  return {{value.first, value.second}};
+}
 
 /// Whether the value is within bounds; a colour that is can be shown from now on.
 bool accept(attr_kind kind, attr_value value) {

@@ -57,7 +57,9 @@ bool nv3_parse_hex(std::string_view text, std::span<int> numbers) {
   return true;
 }
 
-void nv3_put_int(nv3_output& out, char key, int number) { nv3_put_ints(out, key, {&number, 1}); }
+void nv3_put_int(nv3_output& out, char key, int number) {
+  nv3_put_ints(out, key, {&number, 1});
+}
 
 void nv3_put_ints(nv3_output& out, char key, std::span<const int> numbers) {
   append_masked(out.begin_field(key), numbers, int_field_mask);

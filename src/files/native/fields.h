@@ -14,7 +14,9 @@ class nv3_output;
 
 /// Appends the numbers in lower-case hexadecimal, joined by commas.
 void nv3_append_hex(std::string& out, std::span<const int> numbers);
-inline void nv3_append_hex(std::string& out, int number) { nv3_append_hex(out, {&number, 1}); }
+inline void nv3_append_hex(std::string& out, int number) {
+  nv3_append_hex(out, {&number, 1});
+}
 
 /// Fills `numbers` from a text that holds exactly that many and nothing else.
 bool nv3_parse_hex(std::string_view text, std::span<int> numbers);

@@ -10,7 +10,9 @@ namespace {
 constexpr std::size_t fold_width = nv3_max_line - 1;
 
 /// At the end of a line, a reader would drop this character.
-bool is_lost_at_line_end(char c) { return c == '\\' || is_white_space(c); }
+bool is_lost_at_line_end(char c) {
+  return c == '\\' || is_white_space(c);
+}
 
 }  // namespace
 
@@ -18,7 +20,9 @@ nv3_output::nv3_output(file_replacement& file) : text_{file.pending()}, file_{&f
   write_header("NV4.1");
 }
 
-nv3_output::nv3_output(std::string& text) : text_{text} { write_header("NV4.0"); }
+nv3_output::nv3_output(std::string& text) : text_{text} {
+  write_header("NV4.0");
+}
 
 void nv3_output::write_header(std::string_view version) {
   begin_record('0');

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool is_alphanumeric(char c) { return char_is_ascii_letter(c) || char_is_digit(c); }
+bool is_alphanumeric(char c) {
+  return char_is_ascii_letter(c) || char_is_digit(c);
+}
 
 class record_scanner {
  public:

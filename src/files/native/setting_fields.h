@@ -48,7 +48,9 @@ bound_number up_to(Value& variable, Value highest) {
   return {variable, 0, static_cast<int>(highest)};
 }
 
-inline bound_number flag(bool& variable) { return up_to(variable, true); }
+inline bound_number flag(bool& variable) {
+  return up_to(variable, true);
+}
 
 /// Accepts every number.
 template <class Value>

@@ -21,9 +21,9 @@ bound_number nonzero(Value& variable, Value highest) {
 }
 
 setting_field colors_field(char key, color_pair& colors, int lowest) {
-  return {key,
-          {within(colors.foreground, lowest, max_color),
-           within(colors.background, lowest, max_color)}};
+  return {
+      key,
+      {within(colors.foreground, lowest, max_color), within(colors.background, lowest, max_color)}};
 }
 
 void sheet_record(sheet_id sheet, const setting_exchange& exchange) {

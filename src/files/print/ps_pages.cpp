@@ -83,9 +83,10 @@ class page_printer {
     const double height = rows.border;
     ps_rect(ps_, {0, height - 1, width - 1, rows.length(page.rows.lines) + rows.titles_length()},
             false);
-    ps_rect(ps_,
-            {width - 1, 0, columns.length(page.columns.lines) + columns.titles_length(), height - 1},
-            false);
+    ps_rect(
+        ps_,
+        {width - 1, 0, columns.length(page.columns.lines) + columns.titles_length(), height - 1},
+        false);
 
     if (rows.titles) {
       shifted(0, height, [&] { draw_row_numbers(*rows.titles, label_padding, width - 1); });

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool is_plain(char c) { return c != ',' && c != '"' && c != '\\' && !char_is_control(c); }
+bool is_plain(char c) {
+  return c != ',' && c != '"' && c != '\\' && !char_is_control(c);
+}
 
 /// Two characters that stand for one inside quotes.
 bool starts_with_pair(std::string_view text) {

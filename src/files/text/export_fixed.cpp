@@ -95,7 +95,8 @@ class fixed_text_layout {
       if (!placed.is_number) continue;
       const std::string_view digits = str_trim_trailing_space(placed.text);
       if (digits.empty()) continue;
-      if (placed.start >= placed.leftmost && line_.compare(placed.start, digits.size(), digits) == 0)
+      if (placed.start >= placed.leftmost &&
+          line_.compare(placed.start, digits.size(), digits) == 0)
         continue;
       placed.text = std::string_view{stars}.substr(0, placed.field.last - placed.field.first + 1);
       placed.start = placed.field.first;
@@ -150,10 +151,11 @@ std::optional<packed_range> body_of(sheet_id sheet, packed_range range,
 template <class After>
 void append_rows(std::string& out, sheet_id sheet, packed_range body, const export_titles& titles,
                  std::span<const int> row_lines, After after_row) {
-  fixed_text_layout layout{sheet, {body.first_col(), body.last_col()}, titles.columns, row_lines,
-                           out};
+  fixed_text_layout layout{
+      sheet, {body.first_col(), body.last_col()}, titles.columns, row_lines, out};
   const index_span no_rows{1, 0};
-  for (const index_span rows : {titles.rows.value_or(no_rows), {body.first_row(), body.last_row()}}) {
+  for (const index_span rows :
+       {titles.rows.value_or(no_rows), {body.first_row(), body.last_row()}}) {
     for (int row = rows.first; row <= rows.last; ++row) {
       layout.append_row(row);
       after_row();

@@ -76,7 +76,8 @@ std::optional<imported_number> import_scan_token(std::string_view text) {
   if (!value || !std::isfinite(*value)) return std::nullopt;
 
   if (shape->has_exponent) {
-    return imported_number{*value, cell_format::scientific, std::min(shape->digits - 1, max_places)};
+    return imported_number{*value, cell_format::scientific,
+                           std::min(shape->digits - 1, max_places)};
   }
   const cell_format format = is_money                              ? cell_format::dollars
                              : in_parentheses || shape->commas > 0 ? cell_format::comma

@@ -11,7 +11,9 @@
 namespace nv2 {
 namespace {
 
-std::string bounded(std::string_view text) { return std::string{text.substr(0, max_text_length)}; }
+std::string bounded(std::string_view text) {
+  return std::string{text.substr(0, max_text_length)};
+}
 
 /// An angle of view must lie between 1 and 89 degrees; any other becomes 45.
 float usable_angle(double radians) {

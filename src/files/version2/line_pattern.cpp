@@ -11,9 +11,15 @@ bool store(std::optional<Value> value, Value& field) {
 
 }  // namespace
 
-bool take_field(text_cursor& text, char& field) { return store(text.character(), field); }
-bool take_field(text_cursor& text, int& field) { return store(text.integer(), field); }
-bool take_field(text_cursor& text, double& field) { return store(text.real(), field); }
+bool take_field(text_cursor& text, char& field) {
+  return store(text.character(), field);
+}
+bool take_field(text_cursor& text, int& field) {
+  return store(text.integer(), field);
+}
+bool take_field(text_cursor& text, double& field) {
+  return store(text.real(), field);
+}
 
 bool take_field(text_cursor& text, std::string_view& field) {
   field = text.word();

@@ -76,8 +76,9 @@ bool read_format(const source& file, std::string_view text) {
   std::string_view range;
   char format = '\0';
   int places = 0, unused = 0;
-  const auto rest = file.version.major == 2 ? match(text, "% (%:%) ", range, format, places)
-                                            : match(text, "% (%:%:%) ", range, format, places, unused);
+  const auto rest = file.version.major == 2
+                        ? match(text, "% (%:%) ", range, format, places)
+                        : match(text, "% (%:%:%) ", range, format, places, unused);
   if (rest) {
     append_attribute(file.sheet, range, attr_kind::format,
                      {v2_format_to_v3(format), v2_places_to_v3(places)});

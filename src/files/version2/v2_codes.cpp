@@ -25,7 +25,9 @@ int translate(int code, std::initializer_list<code_pair> pairs, int otherwise = 
   return pair == pairs.end() ? otherwise : pair->to;
 }
 
-int one_to_four_or_zero(int code) { return code >= 1 && code <= 4 ? code : 0; }
+int one_to_four_or_zero(int code) {
+  return code >= 1 && code <= 4 ? code : 0;
+}
 
 }  // namespace
 
@@ -38,11 +40,19 @@ char v3_format_to_v2(int format) {
   return format_letters[format >= 0 && format < std::ssize(format_letters) ? format : 0];
 }
 
-int v2_places_to_v3(int places) { return std::clamp(places, 0, max_places); }
-int v3_places_to_v2(int places) { return v2_places_to_v3(places); }
+int v2_places_to_v3(int places) {
+  return std::clamp(places, 0, max_places);
+}
+int v3_places_to_v2(int places) {
+  return v2_places_to_v3(places);
+}
 
-int v2_font_style_to_v3(int style) { return one_to_four_or_zero(style); }
-int v3_font_style_to_v2(int style) { return one_to_four_or_zero(style); }
+int v2_font_style_to_v3(int style) {
+  return one_to_four_or_zero(style);
+}
+int v3_font_style_to_v2(int style) {
+  return one_to_four_or_zero(style);
+}
 
 int v2_col_width_to_v3(int characters) {
   constexpr long long margin = 57;
@@ -63,13 +73,23 @@ int v3_justification_to_v2(int justification) {
   return translate(justification, {{2, 2}, {3, 1}, {4, 3}});
 }
 
-int v2_auto_move_to_v3(int direction) { return one_to_four_or_zero(direction); }
-int v3_auto_move_to_v2(int direction) { return one_to_four_or_zero(direction); }
+int v2_auto_move_to_v3(int direction) {
+  return one_to_four_or_zero(direction);
+}
+int v3_auto_move_to_v2(int direction) {
+  return one_to_four_or_zero(direction);
+}
 
-int v2_iteration_limit_to_v3(int limit) { return std::clamp(limit, 0, max_iteration_limit); }
-int v3_iteration_limit_to_v2(int limit) { return v2_iteration_limit_to_v3(limit); }
+int v2_iteration_limit_to_v3(int limit) {
+  return std::clamp(limit, 0, max_iteration_limit);
+}
+int v3_iteration_limit_to_v2(int limit) {
+  return v2_iteration_limit_to_v3(limit);
+}
 
-int v2_page_code_to_v3(int code) { return translate(code, {{1, 2}, {2, 3}, {3, 4}}); }
+int v2_page_code_to_v3(int code) {
+  return translate(code, {{1, 2}, {2, 3}, {3, 4}});
+}
 
 int v2_graph_type_to_v3(int type) {
   return translate(type, {{1, 6}, {2, 4}, {3, 2}, {4, 1}, {5, 7}, {6, 3}, {7, 5}});
@@ -84,12 +104,20 @@ int v2_segment_to_v3(int segment) {
   return translate(segment, {{0, v2_segment_without_line}, {2, 1}});
 }
 
-int v3_segment_to_v2(int segment) { return translate(segment, {{0, 1}, {1, 2}}); }
+int v3_segment_to_v2(int segment) {
+  return translate(segment, {{0, 1}, {1, 2}});
+}
 
-int v2_dataset_code_to_v3(int marker) { return v2_valid_marker(marker) ? marker + 1 : 0; }
+int v2_dataset_code_to_v3(int marker) {
+  return v2_valid_marker(marker) ? marker + 1 : 0;
+}
 
-int v2_line_style_to_v3(int style) { return translate(style, {{2, 3}, {3, 4}, {4, 5}, {5, 6}}, 2); }
-int v3_line_style_to_v2(int style) { return translate(style, {{3, 2}, {4, 3}, {5, 4}, {6, 5}}, 1); }
+int v2_line_style_to_v3(int style) {
+  return translate(style, {{2, 3}, {3, 4}, {4, 5}, {5, 6}}, 2);
+}
+int v3_line_style_to_v2(int style) {
+  return translate(style, {{3, 2}, {4, 3}, {5, 4}, {6, 5}}, 1);
+}
 
 std::optional<v2_named_range> v2_parse_range_or_name(sheet_id sheet, std::string_view text) {
   const std::optional<packed_range> range = range_parse_or_name(sheet, text);
