@@ -128,7 +128,7 @@ void graph_reader::apply_kind() {
     if (kind_ == graph_kind::hi_lo && i > 0) continue;
     dataset.segment_type = kind_ == graph_kind::bar ? graph_segment::bar : graph_segment::line;
   }
-  if (kind_ == graph_kind::hi_lo) graph_->datasets[0].marker = graph_marker::whisker;
+  if (kind_ == graph_kind::hi_lo) graph_->datasets[0].marker = graph_marker::wall_street;
 }
 
 /// The lines that give one dataset a range or its legend.

@@ -1,0 +1,79 @@
+// Sums and lookups over long columns resume from checkpoints. Whatever happens to the sheet, they
+// must give exactly what a plain scan does.
+
+#include <fmt/core.h>
+
+#include <random>
+
+#include "engine/sheet/sheet.h"
+#include "functions/function_test.h"
+
+namespace {
+
+class Checkpoints : public test::function_test {
+ protected:
+  static constexpr int rows = 300;
+  static constexpr int mirror_row = 400;
+
+  int pick(int low, int high) { return std::uniform_int_distribution{low, high}(random_); }
+
+  /// Mostly ascending keys, with outliers, gaps, labels and a rare error.
+  std::string random_entry(int row) {
+    const int kind = pick(0, 199);
+    if (kind == 0) return "=1/0";
+    if (kind < 10) return "label";
+    if (kind < 20) return "";
+    if (kind < 23) return fmt::format("={}", pick(-rows, rows));
+    return fmt::format("={}/7+$Y$500", 7 * row + pick(-20, 20));
+  }
+
+  /// Column A holds the keys and B their rows. Two rows further down mirror them for @HLOOKUP,
+  /// which has no checkpoints.
+  void change_row(int row) {
+    const std::string entry = random_entry(row);
+    for (const cell_address at : {cell_address{row, 0}, cell_address{mirror_row, row}}) {
+      cell_remove(sheet, at);
+      if (!entry.empty()) enter(cell_name(at), entry);
+    }
+    cell_set_number(sheet, {row, 1}, row);
+    cell_set_number(sheet, {mirror_row + 1, row}, row);
+  }
+
+  void compare_with_plain_scans() {
+    const int top = pick(0, 1) == 0 ? 1 : 20;
+    const int bottom = pick(top, rows + 40);
+    // Only a range that comes first can resume.
+    for (const char* name : {"SUM", "MAX", "VARS"}) {
+      const std::string resumed = fmt::format("@{}(A{}..A{})", name, top, bottom);
+      ASSERT_EQ(outcome(resumed), outcome(fmt::format("@{}(Y1,A{}..A{})", name, top, bottom)))
+          << resumed;
+    }
+    const double key = pick(-10, 2 * rows) / 2.0;
+    const std::string resumed = fmt::format("@VLOOKUP({},A{}..B{},1)", key, top, bottom);
+    ASSERT_EQ(outcome(resumed),
+              outcome(fmt::format("@HLOOKUP({},{}..{},1)", key, cell_name({mirror_row, top}),
+                                  cell_name({mirror_row + 1, bottom}))))
+        << resumed;
+  }
+
+ private:
+  std::mt19937 random_{5};
+};
+
+TEST_F(Checkpoints, GiveWhatAPlainScanDoesOnRandomSheets) {
+  for (int sheets = 0; sheets < 5; ++sheets) {
+    for (int row = 1; row <= rows; ++row) change_row(row);
+    for (int step = 0; step < 400 && !HasFailure(); ++step) {
+      if (step % 3 == 0) change_row(pick(1, rows));
+      if (step % 50 == 0) {
+        enter("Y500", fmt::format("={}", pick(0, 9)));
+        recalculate_all();
+      }
+      compare_with_plain_scans();
+    }
+    sheet_destroy(sheet);
+    sheet = sheet_create();
+  }
+}
+
+}  // namespace

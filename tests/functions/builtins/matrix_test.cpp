@@ -1,0 +1,134 @@
+#include "engine/sheet/cell_props.h"
+#include "functions/function_test.h"
+
+namespace {
+
+using MatrixFunctions = test::function_test;
+
+// Values from NumPy 1.24.2.
+TEST_F(MatrixFunctions, DoLinearAlgebra) {
+  fill("A1", {{4, 1, 2}, {1, 3, 5}, {2, 5, 6}});
+  fill("E1", {{0, 1, 1e8, 0}, {1, 0, 0, 1e-8}});
+  expect_block("@TRANSPOSE(A1..C2)", {{4, 1}, {1, 3}, {2, 5}});
+  expect_block("@MMUL(A1..C2,C1..C3)", {{25}, {47}});
+  expect_block("@INVERT(A1..C3)", {{7 / 26.0, -4 / 26.0, 1 / 26.0},
+                                   {-4 / 26.0, -20 / 26.0, 18 / 26.0},
+                                   {1 / 26.0, 18 / 26.0, -11 / 26.0}});
+  expect_block("@EIGEN(A1..C3)",
+               {{3.285111897274287}, {-0.7558666650569177}, {10.470754767782624}});
+  expect({
+      {"@DET(A1..C3)", -26},
+      {"@DET(E1..F2)", -1},
+      {"@DET(G1..H2)", 0, exactly},
+      {"@DET(A1..C2)", message::matrix_not_square},
+      {"@DET(B2..D4)", message::non_numeric_matrix},
+      {"@MMUL(A1..C2,A1..C2)", message::incompatible_matrix_dimensions},
+      {"@EIGEN(B1..C2)", message::matrix_not_symmetric},
+      {"@TRANSPOSE(A1..Y32767)", message::non_numeric_matrix},
+  });
+}
+
+TEST_F(MatrixFunctions, TransformRealAndComplexPoints) {
+  fill_column("A1", {1, 1, 1, 1});
+  expect_block("@FFT(A1..A4)", {{4, 0}, {0, 0}, {0, 0}, {0, 0}});
+
+  constexpr double root_3 = 1.7320508075688772;
+  fill("C1", {{1, 2, 3, 5}, {1, 0, -2, 0}, {11, -2, -3, -2}, {-1, 0, -1, 6}});
+  fill("H1", {{1, 7, 0}, {2, -2, -root_3}, {4, -2, root_3}});
+  expect_block("@FFT(C1..F2)", {{11, -2, -3, -2}, {-1, 0, -1, 6}});
+  expect_block("@DFT(H1..H3)", {{7, 0}, {-2, -root_3}, {-2, root_3}});
+  expect_block("@INVDFT(I1..J3)", {{1, 0}, {2, 0}, {4, 0}});
+  expect_block("@INVFFT(C3..F4)", {{1, 2, 3, 5}, {1, 0, -2, 0}});
+  expect({{"@FFT(H1..H3)", message::dimension_not_power_of_2},
+          {"@DFT(H1..J3)", message::improper_dimensions}});
+}
+
+// Values from numpy.linalg.lstsq and scipy.stats.
+TEST_F(MatrixFunctions, FitByLeastSquares) {
+  fill("A1", {{1, 1, 2.1}, {2, 1, 3.9}, {3, 1, 8.2}, {4, 1, 15.8}, {5, 1, 26.1}, {6, 1, 37.7}});
+  constexpr double digits = 1e-9;
+  expect_block("@PLS(A1..A6,C1..C6,2.7)",
+               {{1.30357142857, -1.91928571429, 2.58, 0.170761904762},
+                {0.0676312027975, 0.483614333048, 0.739214512329, 0.999473278608},
+                {19.2747041994, -3.96862868433, 3.49019121915, 2846.30535416},
+                {0.000305010768298, 0.0285910648811, 0.0397613390321, 1.20884727345e-05}},
+               digits);
+  expect_block("@LLS(A1..B6,C1..C6)",
+               {{7.20571428571, -9.58666666667, 15.9881904762},
+                {0.955829945311, 3.72242283278, 0.934245115905},
+                {7.53869903434, -2.5753835868, 56.8319831304},
+                {0.00165830236509, 0.0616271414411, 0.00165830236509}},
+               digits);
+  expect_block("@POLYCOEF(A1..A6,C1..C6,2)", {{1.30357142857}, {-1.91928571429}, {2.58}}, digits);
+  expect_block("@POLYFIT(A1..A6,C1..C6,2)",
+               {{1.96428571429},
+                {3.95571428571},
+                {8.55428571429},
+                {15.76},
+                {25.5728571429},
+                {37.9928571429}},
+               digits);
+  expect({
+      {"@POLYFIT(A1..A3,C1..C3,2)", message::data_set_below_degree},
+      {"@POLYFIT(A1..A6,C1..C6,11)", message::polynomial_degree_out_of_range},
+      {"@LINCOEF(A1..A2,C1..C2)", message::data_set_below_3},
+      {"@LINCOEF(A1..A6,C1..C5)", message::improper_dimensions},
+      {"@LINCOEF(A1..A7,C1..C7)", message::non_numeric_vector},
+      {"@LINCOEF(B1..B6,C1..C6)", message::dependent_columns},
+      {"@LLS(A1..B2,C1..C2)", message::improper_dimensions},
+  });
+}
+
+TEST_F(MatrixFunctions, FitAndExtendAnExactLine) {
+  fill("A1", {{1, 2, 3}, {3, 5, 7}});
+  expect_block("@LINCOEF(A1..C1,A2..C2)", {{2, 1}});
+  expect_block("@LINFIT(A1..C1,A2..C2)", {{3, 5, 7}});
+  expect_block("@PLS(A1..C1,A2..C2,1)", {{2, 1, 0}, {0, 0, 1}, {1e15, 1e15, 1e15}, {0, 0, 0}},
+               1e-7);
+  expect_block("@TREND(A1..C2,A1..C1,A2..C2)", {{3}, {5}, {7}, {7}, {11}, {15}});
+
+  fill_column("E1", std::vector<double>(20, 4));
+  expect_block("@TREND(E1..E20,A1..C1,A2..C2)", test::number_rows(20, {9}));
+  expect({
+      {"@FORECAST(4,A1..C1,A2..C2)", 9},
+      {"@FORECAST(E1,A1..C1,A2..C2)", message::improper_argument_type},
+      {"@FORECAST(4,A1..C1,5)", message::improper_argument_type},
+      {"@TREND(F1..F9,A1..C1,A2..C2)", message::non_numeric_vector},
+  });
+}
+
+using Spill = test::function_test;
+
+TEST_F(Spill, KeepsFormatsAndFollowsItsInputs) {
+  fill("A1", {{1, 3}, {2, 5}, {3, 7}});
+  enter("D2", "replaced");
+  cell_prop_set(sheet, test::range("D2"), attr_kind::format,
+                {static_cast<int>(cell_format::fixed), 2});
+  enter({{"D1", "=@LINCOEF(A1..A3,B1..B3)"}, {"C1", "=D2*10"}});
+  EXPECT_EQ(shown("D1") + " " + shown("D2") + " " + shown("C1"), "2 1.00 10");
+
+  enter("B3", "=10");
+  EXPECT_EQ(shown("C1") + " " + shown("D2") + " " + shown("D1"), "-10 -1.00 3.5");
+}
+
+TEST_F(Spill, AFailureLeavesTheNeighboursAlone) {
+  fill("A1", {{1, 2}, {2, 4}, {1e200, 1}});
+  enter({{"D2", "kept"}, {"D1", "=@INVERT(A1..B2)"}});
+  EXPECT_EQ(shown("D1"), "Error - @INVERT, matrix is singular");
+
+  enter("D1", "=@MMUL(A1..A3,A3..B3)");
+  EXPECT_EQ(shown("D1"), "Error - @MMUL, IEEE Floating Exception (Infinity or NaN)");
+  EXPECT_EQ(shown("D2"), "kept");
+
+  enter("D32767", "=@TRANSPOSE(A1..B2)");
+  EXPECT_EQ(shown("D32767"), "Error - @TRANSPOSE, invalid range reference");
+  EXPECT_EQ(shown("E32767"), "");
+}
+
+TEST_F(Spill, AConditionWritesNothingBesideTheTestedCell) {
+  fill("A1", {{1, 2}, {3, 4}});
+  enter("D1", "=@CSUM(A1..A2,@TRANSPOSE(A1..B2)>0)");
+  expect({{"D1", 4}, {"@STRCAT(A1..B3)", "1234"}});
+}
+
+}  // namespace

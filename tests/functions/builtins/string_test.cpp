@@ -1,0 +1,105 @@
+#include "engine/sheet/cell_props.h"
+#include "functions/function_test.h"
+
+namespace {
+
+class StringFunctions : public test::function_test {
+ protected:
+  void set_format(std::string_view cells, cell_format format, int places) {
+    cell_prop_set(sheet, test::range(cells), attr_kind::format, {static_cast<int>(format), places});
+  }
+};
+
+TEST_F(StringFunctions, CutSearchAndMap) {
+  enter("A1", "hello");
+  expect({
+      {"@CHAR(65.9)", "A"},
+      {"@CHAR(0)", message::operand_out_of_range},
+      {"@CODE(@CHAR(233))", 233},
+      {R"(@CODE(""))", 0},
+      {"@CLEAN(@CHAR(7)&A1&@CHAR(150))", "hello"},
+      {R"(@EXACT(A1,"hello")-@EXACT(A1,"Hello"))", 1},
+      {R"(@FIND("b","abcb",2))", 3},
+      {R"(@FIND("b","abcb",4))", message::index_out_of_range},
+      {R"(@FIND("x","abcb",0))", message::substring_not_found},
+      {R"(@FIND("abc","ab",0))", message::substring_too_long},
+      {"@LEFT(A1,2)", "he"},
+      {"@LEFT(A1,1e10)", "hello"},
+      {"@LEFT(A1,-1)", message::count_negative},
+      {"@LEFT(5,1)", message::improper_argument_type},
+      {"@RIGHT(A1,2)", "lo"},
+      {"@RIGHT(A1,9)", "hello"},
+      {"@MID(A1,1,3)", "ell"},
+      {"@MID(A1,5,1)", message::index_out_of_range},
+      {"@LENGTH(A1)", 5},
+      {R"(@LOWER("Ab"&@CHAR(201)))", "ab\xE9"},
+      {"@UPPER(A1)", "HELLO"},
+      {"@UPPER(5)", ""},
+      {R"(@PROPER("hELLO o'neil"))", "Hello O'neil"},
+      {R"(@TRIM("  a "&@CHAR(9)&" b  "))", "a b"},
+      {R"(@REPEAT("ab",3))", "ababab"},
+      {R"(@REPEAT("",1e10))", ""},
+      {R"(@REPLACE(A1,1,3,"ipp"))", "hippo"},
+      {R"(@REPLACE(A1,9,9,"!"))", "hello!"},
+      {R"(@REPLACE(A1,-1,0,"!"))", message::argument_out_of_range},
+      {R"(@REGEX("^h.*o$",A1))", 1},
+      {R"(@REGEX("^e",A1))", 0},
+      {R"(@REGEX("[a",A1))", message::regex_error},
+  });
+}
+
+TEST_F(StringFunctions, NoResultIsLongerThanACellHolds) {
+  enter("A1", R"(=@REPEAT("x",511))");
+  expect({
+      {"@LENGTH(@UPPER(A1))", 511},
+      {R"(@REPEAT("ab",256))", message::string_too_long},
+      {R"(@REPEAT("ab",1e10))", message::string_too_long},
+      {R"(@REPLACE(A1,0,0,"y"))", message::string_too_long},
+      {"@STRCAT(A1,1)", message::string_too_long},
+      {"@ANNOTATE(A1,1,2)", message::string_too_long},
+  });
+}
+
+TEST_F(StringFunctions, ConvertNumbersAndText) {
+  enter({{"A1", "label"}, {"A2", "=2.5"}});
+  expect({
+      {R"(@VALUE("  -1.5e2 apples"))", -150},
+      {R"(@VALUE("Inflation")+@VALUE("Nancy")+@VALUE("0x1A"))", 0},
+      {"@STRING(2/3,2)", "0.67"},
+      {"@STRING(A1,1)", "0.0"},
+      {"@STRING(1,16)", message::places_out_of_range},
+      {R"(@HEXTONUM(" 0000000ff "))", 255},
+      {R"(@HEXTONUM("FFFFFFFF"))", -1},
+      {R"(@HEXTONUM("1 2"))", message::non_hex_digits},
+      {R"(@HEXTONUM("123456789"))", message::hex_too_large},
+      {"@NUMTOHEX(-1)", "ffffffff"},
+      {"@NUMTOHEX(2147483648)", message::magnitude_too_large},
+      {"@S(A1..A2)&@S(A2)&@S(7)", "label"},
+      {"@N(A2..A3)+@N(A1)+@N(1)", 3.5},
+      {R"(@ANNOTATE("peak",1,A2))", "(1,2.5)peak"},
+      {"@ANNOTATE(A1,1/3,2,3,1e7)", "(0.333333,2,3,1e+07)label"},
+      {R"(@FORMAT(" fixed ",2,1234.5))", "1234.50"},
+      {R"(@FORMAT("Dollars",1,A2))", "$2.5"},
+      {R"(@FORMAT("dd-mmm-yy",0,34704))", "05-Jan-95"},
+      {R"(@FORMAT("percent",0,A1))", "label"},
+      {R"(@FORMAT("fixed",2,A3))", ""},
+      {R"(@FORMAT("money",2,1))", message::unknown_format},
+  });
+}
+
+TEST_F(StringFunctions, SomeReadCellsAsTheyAreShown) {
+  enter({{"A1", "=-1234.504"}, {"B1", "=@PI"}, {"A2", "'12abc"}, {"B2", "=0.125"}});
+  set_format("A1", cell_format::dollars, 2);
+  set_format("B1", cell_format::fixed, 2);
+  set_format("B2", cell_format::percent, 1);
+  expect({
+      {R"(@STRCAT(A1..B2,"|",1/3))", "($1,234.50)3.1412abc12.5%|0.333333333333333"},
+      {R"(@STRLEN(B2,"abc",C1))", 8},
+      {"@STRLEN(1)", message::improper_argument_type},
+      {"@VSUM(A1..B2,1)", -1234.5 + 3.14 + 12 + 12.5 + 1},
+      {R"(@FORMAT("text",0,B1))", "=@PI"},
+  });
+  EXPECT_EQ(shown("A1"), "($1,234.50)");
+}
+
+}  // namespace

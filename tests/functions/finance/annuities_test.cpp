@@ -1,0 +1,34 @@
+#include "functions/finance/annuities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Annuities, ClosedFormsAgreeWithALedger) {
+  for (const bool in_advance : {false, true}) {
+    const loan_terms loan{.rate = 0.02,
+                          .periods = 12,
+                          .principal = 5000,
+                          .future_value = 300,
+                          .paid_in_advance = in_advance};
+    const double growth = std::pow(1.02, 12);
+    const double payment = (growth * 5000 + 300) * 0.02 / (growth - 1) / (in_advance ? 1.02 : 1);
+
+    // It runs past the end of the term, which the routines do not check.
+    double balance = loan.principal;
+    double interest_paid = 0;
+    for (int period = 1; period <= 15; ++period) {
+      const double interest = in_advance && period == 1 ? 0 : loan.rate * balance;
+      balance += interest - payment;
+      interest_paid += interest;
+      EXPECT_NEAR(cumulative_interest(loan, period, period), interest, 1e-9) << period;
+      EXPECT_NEAR(cumulative_principal(loan, period, period), payment - interest, 1e-9) << period;
+      EXPECT_NEAR(cumulative_interest(loan, 1, period), interest_paid, 1e-9) << period;
+      EXPECT_NEAR(cumulative_principal(loan, 1, period), 5000 - balance, 1e-9) << period;
+    }
+  }
+}
+
+}  // namespace
