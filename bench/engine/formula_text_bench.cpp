@@ -29,7 +29,8 @@ void print_formula(benchmark::State& state) {
 BENCHMARK(print_formula);
 
 void format_amount(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(number_format(-1234567.891, cell_format::dollars, 2));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(number_format(-1234567.891, cell_format::dollars, 2));
 }
 BENCHMARK(format_amount);
 

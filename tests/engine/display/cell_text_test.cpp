@@ -1,6 +1,7 @@
 #include "engine/display/cell_text.h"
 
 #include "engine/ports/view_port.h"
+#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/settings.h"
@@ -114,6 +115,7 @@ TEST_F(CellText, AFormulaIsComputedWhenFirstShownButNotWhileHidden) {
   cell_set_number(sheet, at("A1"), 20);
   cell_set_formula(sheet, at("A2"), "=A1+1");
   cell_set_formula(sheet, at("A3"), "=A2*2");
+  recalc_sheet(sheet);
   set("A3", attr_kind::format, cell_format::hidden);
   EXPECT_EQ(shown("A3"), "");
   EXPECT_TRUE(cell_lookup(sheet, at("A3"))->stale());
@@ -123,6 +125,7 @@ TEST_F(CellText, AFormulaIsComputedWhenFirstShownButNotWhileHidden) {
 
 TEST_F(CellText, ACycleShowsItsValueOnlyWhenIterationIsAllowed) {
   cell_set_formula(sheet, at("A1"), "=A1+1");
+  recalc_sheet(sheet);
   EXPECT_EQ(shown("A1"), "Cycle!");
   sheet_set_iteration_limit(sheet, 1);
   EXPECT_EQ(shown("A1"), "1");

@@ -11,7 +11,9 @@
 
 namespace {
 
-eval_value nothing(eval_args) { return {}; }
+eval_value nothing(eval_args) {
+  return {};
+}
 
 constexpr fn_arg_desc plain{};
 constexpr fn_arg_desc repeating{.repeating = true};
@@ -58,7 +60,8 @@ class FormulaSyntax : public testing::Test, public function_port {
   formula_rec parsed(std::string_view text) {
     formula_rec formula;
     const parse_status status = expr_parse(sheet, text, formula);
-    if (!status) throw std::runtime_error{std::string{text}.append(": ").append(message_text(status.code))};
+    if (!status)
+      throw std::runtime_error{std::string{text}.append(": ").append(message_text(status.code))};
     return formula;
   }
 
