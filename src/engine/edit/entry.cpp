@@ -5,7 +5,7 @@
 #include "engine/base/date_text.h"
 #include "engine/base/number_text.h"
 #include "engine/display/overflow.h"
-#include "engine/edit/undo.h"
+#include "engine/edit/undo_rec.h"
 #include "engine/formula/parser.h"
 #include "engine/graphs/graph_slots.h"
 #include "engine/ports/view_port.h"
@@ -15,6 +15,7 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
+#include "engine/sheet/sheet_rec.h"
 
 namespace {
 
@@ -99,4 +100,7 @@ void cell_entry_finish(sheet_id sheet, cell_address at) {
   recalc_note_change(sheet, range_make_cell(at));
   recalc_dependents(sheet);
   span_refresh(sheet);
+
+  const sheet_rec& rec = sheet_get(sheet);
+  if (undo_get_kind(sheet) == undo_kind::edit) rec.undo->passes = rec.recalc.passes;
 }

@@ -36,7 +36,7 @@ void take_back(sheet_id sheet, undo_rec& undo, std::vector<journal_entry> entrie
   replay_backwards(sheet, std::move(entries));
 
   block_note_change(sheet, undo.target);
-  if (undo.kind == undo_kind::edit) {
+  if (undo.passes == sheet_get(sheet).recalc.passes) {
     recalc_dependents(sheet);
   } else {
     recalc_sheet(sheet);

@@ -4,6 +4,7 @@
 // back the way they came, so that whatever was added since follows them; the records here hold
 // only what that way back would lose.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -54,6 +55,9 @@ struct undo_rec {
   undo_kind kind = undo_kind::none;
   packed_range target = {};
   std::variant<std::monostate, move_undo, sort_undo> rearrangement = {};
+  /// Of an edit: how many passes of recalculation the sheet had seen when it ended. After a
+  /// further one, the value of the formula that it replaced may be out of date.
+  std::optional<std::uint32_t> passes = {};
 };
 
 /// The record that is being made; null when none is.
