@@ -89,5 +89,6 @@ BENCHMARK_CAPTURE(one_formula, transform, "@DFT(B1..B{0})")->Apply(sizes);
 
 BENCHMARK_CAPTURE(formula_column, running_sum, "=@SUM($B$1..B{1})")->Apply(sizes);
 BENCHMARK_CAPTURE(formula_column, lookup, "=@VLOOKUP(A{1},$A$1..$B${0},1)")->Apply(sizes);
+BENCHMARK_CAPTURE(formula_column, label_lookup, "=@VLOOKUP(C{1},$C$1..$C${0},0)")->Apply(sizes);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "functions/linked_files.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/report.h"
 #include "files/native/nv3.h"
 
 namespace {
@@ -16,12 +16,13 @@ namespace {
 constexpr std::size_t max_linked_files = 32;
 
 using file_status = struct stat;
+using stored_values = std::unordered_map<int, cell_value>;
 
 struct file_link_slot {
   file_status status{};
   std::vector<sheet_id> holders;
   std::uint64_t last_use = 0;
-  std::unordered_map<int, cell_value> values;
+  stored_values values;
 };
 
 std::vector<file_link_slot> slots;
@@ -41,11 +42,14 @@ bool same_version(const file_status& a, const file_status& b) {
          a.st_size == b.st_size;
 }
 
-auto read_values(sheet_id sheet, const std::string& path) {
-  std::unordered_map<int, cell_value> values;
-  nv3_load_link_file(sheet, path, [&values](cell_address at, cell_value value) {
+/// A failure is not reported: the formula's error says it, without a dialog for each evaluation.
+std::optional<stored_values> read_values(sheet_id sheet, const std::string& path) {
+  const error_capture unreported;
+  stored_values values;
+  const bool opened = nv3_load_link_file(sheet, path, [&values](cell_address at, cell_value value) {
     values.insert_or_assign(key_of(at), std::move(value));
   });
+  if (!opened) return std::nullopt;
   return values;
 }
 
@@ -67,11 +71,11 @@ const file_link_slot* file_link_open(sheet_id sheet, const std::string& path) {
     return same_file(slot.status, status) && same_version(slot.status, status);
   };
   if (std::ranges::none_of(slots, is_current)) {
-    if (access(path.c_str(), R_OK) != 0) return nullptr;
     auto values = read_values(sheet, path);
+    if (!values) return nullptr;
     file_link_slot& loaded = slot_of(status);
     loaded.status = status;
-    loaded.values = std::move(values);
+    loaded.values = std::move(*values);
   }
 
   file_link_slot& slot = slot_of(status);

@@ -30,10 +30,12 @@ TEST_F(Actions, AnAlarmPerformsItsActionOnlyWhenItGoesOff) {
       {R"(@ALARM(1,"1+1"))", 2},
       {"@ALARM(0,1/0)", 0},
       {"@SALARM(1,7)", 7},
+  });
+  EXPECT_EQ(screen.bells, 1);
+  expect({
       {R"(@SALARM(1,"1+"))", message::cannot_parse_condition},
       {"@SALARM(1,@S(A1))", message::recursion_too_deep},
   });
-  EXPECT_EQ(screen.bells, 1);
 }
 
 /// Adds its host word to a number, and refuses anything else.
@@ -114,6 +116,7 @@ TEST_F(LinkedFiles, GiveTheValuesThatTheyStore) {
   const std::string file =
       save("other.nv3", {"=2.5", "=A1*2", R"(="short")", R"(="rather longer")", "=1/0"});
   ASSERT_EQ(mkfifo(folder.path("pipe").c_str(), 0600), 0);
+  folder.write("letter", "Dear reader,\n");
   expect({
       {xvalue(file, "A1"), 2.5},
       {xvalue(file, "A2"), 5},
@@ -124,7 +127,9 @@ TEST_F(LinkedFiles, GiveTheValuesThatTheyStore) {
       {xvalue(file, "A1..A2"), message::improper_argument_type},
       {xvalue(quoted("missing.nv3"), "A1"), message::cannot_open_external_file},
       {xvalue(quoted("pipe"), "A1"), message::cannot_open_external_file},
+      {xvalue(quoted("letter"), "A1"), message::cannot_open_external_file},
   });
+  EXPECT_TRUE(screen.dialogs.empty());
 }
 
 TEST_F(LinkedFiles, AreFollowedWhenRewritten) {

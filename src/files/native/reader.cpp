@@ -62,7 +62,7 @@ bool nv3_read_sheet(sheet_id sheet, const std::string& path) {
   return complete;
 }
 
-void nv3_load_link_file(sheet_id sheet, const std::string& path,
+bool nv3_load_link_file(sheet_id sheet, const std::string& path,
                         const std::function<void(cell_address, cell_value)>& store) {
   nv3_input in{sheet};
   bool is_open = false;
@@ -78,4 +78,5 @@ void nv3_load_link_file(sheet_id sheet, const std::string& path,
   } catch (const nv3_error& error) {
     if (!is_open) in.report(error);
   }
+  return is_open;
 }

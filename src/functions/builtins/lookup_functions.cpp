@@ -1,84 +1,14 @@
-// Searches along a row or a column. The first cell that decides a search wins, sorted or not.
+// Finding a value in a table or a list.
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string_view>
 
-#include "engine/base/collation.h"
-#include "functions/builtins/column_checkpoints.h"
 #include "functions/builtins/families.h"
+#include "functions/builtins/line_search.h"
 #include "functions/builtins/range_reading.h"
 
 namespace {
-
-constexpr double infinity = std::numeric_limits<double>::infinity();
-
-/// What a search for a number takes a cell for. It passes over labels, and any search stops at an
-/// error.
-double search_key(const cell_rec* cell) {
-  if (cell == nullptr) return 0;
-  if (cell->value.is_number()) return cell->value.number();
-  if (cell->value.is_error()) return infinity;
-  return cell->value.has_text() ? -infinity : 0;
-}
-
-struct largest_key {
-  double key = -infinity;
-};
-
-/// How many rows at the top of a column are known to hold only keys below the wanted one. The
-/// largest key so far never falls, so the checkpoints can be bisected whatever the data.
-int rows_below(const cell_grid& grid, packed_range column, double wanted) {
-  if (column.rows() < min_checkpointed_rows) return 0;
-
-  const auto blocks = static_cast<std::size_t>(column.rows() / checkpoint_rows);
-  std::vector<largest_key>& known = column_checkpoints<largest_key>(column.first());
-  while (known.size() <= blocks && known.back().key < wanted) {
-    const packed_range block = checkpoint_block(column.first(), known.size() - 1);
-    double largest = known.back().key;
-    for (cell_address at = block.first(); at.row <= block.last_row(); ++at.row) {
-      largest = std::max(largest, search_key(grid.find(at)));
-    }
-    known.push_back({largest});
-  }
-  const auto reached = std::ranges::lower_bound(known, wanted, {}, &largest_key::key);
-  return std::min(static_cast<int>(reached - known.begin() - 1) * checkpoint_rows, column.rows());
-}
-
-/// The first cell that equals the number, or the one before the first that exceeds it, or else the
-/// last.
-std::optional<cell_address> find_number(packed_range line, double wanted) {
-  const cell_grid& grid = sheet_grid(eval_get_sheet());
-  const sheet_axis axis = line.cols() == 1 ? sheet_axis::row : sheet_axis::column;
-  for (int index = rows_below(grid, line, wanted); index < line.length(axis); ++index) {
-    const cell_address at = line.first() + offset_along(axis, index);
-    const cell_rec* cell = grid.find(at);
-    const double key = search_key(cell);
-    if (key < wanted) continue;
-    func_require(cell == nullptr || !cell->value.is_error(), message::cell_operand_error);
-    if (key == wanted) return at;
-    if (index == 0) return std::nullopt;
-    return at + offset_along(axis, -1);
-  }
-  return line.last();
-}
-
-template <class Accept>
-std::optional<cell_address> find_label(packed_range line, Accept accept) {
-  for (const cell_rec& cell : range_values(line)) {
-    func_require(!cell.value.is_error(), message::cell_operand_error);
-    if (cell.value.has_text() && accept(cell.value.text())) return cell.address();
-  }
-  return std::nullopt;
-}
-
-std::optional<cell_address> find_value(packed_range line, const eval_value& wanted) {
-  if (wanted.is_number()) return find_number(line, wanted.number());
-  return find_label(line, [&wanted](std::string_view label) {
-    return label.size() == wanted.text().size() && collation_compare(label, wanted.text()) == 0;
-  });
-}
 
 /// Searches the table's first column (or row), and reads across from the cell that it finds.
 template <sheet_axis Searched, message BadOffset>
@@ -91,7 +21,10 @@ eval_value fn_lookup(eval_args args) {
 
   const packed_range keys{table.first(),
                           table.first() + offset_along(Searched, table.length(Searched) - 1), 0};
-  const cell_address found = func_value_or_raise(find_value(keys, args[0]), message::lookup_failed);
+  const cell_address found =
+      func_value_or_raise(args[0].is_number() ? line_find_number(keys, args[0].number())
+                                              : line_find_text(keys, args[0].text()),
+                          message::lookup_failed);
   eval_value result = eval_value::of_cell(found + offset_along(across, offset));
   if (!func_arg_deref(result)) return 0.0;
   return result;
@@ -122,7 +55,7 @@ bool wildcard_matches(std::string_view pattern, std::string_view text) {
 
 /// The position among all the addresses of the line.
 std::optional<int> match_pattern(packed_range line, std::string_view pattern) {
-  const auto found = find_label(
+  const auto found = line_find_label(
       line, [pattern](std::string_view label) { return wildcard_matches(pattern, label); });
   if (!found) return std::nullopt;
   const cell_offset distance = *found - line.first();
@@ -134,7 +67,7 @@ std::optional<int> match_pattern(packed_range line, std::string_view pattern) {
 std::optional<int> match_number(packed_range line, double wanted, double type) {
   const double direction = type < 0 ? -1 : 1;
   std::optional<int> nearest_position;
-  double nearest = -infinity;
+  double nearest = -std::numeric_limits<double>::infinity();
   int position = 0;
   for (const cell_rec& cell : range_values(line)) {
     if (!cell_is_number(cell)) continue;

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "functions/function_test.h"
 
@@ -17,11 +18,13 @@ class Checkpoints : public test::function_test {
 
   int pick(int low, int high) { return std::uniform_int_distribution{low, high}(random_); }
 
+  std::string random_label() { return fmt::format("{}{}", "eE\xE9"[pick(0, 2)], pick(0, 5)); }
+
   /// Mostly ascending keys, with outliers, gaps, labels and a rare error.
   std::string random_entry(int row) {
     const int kind = pick(0, 199);
     if (kind == 0) return "=1/0";
-    if (kind < 10) return "label";
+    if (kind < 10) return random_label();
     if (kind < 20) return "";
     if (kind < 23) return fmt::format("={}", pick(-rows, rows));
     return fmt::format("={}/7+$Y$500", 7 * row + pick(-20, 20));
@@ -48,12 +51,14 @@ class Checkpoints : public test::function_test {
       ASSERT_EQ(outcome(resumed), outcome(fmt::format("@{}(Y1,A{}..A{})", name, top, bottom)))
           << resumed;
     }
-    const double key = pick(-10, 2 * rows) / 2.0;
-    const std::string resumed = fmt::format("@VLOOKUP({},A{}..B{},1)", key, top, bottom);
-    ASSERT_EQ(outcome(resumed),
-              outcome(fmt::format("@HLOOKUP({},{}..{},1)", key, cell_name({mirror_row, top}),
-                                  cell_name({mirror_row + 1, bottom}))))
-        << resumed;
+    for (const std::string& key :
+         {fmt::format("{}", pick(-10, 2 * rows) / 2.0), '"' + random_label() + '"'}) {
+      const std::string resumed = fmt::format("@VLOOKUP({},A{}..B{},1)", key, top, bottom);
+      ASSERT_EQ(outcome(resumed),
+                outcome(fmt::format("@HLOOKUP({},{}..{},1)", key, cell_name({mirror_row, top}),
+                                    cell_name({mirror_row + 1, bottom}))))
+          << resumed;
+    }
   }
 
  private:
@@ -67,6 +72,8 @@ TEST_F(Checkpoints, GiveWhatAPlainScanDoesOnRandomSheets) {
       if (step % 3 == 0) change_row(pick(1, rows));
       if (step % 50 == 0) {
         enter("Y500", fmt::format("={}", pick(0, 9)));
+        sheet_set_case_order(sheet, static_cast<case_order>(pick(0, 2)));
+        sheet_set_accent_order(sheet, static_cast<accent_order>(pick(0, 2)));
         recalculate_all();
       }
       compare_with_plain_scans();

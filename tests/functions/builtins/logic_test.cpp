@@ -64,6 +64,7 @@ TEST_F(LogicFunctions, EvaluateOnlyTheChosenArgument) {
 }
 
 TEST_F(LogicFunctions, InitStartsAnIteration) {
+  sheet_set_recalc_method(sheet, recalc_method::foreground);
   sheet_set_iteration_limit(sheet, 60);
   enter("A1", "=@INIT(1,(A1+2/A1)/2)");
   recalculate_all();
