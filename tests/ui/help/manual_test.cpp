@@ -102,7 +102,8 @@ TEST_F(ManualExamples, CoverEveryFunctionAndGiveWhatTheySay) {
     const std::vector<std::string> cells = result_cells(formula);
     ASSERT_FALSE(stated.empty());
     ASSERT_GE(cells.size(), stated.size());
-    for (std::size_t i = 0; i < stated.size(); ++i) expect_result(cells[i], without_entities(stated[i]));
+    for (std::size_t i = 0; i < stated.size(); ++i)
+      expect_result(cells[i], without_entities(stated[i]));
   }
 
   std::set<std::string> built_in;
