@@ -298,7 +298,7 @@ class formula_parser {
 
   node_index add(node_kind kind, node_index left = no_node, node_index right = no_node) {
     if (node_count_ == max_formula_nodes) tokens_.fail_at_taken(message::token_too_long);
-    expr_node& node = nodes_[node_count_];
+    expr_node& node = nodes_[node_count_] = expr_node{};
     node.kind = kind;
     node.left = left;
     node.right = right;
@@ -336,7 +336,8 @@ class formula_parser {
   sheet_id sheet_;
   token_stream tokens_;
   formula_rec formula_;
-  std::array<expr_node, max_formula_nodes> nodes_{};
+  /// Shared, since parses never nest and clearing it would be a quarter of the work.
+  static inline std::array<expr_node, max_formula_nodes> nodes_{};
   node_index node_count_ = 0;
   /// The arguments of the unfinished calls. Each has a node, so they always fit.
   std::array<node_index, max_formula_nodes> pending_arguments_;
