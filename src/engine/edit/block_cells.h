@@ -1,7 +1,7 @@
 #pragma once
 
 // Work on all cells of a block that the editing operations share. Those that change cells expect
-// a `bulk_change` around them.
+// a `bulk_change` around them, and mark the overflow that can spread into the room they leave.
 
 #include <functional>
 
@@ -12,15 +12,13 @@
 /// Computes the stale formulas of the block.
 void block_compute(sheet_id sheet, packed_range block);
 
-/// Removes the cells of those pools from the block, but none that lies in `spared`.
-void block_remove(sheet_id sheet, packed_range block, pool_mask pools = pool_mask::contents,
-                  packed_range spared = {});
+void block_remove(sheet_id sheet, packed_range block, pool_mask pools = pool_mask::contents);
+
+/// Removes the contents of that part of the block which lies outside `spared`. Either may be
+/// invalid, and then holds no cell.
+void block_remove_outside(sheet_id sheet, packed_range block, packed_range spared);
 
 /// Gives each cell with content in the block a new address, which must be on the sheet. What is
 /// found there is removed.
 void block_relocate(sheet_id sheet, packed_range block,
                     const std::function<cell_address(cell_address)>& new_address);
-
-/// Notes the block for recalculation, and marks the overflow that lies in it or can spread into
-/// it. An invalid block is ignored.
-void block_note_change(sheet_id sheet, packed_range block);

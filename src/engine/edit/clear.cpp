@@ -12,7 +12,7 @@ bool range_clear(sheet_id sheet, packed_range range) {
   const bulk_change bulk{sheet};
   sheet_set_modified(sheet);
   block_remove(sheet, *used);
-  block_note_change(sheet, *used);
+  recalc_note_change(sheet, *used);
   recalc_sheet(sheet);
   return true;
 }

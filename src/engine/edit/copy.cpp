@@ -85,7 +85,7 @@ void copy_value(sheet_id sheet, const cell_rec& source, cell_address to) {
     const auto raw = raw_text_scope(sheet);
     cell_set_text(sheet, to, value.text(), &attrs);
   } else {
-    cell_remove(sheet, to);
+    block_remove(sheet, range_make_cell(to), pool_mask::all_but_aliases);
   }
 }
 
@@ -138,7 +138,7 @@ bool range_copy(sheet_id sheet, packed_range source, packed_range destination, c
   const bulk_change bulk{sheet};
   if (mode == copy_mode::values) block_compute(sheet, *used);
   copy_tiles(sheet, *used, *tiles, mode);
-  block_note_change(sheet, copy_changed_range(source, destination));
+  recalc_note_change(sheet, copy_changed_range(source, destination));
   recalc_sheet(sheet);
   sheet_set_modified(sheet);
   return true;

@@ -44,7 +44,7 @@ void copy_rows(sheet_id sheet, const std::vector<packed_range>& rows, packed_ran
   }
   undo.reset();
 
-  block_note_change(sheet, target);
+  recalc_note_change(sheet, target);
   recalc_sheet(sheet);
   sheet_set_modified(sheet);
 }

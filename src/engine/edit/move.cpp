@@ -67,13 +67,8 @@ bool moves_cells(sheet_id sheet, const block_move& move) {
 /// reference is adjusted, so that undo keeps those cells as they were.
 void remove_casualties(sheet_id sheet, const block_move& move) {
   const block_move back = move.reversed();
-  const packed_range survivors = back.target();
-  if (!move.source.contains(back.source)) {
-    block_remove(sheet, back.source, pool_mask::contents, move.source);
-  }
-  if (!range_equal(survivors, move.source)) {
-    block_remove(sheet, move.source, pool_mask::contents, survivors);
-  }
+  block_remove_outside(sheet, back.source, move.source);
+  block_remove_outside(sheet, move.source, back.target());
 }
 
 void carry_cells(sheet_id sheet, const block_move& move) {
@@ -89,11 +84,13 @@ void move_cells_and_references(sheet_id sheet, const block_move& move, reference
 
 void note_move(sheet_id sheet, const block_move& move, const std::optional<line_shift>& lines) {
   if (lines) {
-    block_note_change(sheet, lines->affected());
+    recalc_note_change(sheet, lines->affected());
+    // Overflow from the lines before meets other sizes and page breaks now.
+    span_mark_with_border(sheet, range_make_lines(lines->axis, lines->first, lines->first));
     sheet_view().lines_changed(sheet, lines->axis, lines->first);
   } else {
-    block_note_change(sheet, move.source);
-    block_note_change(sheet, move.target());
+    recalc_note_change(sheet, move.source);
+    recalc_note_change(sheet, move.target());
   }
 }
 
@@ -159,7 +156,6 @@ void move_cells_only(sheet_id sheet, const block_move& move) {
   forget_disturbed_undo(sheet, move);
   remove_casualties(sheet, move);
   carry_cells(sheet, move);
-  span_mark_with_border(sheet, move.source);
 }
 
 bool shift_and_notify(sheet_id sheet, const line_shift& shift) {

@@ -75,7 +75,7 @@ void sort_apply_permutation(sheet_id sheet, const row_permutation& rows, bool up
   block_relocate(sheet, rows.block, [&](cell_address at) {
     return cell_address{rows.new_row(at.row), at.col};
   });
-  block_note_change(sheet, rows.block);
+  recalc_note_change(sheet, rows.block);
 }
 
 void permute_recorded(sheet_id sheet, row_permutation rows, bool update_references) {

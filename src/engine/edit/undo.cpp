@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/edit/block_cells.h"
 #include "engine/edit/line_notice.h"
 #include "engine/edit/undo_rec.h"
 #include "engine/ports/view_port.h"
@@ -35,7 +34,10 @@ void take_back(sheet_id sheet, undo_rec& undo, std::vector<journal_entry> entrie
   if (auto* sort = std::get_if<sort_undo>(&undo.rearrangement)) sort_take_back(sheet, *sort);
   replay_backwards(sheet, std::move(entries));
 
-  block_note_change(sheet, undo.target);
+  if (std::holds_alternative<std::monostate>(undo.rearrangement) && undo.target.valid()) {
+    recalc_note_change(sheet, undo.target);
+    span_mark_with_border(sheet, undo.target);
+  }
   if (undo.passes == sheet_get(sheet).recalc.passes) {
     recalc_dependents(sheet);
   } else {
