@@ -72,7 +72,6 @@ bool replace_cells(nv3_input& in, const paste_place& place) {
   packed_range changed = place.target;
   const bool complete = read_cells(in, place, changed);
   if (undo_is_recording(sheet)) undo_set_target(sheet, changed);
-  file_window().load_colors(sheet);
   sheet_set_modified(sheet);
   recalc_note_change(sheet, changed);
   recalc_sheet(sheet);

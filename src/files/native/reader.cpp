@@ -49,7 +49,6 @@ bool fill_sheet(sheet_id sheet, const std::string& path) {
   const nv3_dialect dialect{sheet};
   const bulk_change bulk{sheet};
   const bool complete = read_records(sheet, path);
-  file_window().load_colors(sheet);
   recalc_sheet(sheet);
   return complete;
 }

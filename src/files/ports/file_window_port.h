@@ -40,9 +40,6 @@ class file_window_port : public port<file_window_port> {
   /// Allocates a colour 0..63 that a file uses, unless that has been done.
   virtual void allocate_color(int /*index*/) {}
 
-  /// Gives the window, and the print colour table, the colours allocated meanwhile.
-  virtual void load_colors(sheet_id) {}
-
   /// Takes over the sheet's default font, and lays out and repaints the window.
   virtual void fonts_changed(sheet_id) {}
 

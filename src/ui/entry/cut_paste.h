@@ -22,3 +22,6 @@ void range_actions_register();
 
 /// Makes the middle button replace the text of a dialog's field by that address.
 void text_accept_ranges(sheet_window& window, Widget text);
+
+/// Makes it insert the address at the insertion point.
+void text_insert_ranges(sheet_window& window, Widget text);

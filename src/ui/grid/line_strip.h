@@ -61,6 +61,9 @@ struct line_hit {
 /// What lies at a pixel of a shown strip.
 line_hit strip_hit_test(const line_strip& strip, int pixel);
 
+/// The line nearest to `index` on which the cursor can be seen whole, if any can.
+int strip_nearest_cursor_line(const line_strip& strip, int index);
+
 /// Calls `visit` for those of the lines `first` to `last` of which the strip shows a pixel. The
 /// visitor may change the strip.
 template <class Visitor>

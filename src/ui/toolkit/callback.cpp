@@ -63,11 +63,11 @@ void add_event_handler(Widget widget, EventMask mask, event_handler handler) {
                     adopt(widget, std::make_unique<event_handler>(std::move(handler))));
 }
 
-void run_later(Widget widget, ui_action action) {
+void run_later(Widget widget, ui_action action, unsigned milliseconds) {
   const XtTimerCallbackProc run = [](XtPointer client, XtIntervalId*) {
     run_guarded(*std::unique_ptr<ui_action>{static_cast<ui_action*>(client)});
   };
-  XtAppAddTimeOut(XtWidgetToApplicationContext(widget), 0, run,
+  XtAppAddTimeOut(XtWidgetToApplicationContext(widget), milliseconds, run,
                   std::make_unique<ui_action>(std::move(action)).release());
 }
 

@@ -34,8 +34,8 @@ void add_callback(Widget widget, const char* list, Handler handler) {
 /// Calls `handler` for the widget's events of `mask`.
 void add_event_handler(Widget widget, EventMask mask, std::function<void(XEvent&)> handler);
 
-/// Runs `action` once, after the event that is being handled.
-void run_later(Widget widget, ui_action action);
+/// Runs `action` once, after the event that is being handled and when the time has passed.
+void run_later(Widget widget, ui_action action, unsigned milliseconds = 0);
 
 /// Makes the window manager's close of `shell` run `action` and nothing else.
 void add_close_handler(Widget shell, ui_action action);

@@ -65,6 +65,11 @@ void gc_set_font(gc_record& record, XFontStruct& font) {
   XSetFont(top_display(), record.text, font.fid);
 }
 
+void gc_set_clip(GC gc, pixel_rect box) {
+  XRectangle clip = x_rectangle(box.x, box.y, box.width, box.height);
+  XSetClipRectangles(top_display(), gc, 0, 0, &clip, 1, Unsorted);
+}
+
 void draw_label_box(Widget area, const gc_record& record, std::string_view label, pixel_rect box,
                     label_alignment alignment, bool pressed) {
   const pixel_rect inner{box.x + box_inset_x, box.y + box_inset_y, box.width - 2 * box_inset_x,

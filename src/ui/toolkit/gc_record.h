@@ -31,6 +31,9 @@ struct pixel_rect {
   int height = 0;
 };
 
+/// Keeps all drawing with `gc` inside the rectangle.
+void gc_set_clip(GC gc, pixel_rect box);
+
 enum class label_alignment { left, center, right };
 
 /// Draws a raised (or pressed) box, with the label when it fits.

@@ -23,6 +23,7 @@ struct window_widgets {
   Widget cancel_button = nullptr;
   Widget accept_button = nullptr;
   Widget edit_line = nullptr;
+  Widget separator = nullptr;  ///< between the edit line and the main pane
   Widget message_line = nullptr;
   Widget message_dialog = nullptr;
   Widget connection_dialog = nullptr;  ///< "conDialog", the list of connected hosts

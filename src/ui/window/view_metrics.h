@@ -12,6 +12,11 @@
 struct graph_def;
 struct sheet_window;
 
+/// Pixels between a cell's text and its left or right edge.
+inline constexpr int cell_text_margin = 2;
+/// Pixels above a cell's text.
+inline constexpr int cell_top_margin = 3;
+
 struct pixel_size {
   int width = 0;
   int height = 0;
@@ -19,14 +24,20 @@ struct pixel_size {
   int along(sheet_axis axis) const { return axis == sheet_axis::row ? height : width; }
 };
 
-/// The size in which a graph is drawn, in a cell or in its own window: 1 to 32767 each way.
+/// The size in which a graph is drawn, in a cell or in its own window.
 pixel_size graph_pixel_size(const sheet_window& window, const graph_def& graph);
+
+/// The cell whose content lies on the address: the one there, or the owner of the alias there.
+cell_rec* cell_lookup_owner(sheet_id sheet, cell_address at);
 
 /// The sheet's graph that the cell shows; null for any other cell, or when there is no such graph.
 const graph_def* cell_shown_graph(sheet_id sheet, const cell_rec& cell);
 
 /// The font of attributes to which the defaults have been applied.
 XFontStruct& cell_font(const cell_attrs& look);
+
+/// How far under the top of its row a cell's first line stands.
+int cell_first_baseline(const sheet_window& window, const XFontStruct& font, int row_pixels);
 
 /// The column width, or row height, in hundredths that holds so many characters or lines and the
 /// margin of a cell. Without a window there is no margin.

@@ -16,6 +16,9 @@ void window_show_error_dialog(sheet_window& window, std::string_view text);
 /// The path of the window's file, or "Untitled".
 std::string_view window_title(const sheet_window& window);
 
+/// Takes the path, or none for an empty one, and titles the window with it.
+void window_set_file(sheet_window& window, std::string_view path);
+
 /// Shows the pointer shape, or the default for None, over the window, its views and its charts.
 void window_set_cursor(sheet_window& window, Cursor cursor);
 

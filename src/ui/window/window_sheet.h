@@ -16,8 +16,8 @@ void window_apply_font(sheet_window& window);
 /// Replaces the sheet by an empty, untitled one, without asking.
 void window_new_sheet(sheet_window& window);
 
-/// Sets the metrics from the sheet's default font.
-void window_measure_font(sheet_window& window);
+/// The last step in setting up an empty sheet: the first printer, nothing to undo, nothing to save.
+void window_start_unmodified(sheet_window& window);
 
 // Between pixels and the hundredths of a row height or a column width, to the nearest.
 int size_to_pixels(const sheet_window& window, sheet_axis axis, int size);

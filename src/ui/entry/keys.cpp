@@ -1,0 +1,147 @@
+#include "ui/entry/keys.h"
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/base/scoped_value.h"
+#include "ui/entry/edit_line.h"
+#include "ui/entry/pending.h"
+#include "ui/grid/motion.h"
+#include "ui/grid/selection.h"
+#include "ui/toolkit/text_widget.h"
+#include "ui/window/sheet_window.h"
+
+namespace {
+
+struct key_motion {
+  sheet_axis axis;
+  direction way;
+};
+
+std::optional<key_motion> arrow_motion(KeySym key) {
+  switch (key) {
+    case XK_Left: return key_motion{sheet_axis::column, direction::backward};
+    case XK_Right: return key_motion{sheet_axis::column, direction::forward};
+    case XK_Up: return key_motion{sheet_axis::row, direction::backward};
+    case XK_Down: return key_motion{sheet_axis::row, direction::forward};
+    default: return std::nullopt;
+  }
+}
+
+// F29 and F35 are the page keys of a Sun keypad.
+bool is_page_up(KeySym key) {
+  return key == XK_Prior || key == XK_F29;
+}
+bool is_page_down(KeySym key) {
+  return key == XK_Next || key == XK_F35;
+}
+
+bool is_latin1(KeySym key) {
+  return key >= XK_space && key <= XK_ydiaeresis;
+}
+
+/// Discards the arrows and page keys at the head of the queue, so that a key that is held down
+/// never runs ahead of the painting.
+void key_drain(Display* display) {
+  XEvent next;
+  while (XCheckMaskEvent(display, KeyPressMask | KeyReleaseMask, &next)) {
+    const KeySym key = key_symbol(next.xkey);
+    if (!arrow_motion(key) && !is_page_up(key) && !is_page_down(key)) {
+      XPutBackEvent(display, &next);
+      return;
+    }
+  }
+}
+
+/// Lets the menu bar's accelerators work from a view window.
+void forward_to_menus(const pane& view, const XKeyEvent& event) {
+  if (view.index == 0) return;
+  XEvent forwarded{};
+  forwarded.xkey = event;
+  forwarded.xkey.window = XtWindow(view.window->widgets.form);
+  XtDispatchEvent(&forwarded);
+}
+
+void type_character(sheet_window& window, const std::string& typed) {
+  if (window.interaction.idle()) return edit_begin_typed(window, typed);
+  sel_finish_pending_op(window);
+  if (window.interaction.entering()) text_insert_at_cursor(window.widgets.edit_line, typed);
+}
+
+void move_by_arrow(pane& view, key_motion motion, unsigned modifiers) {
+  if ((modifiers & ControlMask) != 0) return page_step(view, motion.axis, motion.way);
+  if ((modifiers & Mod1Mask) != 0) return jump_to_block_edge(view, motion.axis, motion.way);
+  cursor_step(view, motion.axis, motion.way);
+}
+
+/// False for a key that moves nothing.
+bool move_by_key(pane& view, KeySym key, unsigned modifiers) {
+  sheet_window& window = *view.window;
+  const scoped_value guard{window.interaction.extending, (modifiers & ShiftMask) != 0};
+  const bool control = (modifiers & ControlMask) != 0;
+
+  if (const auto motion = arrow_motion(key)) {
+    move_by_arrow(view, *motion, modifiers);
+  } else if (key == XK_Tab || key == XK_ISO_Left_Tab) {
+    tab_move(window, control ? direction::backward : direction::forward);
+  } else if (key == XK_Home || key == XK_F4) {
+    sel_clear(window);
+    pane_home(view);
+  } else if (is_page_up(key)) {
+    control ? pane_home(view) : page_step(view, sheet_axis::row, direction::backward);
+  } else if (is_page_down(key)) {
+    control ? pane_goto_cell(view, {max_row, min_col})
+            : page_step(view, sheet_axis::row, direction::forward);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void key_pressed(pane& view, XKeyEvent& event, KeySym key) {
+  if ((event.state & (ControlMask | Mod1Mask)) == 0) {
+    if (IsKeypadKey(key)) return type_character(*view.window, keypad_translate(key));
+    if (is_latin1(key)) return type_character(*view.window, {static_cast<char>(key)});
+  }
+  if (move_by_key(view, key, event.state)) return key_drain(event.display);
+  forward_to_menus(view, event);
+}
+
+}  // namespace
+
+void pane_key(pane& view, XKeyEvent& event) {
+  sheet_window& window = *view.window;
+  const KeySym key = key_symbol(event);
+  if (key == XK_Escape) {
+    if (!window.interaction.idle()) edit_cancel(window);
+  } else if (event.type == KeyPress) {
+    key_pressed(view, event, key);
+  } else if (key == XK_Return) {
+    sel_finish_pending_op(window);
+  } else {
+    forward_to_menus(view, event);
+  }
+}
+
+KeySym key_symbol(XKeyEvent& event) {
+  KeySym key = NoSymbol;
+  char ignored = 0;
+  XLookupString(&event, &ignored, 1, &key, nullptr);
+  return key;
+}
+
+std::string keypad_translate(KeySym key) {
+  if (key >= XK_KP_0 && key <= XK_KP_9) return {static_cast<char>('0' + (key - XK_KP_0))};
+  switch (key) {
+    case XK_KP_Multiply: return "*";
+    case XK_KP_Add: return "+";
+    case XK_KP_Subtract: return "-";
+    case XK_KP_Decimal: return ".";
+    case XK_KP_Divide: return "/";
+    case XK_KP_Equal: return "=";
+    default: return "";
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// Painting the regions and headers of a pane. Whatever is asked for, only what is visible is drawn.
+
+#include "ui/grid/pane.h"
+#include "ui/toolkit/gc_record.h"
+
+/// Draws the cells of the range, and the cursor again if it is among them.
+void pane_paint_range(pane& view, const pane_region& region, packed_range range);
+
+/// The same in all four regions.
+void pane_paint_range(pane& view, packed_range range);
+
+/// Draws all of a region, and clears what lies past the end of the sheet.
+void pane_repaint_region(pane& view, const pane_region& region);
+
+/// Draws all regions and headers.
+void pane_repaint(pane& view);
+
+/// Draws the formulas that are stale or have changed.
+void pane_paint_changed(pane& view);
+
+/// Draws the header of one line of the data strip.
+void header_draw(pane& view, sheet_axis axis, int index, bool pressed = false);
+
+/// Draws all headers of an axis, those of its titles too.
+void headers_draw(pane& view, sheet_axis axis);
+
+/// Draws what lies in a rectangle of one of the pane's drawing areas, be it a region or a header.
+void pane_expose(pane& view, Widget area, pixel_rect box);
+
+/// The rectangle that has `along` as its stretch on `axis`, and runs from 0 to `depth` across it.
+pixel_rect band_rect(sheet_axis axis, line_slot along, int depth);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/x11/norvu_run.h"
+
+namespace test {
+
+/// For tests that use the real program as a user would: each has its own X server and folder.
+///   norvu_run& norvu = start({"-rows", "5"});
+///   norvu.enter("A1", "=1+1");
+///   EXPECT_EQ(norvu.shown("A1"), "2");
+class x_fixture : public ::testing::Test {
+ protected:
+  /// Starts a run in `folder`, beside those that are there already.
+  norvu_run& start(std::vector<std::string> arguments = {},
+                   std::vector<std::string> environment = {}) {
+    runs_.push_back(std::make_unique<norvu_run>(server, folder.path(), std::move(arguments),
+                                                std::move(environment)));
+    return *runs_.back();
+  }
+
+  x_server server;
+  scratch_folder folder;
+
+ private:
+  std::vector<std::unique_ptr<norvu_run>> runs_;
+};
+
+}  // namespace test
