@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/date_text.h"
+#include "engine/base/escape.h"
 #include "engine/base/number_text.h"
 #include "engine/display/overflow.h"
 #include "engine/edit/undo_rec.h"
@@ -59,7 +60,6 @@ parse_status enter_formula(sheet_id sheet, cell_address at, std::string_view tex
 
   recalc_rearm_status(sheet);
   {
-    const paint_suppression unpainted{sheet};
     const undo_scope undo{sheet, undo_kind::edit, range_make_cell(at)};
     cell_set_formula(sheet, at, std::move(formula), &attrs);
   }
@@ -74,7 +74,7 @@ void enter_constant(sheet_id sheet, cell_address at, std::string_view text) {
   const std::string_view repeated = after_prefix(text, "//r").value_or("");
   if (graph >= 1 && graph <= graph_slot_count) {
     cell_set_graph(sheet, at, graph);
-  } else if (!repeated.empty() && repeated.size() <= max_repeat_length) {
+  } else if (!repeated.empty() && str_unescape(repeated).size() <= max_repeat_length) {
     cell_set_repeat_text(sheet, at, repeated);
   } else {
     cell_set_text(sheet, at, after_prefix(text, "'").value_or(text));

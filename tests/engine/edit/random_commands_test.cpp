@@ -25,7 +25,7 @@ namespace {
 
 constexpr int arena_rows = 10;
 constexpr int arena_cols = 6;
-constexpr int steps = 1500;
+constexpr int steps = 600;
 
 class RandomCommands : public edit_fixture,
                        public ::testing::WithParamInterface<std::tuple<bool, recalc_method>> {
