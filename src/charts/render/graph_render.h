@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "charts/chart_surface.h"
+#include "charts/objects/pick_list.h"
 #include "engine/base/sheet_id.h"
-#include "engine/sheet/address.h"
 
 /// Builds the chart from the graph and the sheet's cells as they are now, and draws it. After an
 /// error, which is reported, the picture shows only the background. The graph keeps what is needed
@@ -16,11 +16,5 @@
 /// surface's `finish`; and when this returns, the graph or its sheet may be gone.
 void graph_render(sheet_id sheet, int graph, std::shared_ptr<chart_surface> surface);
 
-/// The cells of a plotted value: usually its X and its Y.
-struct graph_picked_cells {
-  cell_address first;
-  cell_address second;
-};
-
-/// The value nearest to a pixel of the graph's last rendering.
-std::optional<graph_picked_cells> graph_pick(sheet_id sheet, int graph, int x, int y);
+/// The cells of the value nearest to a pixel of the graph's last rendering.
+std::optional<pick_info> graph_pick(sheet_id sheet, int graph, int x, int y);

@@ -27,3 +27,9 @@ struct fill_brush {
 inline fill_brush fill_solid(const color_cell& color) {
   return {&fill_pattern_get(graph_fill::solid), color};
 }
+
+/// Solid, or on a monochrome display the grey pattern that stands in for the colour.
+inline fill_brush fill_for_color(const color_cell& color, bool monochrome) {
+  if (!monochrome) return fill_solid(color);
+  return {&fill_pattern_for_luminance(gcolor_luminance(color.rgb)), color};
+}

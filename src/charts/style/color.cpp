@@ -101,8 +101,8 @@ color_ramp gcolor_ramp_alloc(chart_surface& surface, int shade, color_rgb base) 
   return ramp;
 }
 
-const color_cell& ramp_color(const color_ramp& ramp, double position) {
-  return ramp[std::clamp(num_to_int(position), 0, ramp_count - 1)];
+int ramp_index(double position) {
+  return std::clamp(num_to_int(position), 0, ramp_count - 1);
 }
 
 std::string_view idraw_color_name(color_rgb color) {

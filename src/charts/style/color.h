@@ -36,8 +36,8 @@ using color_ramp = std::array<color_cell, ramp_count>;
 /// crowded display the ramp loses steps evenly; a missing shade repeats its nearest neighbour.
 color_ramp gcolor_ramp_alloc(chart_surface& surface, int shade, color_rgb base);
 
-/// The shade at `position` 0..32 of the ramp, or at its nearer end.
-const color_cell& ramp_color(const color_ramp& ramp, double position);
+/// The cell at `position` 0..32 of a ramp, or at its nearer end.
+int ramp_index(double position);
 
 /// The nearest of the twelve colours that editable PostScript knows by name.
 std::string_view idraw_color_name(color_rgb color);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "charts/data/dataset.h"
+
+/// Fills the vectors that the graph's kind needs. False, with no vector filled, when the dataset
+/// has no ranges for it or, after a report, when they are faulty.
+bool dataset_gather(const graph_def& graph, dataset_data& data);

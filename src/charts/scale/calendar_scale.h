@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "charts/scale/axis_scale.h"
+
+// Ranges are in order.
+
+/// Ticks at days, weeks, months or years. Nothing when one would lie outside the calendar.
+std::optional<axis_ticks> axis_date_auto(value_range range);
+
+/// Ticks at round seconds, minutes or hours. Nothing for negative times, or over 1000 ticks.
+std::optional<axis_ticks> axis_time_auto(value_range range);
