@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/number_text.h"
+#include "engine/formula/evaluator.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_walk.h"
 
@@ -77,7 +78,8 @@ const cell_value& function_test::value_of(const std::string& formula) {
 }
 
 std::string function_test::outcome(const std::string& formula) {
-  return describe(value_of(formula));
+  return describe(
+      eval_value_to_cell_value(sheet, expr_eval_text(sheet, formula, at(scratch_cell)).value()));
 }
 
 void function_test::expect(std::initializer_list<formula_case> cases) {

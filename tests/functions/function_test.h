@@ -35,7 +35,8 @@ class function_test : public sheet_fixture {
   void fill_column(std::string_view top, const std::vector<double>& numbers);
   void recalculate_all();
 
-  /// The formula's number in full, its text in quotes, or the text of its error.
+  /// The formula's number in full, its text in quotes, or the text of its error. The formula is
+  /// not entered, and so the cells that it reads must be up to date.
   std::string outcome(const std::string& formula);
 
   void expect(std::initializer_list<formula_case> cases);

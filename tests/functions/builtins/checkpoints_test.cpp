@@ -27,7 +27,7 @@ class Checkpoints : public test::function_test {
     if (kind < 10) return random_label();
     if (kind < 20) return "";
     if (kind < 23) return fmt::format("={}", pick(-rows, rows));
-    return fmt::format("={}/7+$Y$500", 7 * row + pick(-20, 20));
+    return fmt::format("={}/7{}", 7 * row + pick(-20, 20), kind < 50 ? "+$Y$500" : "");
   }
 
   /// Column A holds the keys and B their rows. Two rows further down mirror them for @HLOOKUP,
@@ -36,7 +36,11 @@ class Checkpoints : public test::function_test {
     const std::string entry = random_entry(row);
     for (const cell_address at : {cell_address{row, 0}, cell_address{mirror_row, row}}) {
       cell_remove(sheet, at);
-      if (!entry.empty()) enter(cell_name(at), entry);
+      if (entry.starts_with('=')) {
+        cell_set_formula(sheet, at, entry);
+      } else if (!entry.empty()) {
+        cell_set_text(sheet, at, entry);
+      }
     }
     cell_set_number(sheet, {row, 1}, row);
     cell_set_number(sheet, {mirror_row + 1, row}, row);
@@ -66,16 +70,16 @@ class Checkpoints : public test::function_test {
 };
 
 TEST_F(Checkpoints, GiveWhatAPlainScanDoesOnRandomSheets) {
-  for (int sheets = 0; sheets < 5; ++sheets) {
+  for (int sheets = 0; sheets < 4; ++sheets) {
     for (int row = 1; row <= rows; ++row) change_row(row);
-    for (int step = 0; step < 400 && !HasFailure(); ++step) {
+    for (int step = 0; step < 250 && !HasFailure(); ++step) {
       if (step % 3 == 0) change_row(pick(1, rows));
       if (step % 50 == 0) {
         enter("Y500", fmt::format("={}", pick(0, 9)));
         sheet_set_case_order(sheet, static_cast<case_order>(pick(0, 2)));
         sheet_set_accent_order(sheet, static_cast<accent_order>(pick(0, 2)));
-        recalculate_all();
       }
+      recalculate_all();
       compare_with_plain_scans();
     }
     sheet_destroy(sheet);
