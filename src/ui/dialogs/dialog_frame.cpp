@@ -26,6 +26,8 @@ dialog_frame::dialog_frame(sheet_window& window, Widget parent, const dialog_spe
     dialog_hide_child(dialog_, "Selection");
     dialog_hide_child(dialog_, "Text");
   }
+  // A file dialog would otherwise shrink and grow with each directory.
+  if (spec.kind == dialog_kind::file) set_values(dialog_, {{XmNresizePolicy, XmRESIZE_GROW}});
   dialog_actions actions{.ok = [this] { on_ok(); },
                          .cancel = [this] { on_cancel(); },
                          .help = [&window, topic = spec.topic] { help_show_topic(window, topic); }};

@@ -14,6 +14,7 @@ class extract_dialog : public sheet_dialog {
                      {dialog_kind::options, "extractShell", help_topic::extract, "Extract"}} {
     set_values(filter_.text, attach_right());
     align_labels({source_.label, key_.label, destination_.label, filter_.label});
+    start_in(source_.text);
   }
 
   void fill() override { field_take_selection(window(), source_.text); }

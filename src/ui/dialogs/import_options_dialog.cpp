@@ -16,7 +16,8 @@ class import_options_dialog : public sheet_dialog {
  public:
   explicit import_options_dialog(sheet_window& window)
       : sheet_dialog{window, {dialog_kind::options, "impDialogShell", help_topic::import_options}} {
-    set_values(threshold_label_, align_bottom(threshold_));
+    set_values(one_word_, align_bottom(reset_));
+    set_values(threshold_label_, align_top(threshold_) + align_bottom(threshold_));
     add_callback(one_word_, XmNvalueChangedCallback, [this] { update_sensitivity(); });
   }
 

@@ -51,6 +51,7 @@ class line_size_dialog : public sheet_dialog {
   line_size_dialog(sheet_window& window, sheet_axis axis, const std::string& name,
                    std::string_view topic)
       : sheet_dialog{window, {dialog_kind::prompt, name + "Dialog", topic}}, axis_{axis} {
+    set_values(dialog(), {{XmNchildPlacement, XmPLACE_BELOW_SELECTION}});
     Widget row = create_row(dialog(), name + "DialogRC");
     create_push_button(row, name + "DefB", [&window, axis] { line_size_default_cb(window, axis); });
     create_push_button(row, name + "SnapB", [&window, axis] { line_size_snap_cb(window, axis); });

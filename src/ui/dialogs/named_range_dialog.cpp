@@ -34,7 +34,7 @@ class named_range_dialog : public sheet_dialog {
   explicit named_range_dialog(sheet_window& window)
       : sheet_dialog{window,
                      {dialog_kind::list, "nrDialog", help_topic::named_range, "Named Range"}} {
-    text_accept_ranges(window, own_field());
+    text_insert_ranges(window, own_field());
     start_in(own_field());
   }
 

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int size_columns = 8;
 
+/// Brings a toggle level with an option menu beside it.
+constexpr int toggle_drop = 5;
+
 option_choices auto_move_choices() {
   using enum auto_move;
   return {{"automOffB", off},
@@ -29,8 +32,8 @@ class sheet_defaults_dialog : public sheet_dialog {
   explicit sheet_defaults_dialog(sheet_window& window)
       : sheet_dialog{window,
                      {dialog_kind::options, "sheetDefaultsDialog", help_topic::sheet_defaults}} {
-    set_values(grid_lines_, align_top(grid_color_.widget()) + align_bottom(grid_color_.widget()));
-    align_labels({case_order_.widget(), accent_order_.widget()});
+    align_labels({auto_move_.widget(), case_order_.widget(), accent_order_.widget()});
+    start_in(width_.text);
   }
 
   void fill() override {
@@ -86,7 +89,8 @@ class sheet_defaults_dialog : public sheet_dialog {
   labeled_text width_ = create_labeled_text(form_, "columnWidth", size_columns, nullptr);
   labeled_text height_ =
       create_labeled_text(form_, "rowHeight", size_columns, nullptr, width_.text);
-  Widget grid_lines_ = create_toggle_button(form_, "sdefGridB", attach_left());
+  Widget grid_lines_ = create_toggle_button(form_, "sdefGridB",
+                                            attach_top(width_.text, toggle_drop) + attach_left());
   option_button_group grid_color_ =
       color_option_menu_create(form_, "gridColor", default_button::without,
                                attach_top(height_.text) + align_left(height_.label));

@@ -23,6 +23,7 @@ class sort_dialog : public sheet_dialog {
   explicit sort_dialog(sheet_window& window)
       : sheet_dialog{window, {dialog_kind::options, "sortShell", help_topic::sort}} {
     toggle_set(update_references_, true);
+    start_in(range_.text);
     align_labels({case_order_.widget(), accent_order_.widget()});
   }
 

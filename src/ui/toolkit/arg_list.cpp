@@ -21,7 +21,7 @@ arg_list attach(const form_edge& edge, Widget neighbor, int offset) {
 }
 
 arg_list align(const form_edge& edge, Widget sibling) {
-  return {{edge.attachment, XmATTACH_OPPOSITE_WIDGET}, {edge.widget, sibling}};
+  return {{edge.attachment, XmATTACH_OPPOSITE_WIDGET}, {edge.widget, sibling}, {edge.offset, 0}};
 }
 
 }  // namespace
