@@ -104,7 +104,7 @@ TEST_F(Spill, KeepsFormatsAndFollowsItsInputs) {
   enter("D2", "replaced");
   cell_prop_set(sheet, test::range("D2"), attr_kind::format,
                 {static_cast<int>(cell_format::fixed), 2});
-  enter({{"D1", "=@LINCOEF(A1..A3,B1..B3)"}, {"C1", "=D2*10"}});
+  enter({{"C1", "=D2*10"}, {"D1", "=@LINCOEF(A1..A3,B1..B3)"}});
   EXPECT_EQ(shown("D1") + " " + shown("D2") + " " + shown("C1"), "2 1.00 10");
 
   enter("B3", "=10");
