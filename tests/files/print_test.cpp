@@ -239,6 +239,13 @@ TEST_F(Print, DrawsCellsWithTheirLook) {
   EXPECT_TRUE(holds(printed(range("B1")), "(a label that runs on) -31.36 "));
 }
 
+TEST_F(Print, AResultComputedOnlyForPrintingStillOverflows) {
+  enter({{"A1", "short"}, {"A2", "=A1"}});
+  enter("A1", "a text that is far too long");
+  ASSERT_TRUE(cell_lookup(sheet, at("A2"))->stale());
+  EXPECT_TRUE(holds(printed(), "(a text that is far too long) 2 -29.748 199.16 "));
+}
+
 TEST_F(Print, GraphsAreDrawnThroughTheirPort) {
   struct : graph_print_port {
     void write_marker_procedures(std::string& out) override { out += "/M0 {} def\n"; }

@@ -33,14 +33,33 @@ void append_formatted(std::string& out, double value, std::chars_format format, 
   out.append(first, std::to_chars(first, first + room.size(), value, format, precision).ptr);
 }
 
-/// Whether `digits` significant digits show the number as a plain integer, which is far quicker
-/// to print. Negative zero keeps its sign and so is none.
-bool prints_as_integer(double value, int digits) {
-  constexpr std::array<double, shown_digits + 1> powers_of_ten{
+/// Appends a number that `digits` significant digits show exactly and without an exponent, as
+/// nearly all that were typed are, by integer arithmetic. False, with nothing done, for any other.
+bool append_short_decimal(std::string& out, double value, int digits) {
+  static constexpr std::array<double, shown_digits + 1> powers_of_ten{
       1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  if (value == 0) return !std::signbit(value);
-  return std::abs(value) < powers_of_ten[std::clamp(digits, 0, shown_digits)] &&
-         value == static_cast<double>(static_cast<long long>(value));
+  constexpr double smallest_without_exponent = 1e-4;
+  const double size = std::abs(value);
+  if (digits < 0 || digits > shown_digits) return false;
+  if (!(size >= smallest_without_exponent && size < powers_of_ten[digits])) return false;
+
+  int places = digits;
+  while (size >= powers_of_ten[digits - places]) --places;
+  auto scaled = static_cast<unsigned long long>(size * powers_of_ten[places] + 0.5);
+  // Both operands are exact, so the division rounds as reading the decimal would.
+  if (static_cast<double>(scaled) / powers_of_ten[places] != size) return false;
+  for (; places >= 4 && scaled % 10000 == 0; places -= 4) scaled /= 10000;
+  for (; places >= 1 && scaled % 10 == 0; places -= 1) scaled /= 10;
+
+  std::array<char, usual_length> text;
+  char* first = text.end();
+  for (int written = 0; scaled > 0 || written <= places; ++written, scaled /= 10) {
+    if (written == places && places > 0) *--first = '.';
+    *--first = static_cast<char>('0' + scaled % 10);
+  }
+  if (value < 0) *--first = '-';
+  out.append(first, text.end() - first);
+  return true;
 }
 
 /// Drops a leading "+", which from_chars refuses; nothing unless a digit or point follows the sign.
@@ -53,11 +72,8 @@ std::optional<std::string_view> numeral_of(std::string_view text) {
 }  // namespace
 
 void number_append_general(std::string& out, double value, int digits) {
-  if (prints_as_integer(value, digits)) {
-    number_append_integer(out, static_cast<long long>(value));
-  } else {
-    append_formatted(out, value, std::chars_format::general, digits);
-  }
+  if (append_short_decimal(out, value, digits)) return;
+  append_formatted(out, value, std::chars_format::general, digits);
 }
 
 void number_append_fixed(std::string& out, double value, int places) {
@@ -69,6 +85,7 @@ void number_append_scientific(std::string& out, double value, int places) {
 }
 
 void number_append_exact(std::string& out, double value) {
+  if (append_short_decimal(out, value, shown_digits)) return;
   const std::size_t start = out.size();
   for (int digits = shown_digits; digits < limits::max_digits10; ++digits) {
     number_append_general(out, value, digits);

@@ -9,7 +9,6 @@
 #include "engine/edit/copy.h"
 #include "engine/formula/parser.h"
 #include "engine/formula/printer.h"
-#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
@@ -173,13 +172,6 @@ void store_formula(const nv3_input& in, cell_address at, cell_offset moved,
 }
 
 }  // namespace
-
-void nv3_settle_formulas(sheet_id sheet, packed_range range) {
-  const cell_pools_lock lock{sheet};
-  for (cell_rec& cell : cell_iter_range(sheet, range, pool_mask::formulas)) {
-    if (cell.stale()) recalc_cell_natural(sheet, cell);
-  }
-}
 
 void nv3_write_cells(nv3_output& out, sheet_id sheet) {
   for (const pool_mask pool :

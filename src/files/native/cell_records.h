@@ -9,9 +9,6 @@
 class nv3_input;
 class nv3_output;
 
-/// Computes the stale formulas of the range, so that writing it changes nothing any more.
-void nv3_settle_formulas(sheet_id sheet, packed_range range);
-
 /// Every cell but the overflow aliases, pool by pool in storage order.
 void nv3_write_cells(nv3_output& out, sheet_id sheet);
 

@@ -1,5 +1,6 @@
 #include "engine/display/overflow.h"
 #include "engine/edit/undo.h"
+#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/sheet.h"
 #include "files/native/attribute_records.h"
@@ -49,6 +50,9 @@ bool fill_sheet(sheet_id sheet, const std::string& path) {
   const nv3_dialect dialect{sheet};
   const bulk_change bulk{sheet};
   const bool complete = read_records(sheet, path);
+  for (const sheet_axis axis : {sheet_axis::row, sheet_axis::column}) {
+    sheet_view().lines_changed(sheet, axis, axis_min(axis));
+  }
   recalc_sheet(sheet);
   return complete;
 }

@@ -13,6 +13,7 @@
 #include "files/native/output.h"
 #include "files/native/record.h"
 #include "files/native/setting_records.h"
+#include "files/settle.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void write_extent(nv3_output& out, packed_range range) {
 void bring_up_to_date(sheet_id sheet) {
   const auto method = recalc_method_scope(sheet, recalc_method::foreground);
   recalc_sheet(sheet);
-  nv3_settle_formulas(sheet, whole_sheet);
+  settle_range(sheet, whole_sheet);
 }
 
 void write_whole_sheet(nv3_output& out, sheet_id sheet) {
@@ -43,7 +44,7 @@ void write_whole_sheet(nv3_output& out, sheet_id sheet) {
 
 void write_range(nv3_output& out, sheet_id sheet, packed_range range) {
   const nv3_dialect dialect{sheet};
-  nv3_settle_formulas(sheet, range);
+  settle_range(sheet, range);
   write_extent(out, range);
   nv3_write_range_cells(out, sheet, range);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/date_text.h"
-#include "engine/display/overflow.h"
 #include "engine/ports/view_port.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/settings.h"
@@ -13,6 +12,7 @@
 #include "files/print/page_plan.h"
 #include "files/print/print_job.h"
 #include "files/print/sheet_pages.h"
+#include "files/settle.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ ps_ctx print_open_postscript(const print_job& job, sheet_id sheet, ps_font font)
 
 bool print_range(sheet_id sheet, packed_range range, const print_options& options,
                  std::string_view title) {
-  span_refresh(sheet);
+  settle_range(sheet, whole_sheet);
   const std::optional<packed_range> used = range_clip_to_used(sheet, range_normalize(range));
   if (!range.valid() || !used) return false;
 

@@ -4,6 +4,7 @@
 #include "engine/sheet/sheet.h"
 #include "files/io/file_replacement.h"
 #include "files/native/nv3.h"
+#include "files/settle.h"
 #include "files/text/export_parts.h"
 
 bool export_file(sheet_id sheet, const std::string& path, packed_range range, export_kind kind) {
@@ -22,11 +23,17 @@ bool export_cells_file(sheet_id sheet, const std::string& path, packed_range ran
   return nv3_range_to_file(sheet, range_normalize(range), path);
 }
 
+std::optional<packed_range> export_extent(sheet_id sheet, packed_range range) {
+  if (!range.valid()) return std::nullopt;
+  range = range_normalize(range);
+  settle_range(sheet, range);
+  return range_clip_to_used(sheet, range);
+}
+
 bool export_through_file(sheet_id sheet, const std::string& path, packed_range range,
                          export_failure failure,
                          const std::function<void(file_replacement&, packed_range)>& write) {
-  const auto used =
-      range.valid() ? range_clip_to_used(sheet, range_normalize(range)) : std::nullopt;
+  const std::optional<packed_range> used = export_extent(sheet, range);
   if (!used) return false;
 
   file_replacement file{path};

@@ -3,7 +3,6 @@
 
 #include "engine/base/text.h"
 #include "engine/sheet/cell_walk.h"
-#include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
 #include "files/io/file_replacement.h"
 #include "files/text/export.h"
@@ -136,8 +135,7 @@ class fixed_text_layout {
 /// The part of the range that lies in the used area and after the titles.
 std::optional<packed_range> body_of(sheet_id sheet, packed_range range,
                                     const export_titles& titles) {
-  if (!range.valid()) return std::nullopt;
-  const std::optional<packed_range> used = range_clip_to_used(sheet, range_normalize(range));
+  const std::optional<packed_range> used = export_extent(sheet, range);
   if (!used) return std::nullopt;
 
   cell_address first = used->first();

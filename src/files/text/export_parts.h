@@ -3,6 +3,7 @@
 // What the exporters share.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,11 @@ struct export_failure {
   report_flags on_create = report_flags::dialog;
 };
 
-/// Cuts the range to the used area, and replaces the file by what `write` makes of the rest. The
-/// sheet's cells stay in place meanwhile, even when `write` evaluates formulas.
+/// The part of the range that lies in the used area once its formulas have been computed.
+std::optional<packed_range> export_extent(sheet_id sheet, packed_range range);
+
+/// Replaces the file by what `write` makes of the `export_extent` of the range. The sheet's cells
+/// stay in place meanwhile, even when `write` evaluates formulas.
 bool export_through_file(sheet_id sheet, const std::string& path, packed_range range,
                          export_failure failure,
                          const std::function<void(file_replacement&, packed_range)>& write);

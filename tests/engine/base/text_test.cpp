@@ -96,10 +96,13 @@ TEST(NumberText, AgreesWithPrintfAndReadsBackExactly) {
   std::mt19937_64 random{1};
   while (values.size() < 500) {
     const double value = std::bit_cast<double>(random());
-    if (std::isfinite(value)) values.insert(values.end(), {value, double(random() % 100000)});
+    if (std::isfinite(value)) {
+      const double whole = double(random() % 100000);
+      values.insert(values.end(), {value, whole, -whole / std::pow(10, random() % 12)});
+    }
   }
   for (const double value : values) {
-    for (const int precision : {0, 1, 4, 15}) {
+    for (const int precision : {0, 1, 4, 15, 17}) {
       std::string text = number_text(value, precision);
       number_append_fixed(text, value, precision);
       number_append_scientific(text, value, precision);
