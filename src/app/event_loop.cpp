@@ -54,8 +54,9 @@ void install_handlers(sheet_window& window) {
   served_window = &window;
   interrupt_notice = XtAppAddSignal(app_context(), quit_on_interrupt, nullptr);
   std::signal(SIGINT, sigint_handler);
-  // A server that has gone must show as an error of Xlib, which leads to the rescue save.
-  std::signal(SIGPIPE, [](int) {});
+  // A server that has gone, or a file that may not grow, must show as a failed write instead of
+  // ending the program. Unlike SIG_IGN, a handler is not passed on to a print command.
+  for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, [](int) {});
   XSetErrorHandler(x_error_handler);
   XSetIOErrorHandler(x_io_error_handler);
 }

@@ -3,8 +3,8 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/base/scoped_value.h"
 #include "ui/entry/edit_line.h"
@@ -101,6 +101,14 @@ bool move_by_key(pane& view, KeySym key, unsigned modifiers) {
   return true;
 }
 
+/// Return picks when it is released. The Return that chose Move from a menu is released in the pane
+/// too, and must not pick.
+void return_key(sheet_window& window, const XKeyEvent& event) {
+  static bool pressed_in_pane = false;
+  const bool was_pressed = std::exchange(pressed_in_pane, event.type == KeyPress);
+  if (event.type == KeyRelease && was_pressed) sel_finish_pending_op(window);
+}
+
 void key_pressed(pane& view, XKeyEvent& event, KeySym key) {
   if ((event.state & (ControlMask | Mod1Mask)) == 0) {
     if (IsKeypadKey(key)) return type_character(*view.window, keypad_translate(key));
@@ -117,10 +125,10 @@ void pane_key(pane& view, XKeyEvent& event) {
   const KeySym key = key_symbol(event);
   if (key == XK_Escape) {
     if (!window.interaction.idle()) edit_cancel(window);
+  } else if (key == XK_Return) {
+    return_key(window, event);
   } else if (event.type == KeyPress) {
     key_pressed(view, event, key);
-  } else if (key == XK_Return) {
-    sel_finish_pending_op(window);
   } else {
     forward_to_menus(view, event);
   }

@@ -19,6 +19,11 @@ line_slot unused_stretch(const line_strip& strip) {
   return {used, strip.extent - used};
 }
 
+/// A hidden drawing area keeps one pixel, as no window can have none.
+void clear_hidden(Widget area) {
+  XClearWindow(XtDisplay(area), XtWindow(area));
+}
+
 /// The strip of the axis that `header` labels, which may be hidden.
 const line_strip& strip_of_header(const pane_axis& lines, Widget header) {
   return header == lines.title_header ? lines.titles : lines.data;
@@ -85,7 +90,8 @@ void pane_paint_range(pane& view, packed_range range) {
 }
 
 void pane_repaint_region(pane& view, const pane_region& region) {
-  if (!region.shown() || !XtIsRealized(region.area)) return;
+  if (!view.is_open() || !XtIsRealized(region.area)) return;
+  if (!region.shown()) return clear_hidden(region.area);
   clear_rect(region.area,
              band_rect(sheet_axis::row, unused_stretch(region.rows), region.columns.extent));
   clear_rect(region.area,
@@ -124,6 +130,7 @@ void headers_draw(pane& view, sheet_axis axis) {
   for (Widget header : {lines.title_header, lines.data_header}) {
     draw_header_lines(view, axis, header, axis_min(axis), axis_max(axis));
   }
+  if (!lines.titles.shown()) clear_hidden(lines.title_header);
   clear_rect(lines.data_header, band_rect(axis, unused_stretch(lines.data), lines.header_depth));
 }
 

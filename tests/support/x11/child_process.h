@@ -32,6 +32,7 @@ class child_process {
   child_process(const child_process&) = delete;
   child_process& operator=(const child_process&) = delete;
 
+  pid_t id() const { return pid_; }
   void send_signal(int number);
   bool running();
 

@@ -43,8 +43,9 @@ norvu_run::norvu_run(x_server& server, const std::string& folder,
   probe_ = ends[0];
   setsockopt(probe_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
 
-  arguments.insert(arguments.begin(),
-                   {"env", "-C", folder, "LD_PRELOAD=" NORVU_WIDGET_PROBE, program_path("Norvu")});
+  // This user is so quick that any two clicks would count as a double one.
+  arguments.insert(arguments.begin(), {"env", "-C", folder, "LD_PRELOAD=" NORVU_WIDGET_PROBE,
+                                       program_path("Norvu"), "-xrm", "*multiClickTime: 0"});
   environment.insert(environment.begin(),
                      {"DISPLAY=" + server.name(), "HOME=" + folder, "LANG=C.UTF-8",
                       "NORVU_PROBE_SOCKET=" + std::to_string(ends[1]),
@@ -135,10 +136,15 @@ void norvu_run::click(point at, int button) {
 }
 
 void norvu_run::choose(std::initializer_list<std::string_view> paths) {
-  click(*paths.begin());
+  activate(*paths.begin());
+  move(widget(*paths.begin()).area().centre());
+  press();
   for (const auto* path = paths.begin() + 1; path != paths.end(); ++path) {
-    click(visible_widget(*path).area().centre());
+    // A submenu opens a moment after the pointer has reached its button.
+    if (widget(*path).exists) static_cast<void>(eventually([&] { return visible(*path); }));
+    move(visible_widget(*path).area().centre());
   }
+  release();
 }
 
 void norvu_run::fill(std::string_view path, std::string_view content) {

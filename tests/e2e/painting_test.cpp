@@ -1,0 +1,91 @@
+// What the cells look like.
+
+#include "support/x_fixture.h"
+
+// After GoogleTest, whose names its macros would spoil.
+#include <X11/Xlib.h>
+
+namespace {
+
+constexpr unsigned long white = 0xffffff;
+constexpr unsigned long black = 0;
+constexpr unsigned long grid_blue = 0x0000ff;
+
+class Painting : public test::x_fixture {
+ protected:
+  /// With the cursor out of the way.
+  test::norvu_run& start_on(const std::string& records) {
+    test::norvu_run& norvu = start({folder.write("sheet.nv3", "0::NV4.1\n" + records)});
+    norvu.click_cell("J24");
+    return norvu;
+  }
+
+  /// The pixels at the right end of a cell, above any text.
+  test::picture right_end(test::rect cell) {
+    return server.capture({cell.x + cell.width - 4, cell.y + 1, 4, 1});
+  }
+  test::picture left_end(test::rect cell) { return server.capture({cell.x, cell.y + 1, 4, 1}); }
+};
+
+TEST_F(Painting, ALabelRunsOverTheGridAndANumberThatIsCutIsMarked) {
+  auto& norvu = start_on(
+      "Pc::C\n"
+      "Cl@A1::\"a label that is longer than a cell\"\n"
+      "Cn@A2:f2,f:=1234567\n"
+      "Cn@A3:f2,f|j1:=1234567\n");
+  EXPECT_EQ(right_end(norvu.cell_area("A1")), (test::picture{white, white, white, white}));
+  EXPECT_NE(server.capture(norvu.cell_area("B1")), server.capture(norvu.cell_area("B5")));
+  EXPECT_EQ(right_end(norvu.cell_area("A2")), (test::picture{white, white, white, grid_blue}));
+  EXPECT_EQ(left_end(norvu.cell_area("A2")), (test::picture{black, black, black, white}));
+  EXPECT_EQ(right_end(norvu.cell_area("A3")), (test::picture{white, black, black, black}));
+  EXPECT_EQ(right_end(norvu.cell_area("C5")), (test::picture{white, grid_blue, white, grid_blue}));
+
+  // A new neighbour cuts the label short, and Undo lets it spread again.
+  norvu.enter("B1", "1");
+  EXPECT_EQ(right_end(norvu.cell_area("A1")).back(), grid_blue);
+  EXPECT_TRUE(norvu.is_painted_correctly());
+  norvu.keys("Ctrl+u Down");
+  EXPECT_EQ(right_end(norvu.cell_area("A1")).back(), white);
+  EXPECT_TRUE(norvu.is_painted_correctly());
+}
+
+TEST_F(Painting, FormulasThatChangeAreRepaintedWithTheirOverflow) {
+  auto& norvu = start_on(
+      "Cn@A1::=2\n"
+      "Cf@B2::=@REPEAT(\"wide \",A1)\n"
+      "Cf@B3::=10/(A1-3)\n"
+      "Cf@B4::=B3-1\n");
+  for (const char* typed : {"12", "3", "1"}) {
+    norvu.enter("A1", typed);
+    EXPECT_TRUE(norvu.is_painted_correctly()) << typed;
+  }
+}
+
+TEST_F(Painting, ColoursBeyondThoseOfTheMenusAndMissingGraphsAreDrawn) {
+  auto& norvu = start_on("Ce@A1:c2,34:\nCg@B1::\"//g-3\"\nCg@B2::\"//g7\"\n");
+  constexpr unsigned long orange = 0xffa500;
+  EXPECT_EQ(left_end(norvu.cell_area("A1")).front(), orange);
+  EXPECT_EQ(left_end(norvu.cell_area("B1")), left_end(norvu.cell_area("B2")));
+  EXPECT_EQ(norvu.process().errors(), "");
+}
+
+TEST_F(Painting, AnErrorOfTheServerIsReportedAndTheProgramGoesOn) {
+  auto& norvu = start();
+  const test::point header = norvu.widget("rowBorder").area().centre();
+  Display* display = server.display();
+  Window innermost = None;
+  for (Window child = DefaultRootWindow(display); child != None;) {
+    int x = 0;
+    int y = 0;
+    innermost = child;
+    XTranslateCoordinates(display, DefaultRootWindow(display), innermost, header.x, header.y, &x,
+                          &y, &child);
+  }
+  XDestroyWindow(display, innermost);
+
+  norvu.keys("Down");
+  EXPECT_TRUE(norvu.take_error().starts_with("ERROR: X windows error Bad"));
+  EXPECT_EQ(norvu.address(), "[A2]");
+}
+
+}  // namespace
