@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/event_loop.h"
+#include "engine/base/heap.h"
 #include "engine/base/report.h"
 #include "functions/function_table.h"
 #include "ui/file/file_commands.h"
@@ -32,6 +33,7 @@ command_line parse_or_exit(int argc, char** argv, app_resources& settings) {
 
 int main(int argc, char** argv) {
   exit_when_out_of_memory();
+  heap_prefer_huge_pages();
   connect_ports();
 
   // A first reading answers -help and -version even where there is no display.

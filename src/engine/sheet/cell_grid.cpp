@@ -109,10 +109,6 @@ int cell_grid::count(sheet_axis axis, int index) const {
   return at < columns_.size() ? columns_[at].cells : 0;
 }
 
-int cell_grid::formula_count(int col) const {
-  return static_cast<std::size_t>(col) < columns_.size() ? columns_[col].formulas : 0;
-}
-
 std::optional<packed_range> cell_grid::used_range() const {
   if (cells_ == 0) return std::nullopt;
   return packed_range{used_first_, used_last_, 0};

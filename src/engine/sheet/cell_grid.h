@@ -46,7 +46,9 @@ class cell_grid {
 
   /// How many cells the row or column holds.
   int count(sheet_axis axis, int index) const;
-  int formula_count(int col) const;
+  int formula_count(int col) const {
+    return static_cast<std::size_t>(col) < columns_.size() ? columns_[col].formulas : 0;
+  }
 
   /// The smallest block that holds every cell.
   std::optional<packed_range> used_range() const;

@@ -74,7 +74,10 @@ void cell_pool::unlock() {
 }
 
 cell_rec* cell_pool::after(const cell_rec& cell) const {
-  return first_used(&block_of(cell), static_cast<int>(cell.slot % block_slots) + 1);
+  block& home = block_of(cell);
+  const int slot = static_cast<int>(cell.slot % block_slots);
+  prefetch_ahead(home, slot);
+  return first_used(&home, slot + 1);
 }
 
 std::int64_t cell_pool::position(const cell_rec& cell) const {
@@ -87,6 +90,23 @@ cell_rec* cell_pool::first_used(block* from, int slot) {
     if (rest != 0) return &from->slots[slot + std::countr_zero(rest)];
   }
   return nullptr;
+}
+
+/// A walk over a large pool would wait for memory three times at each formula: for the cell, for
+/// its formula and for the nodes. Each is asked for one step before it is needed.
+void cell_pool::prefetch_ahead(const block& home, int slot) {
+  constexpr int lead = block_slots / 4;
+  const auto ahead = [&](int steps) -> const cell_rec* {
+    const int index = slot + steps * lead;
+    const block* holder = index < block_slots ? &home : home.next;
+    return holder != nullptr ? &holder->slots[index % block_slots] : nullptr;
+  };
+  __builtin_prefetch(ahead(3));
+  if (const cell_rec* cell = ahead(2)) __builtin_prefetch(cell->formula.get());
+  if (const cell_rec* cell = ahead(1); cell != nullptr && cell->formula) {
+    __builtin_prefetch(cell->formula->nodes.data());
+    __builtin_prefetch(&cell->formula->nodes.back());
+  }
 }
 
 cell_pool::block& cell_pool::block_with_room() {

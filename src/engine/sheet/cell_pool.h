@@ -53,6 +53,7 @@ class cell_pool {
   enum class list_end { front, back };
 
   static cell_rec* first_used(block* from, int slot);
+  [[gnu::always_inline]] static inline void prefetch_ahead(const block& home, int slot);
 
   block& block_of(const cell_rec& cell) const { return *blocks_[cell.slot / block_slots]; }
   block& block_with_room();

@@ -26,6 +26,9 @@ class range_iter {
   cell_rec& operator*() const { return *cell_; }
 
   void operator++() {
+    // Cells entered row by row lie far apart in memory when read down a column.
+    constexpr int lead = 8;
+    __builtin_prefetch(grid_->find({at_.row + lead, at_.col}));
     ++at_.row;
     cell_ = at_.row <= range_.last_row() ? grid_->find(at_) : nullptr;
     if (cell_ == nullptr || !pools_meet(pools_, pool_of(cell_->kind))) seek(at_);
