@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+
 #include "support/x_fixture.h"
 
 namespace {
@@ -151,6 +153,23 @@ TEST_F(Motion, NineViewWindowsShowTheSameSheet) {
     norvu.choose({"viewB", "newViewB"});
   }
   EXPECT_EQ(norvu.take_error(), "ERROR: too many simultaneous views ");
+}
+
+TEST_F(Motion, KeysTypedWhileTheProgramIsBusyAreNotLost) {
+  auto& norvu = start();
+  norvu.keys("Ctrl+Shift+v");
+  for (const char* cells : {"mainForm_popup*dataArea", "mainWindow*dataArea"}) {
+    norvu.click(cells);
+    norvu.keys("Home");
+    norvu.process().send_signal(SIGSTOP);
+    for (const char character : std::string{"=A2+1"}) server.type_character(character);
+    server.press_key("Return");
+    server.release_key("Return");
+    norvu.process().send_signal(SIGCONT);
+    EXPECT_FALSE(norvu.widget("acceptB").sensitive);
+    EXPECT_EQ(norvu.edit_line(), "=A2+1") << cells;
+    norvu.keys("Ctrl+u");
+  }
 }
 
 TEST_F(Motion, AResizedWindowKeepsTheCursorInView) {

@@ -49,6 +49,12 @@ TEST_F(Painting, ALabelRunsOverTheGridAndANumberThatIsCutIsMarked) {
   EXPECT_TRUE(norvu.is_painted_correctly());
 }
 
+TEST_F(Painting, TheSizesOfAFileHoldEvenWhenItSavedNoView) {
+  auto& norvu = start_on("W::A/9d2\nH::1/12c\n");
+  norvu.click_cell("C3");
+  EXPECT_EQ(norvu.address(), "[B2]");
+}
+
 TEST_F(Painting, FormulasThatChangeAreRepaintedWithTheirOverflow) {
   auto& norvu = start_on(
       "Cn@A1::=2\n"

@@ -56,13 +56,33 @@ void key_drain(Display* display) {
   }
 }
 
+XEvent readdressed(const XKeyEvent& event, Widget receiver) {
+  XEvent copy{};
+  copy.xkey = event;
+  copy.xkey.window = XtWindow(receiver);
+  return copy;
+}
+
 /// Lets the menu bar's accelerators work from a view window.
 void forward_to_menus(const pane& view, const XKeyEvent& event) {
   if (view.index == 0) return;
-  XEvent forwarded{};
-  forwarded.xkey = event;
-  forwarded.xkey.window = XtWindow(view.window->widgets.form);
+  XEvent forwarded = readdressed(event, view.window->widgets.form);
   XtDispatchEvent(&forwarded);
+}
+
+/// Whether the key was on its way to a view window when an entry took the keyboard from there.
+/// Within the sheet window the toolkit redirects such keys itself.
+bool is_typed_ahead(const pane& view, const XKeyEvent& event) {
+  if (view.index == 0 || !view.window->interaction.entering()) return false;
+  Window focus = None;
+  int revert_to = 0;
+  XGetInputFocus(event.display, &focus, &revert_to);
+  return focus == XtWindow(view.window->widgets.edit_line);
+}
+
+void pass_to_edit_line(const sheet_window& window, const XKeyEvent& event) {
+  XEvent passed = readdressed(event, window.widgets.edit_line);
+  XtDispatchEventToWidget(window.widgets.edit_line, &passed);
 }
 
 void type_character(sheet_window& window, const std::string& typed) {
@@ -122,6 +142,8 @@ void key_pressed(pane& view, XKeyEvent& event, KeySym key) {
 
 void pane_key(pane& view, XKeyEvent& event) {
   sheet_window& window = *view.window;
+  if (is_typed_ahead(view, event)) return pass_to_edit_line(window, event);
+
   const KeySym key = key_symbol(event);
   if (key == XK_Escape) {
     if (!window.interaction.idle()) edit_cancel(window);

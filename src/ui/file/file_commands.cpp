@@ -7,7 +7,7 @@
 #include "files/file_type.h"
 #include "ui/file/file_dialogs.h"
 #include "ui/file/save_question.h"
-#include "ui/grid/scroll.h"
+#include "ui/grid/pane_layout.h"
 #include "ui/window/host_port.h"
 #include "ui/window/sheet_window.h"
 #include "ui/window/view.h"
@@ -44,8 +44,8 @@ bool file_open(sheet_window& window, std::string path, file_type type) {
     // Or the next Save would replace the file by the part that was read.
     window_set_file(window, "");
   }
+  window_layout_panes(window);
   view_repaint_all(window.sheet);
-  scrollbars_update(window);
   hosts().sheet_shown(window.sheet, window.panes[0].visible());
   return complete;
 }

@@ -52,7 +52,7 @@ class sheet_file_dialog : public window_part {
     const std::string stem = purpose == file_purpose::open ? "open" : "save";
     dialog_ = create_widget(
         XmCreateFileSelectionDialog, window.widgets.shell, stem + "Dialog",
-        {{XmNpattern, xm_string{format_choices[0].pattern}}, {XmNresizePolicy, XmRESIZE_NONE}});
+        {{XmNpattern, xm_string{format_choices[0].pattern}}, {XmNresizePolicy, XmRESIZE_GROW}});
     dialog_add_actions(dialog_, {.ok = [this] { accept(file_dialog_path(dialog_)); },
                                  .cancel = [this] { close(); },
                                  .help = [&window, topic] { help_show_topic(window, topic); }});
