@@ -43,6 +43,10 @@ class host_port : public port<host_port> {
   virtual void sheet_shown(sheet_id, packed_range /*visible*/) {}
   /// `event_type` is ButtonPress or ButtonRelease.
   virtual void cell_clicked(sheet_id, cell_address, int /*event_type*/, unsigned /*button*/) {}
+  /// Whether some host wants `graph_picked`. Chart windows then show a crosshair.
+  virtual bool watches_graph_picks() { return false; }
+  /// The user clicked near the value that came from those cells. In an editor, `graph` is negative.
+  virtual void graph_picked(sheet_id, int /*graph*/, cell_address, cell_address) {}
   /// The end of `edit_mode::host_pick`: the range, or nothing when the user has cancelled.
   virtual void range_picked(std::optional<packed_range>) {}
   /// The watched ranges of the destroyed sheet pass to the new one. The two ids may be equal.
