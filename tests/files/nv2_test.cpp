@@ -32,8 +32,7 @@ class Nv2 : public test::file_fixture {
 TEST_F(Nv2, EveryVersionHasItsOwnLayout) {
   const char* const files[] = {
       "NV v1.0\n\nx:f:1:9:1:0:0\n1:0:1:0\n200:0\n56:20\nA1 (*:0) =2^3\n",
-      "NV v2.0\r\nx:f:1:9:1:0:0:0\r\n1:0:1:0\r\n200:0\r\n99:20\r\nB1..B9 (%:0)\r\nA1 (*:0) "
-      "=2^3\r\n",
+      "NV v2.0\nx:f:1:9:1:0:0:0\n1:0:1:0\r\n200:0\n99:20\nB1..B9 (%:0)\r\nA1 (*:0) =2^3\r\n",
       "NV v2.6\nx:f:1:9:1:0:0:0\n1:0:1:0\nW:255:20\nF:B1..B9 (%:0)\n!\nA1 (*:0) =2**3\n",
       "NV v3.0\nx:f:1:1:9:1:0:0:0\n1:0:1:0\n255:0\n1:20\nB1 (%:0:1)\n!\nA1 (*:0:0) =2^3\n",
       "NV v3.1\nx:f:1:1:9:1:0:0:0:0:0:1\n1:0:1:0\nW:255:20\n!\nA1 (*:0:0:1) =2**3\n",

@@ -171,6 +171,14 @@ TEST_F(Nv3, LongRecordsSurviveFoldingAtEveryPosition) {
   for (int row = 1; row <= 504; ++row) ASSERT_EQ(text(cell_name({row, 0})), label_of(row));
 }
 
+TEST_F(Nv3, APlainCellInAFormattedRangeStaysPlain) {
+  cell_prop_set(sheet, range("A1..A9"), attr_kind::format, {int(cell_format::percent), 1});
+  const cell_attrs plain;
+  cell_set_number(sheet, at("A1"), 5, &plain);
+  save_and_open();
+  EXPECT_EQ(shown("A1"), "5");
+}
+
 TEST_F(Nv3, GraphsComeBack) {
   auto graph = graph_record_new();
   graph->type = graph_type::pie;

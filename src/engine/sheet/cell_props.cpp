@@ -83,10 +83,13 @@ void cell_prop_clear_list(sheet_id sheet, attr_kind kind) {
 }
 
 cell_attrs cell_get_attributes(sheet_id sheet, cell_address at) {
-  sheet_rec& rec = sheet_get(sheet);
-  const cell_rec* cell = rec.grid.find(at);
+  const cell_rec* cell = sheet_get(sheet).grid.find(at);
   if (cell != nullptr && cell->kind != cell_kind::alias) return cell->attrs.unpack();
+  return attr_lists_lookup(sheet, at);
+}
 
+cell_attrs attr_lists_lookup(sheet_id sheet, cell_address at) {
+  sheet_rec& rec = sheet_get(sheet);
   cell_attrs attrs;
   for (const attr_kind kind : all_attr_kinds) {
     const attr_list& list = rec.attributes(kind);

@@ -33,6 +33,9 @@ void cell_prop_clear_list(sheet_id sheet, attr_kind kind);
 /// The attributes of the cell there, or else of the lists; 0 where nothing is set.
 cell_attrs cell_get_attributes(sheet_id sheet, cell_address at);
 
+/// What the lists alone give the address.
+cell_attrs attr_lists_lookup(sheet_id sheet, cell_address at);
+
 /// Replaces each 0 by the sheet's default.
 cell_attrs cell_attributes_apply_defaults(sheet_id sheet, cell_attrs attrs);
 

@@ -42,6 +42,11 @@ attribute_numbers numbers_of(attr_value value) {
   return {{value.first, value.second}};
 }
 
+bool is_set(const cell_attrs& attrs, attr_kind kind) {
+  const attr_value value = attr_get(attrs, kind);
+  return value.first != 0 || (kind == attr_kind::colors && value.second != 0);
+}
+
 /// Whether the value is within bounds; a colour that is can be shown from now on.
 bool accept(attr_kind kind, attr_value value) {
   if (!attr_valid(kind, value)) return false;
@@ -56,11 +61,10 @@ void nv3_allocate_colors(color_pair colors) {
   file_window().allocate_color(colors.background);
 }
 
-void nv3_put_attributes(nv3_output& out, const cell_attrs& attrs) {
+void nv3_put_attributes(nv3_output& out, const cell_attrs& attrs, const cell_attrs& inherited) {
   for (const attribute_key& key : attribute_keys) {
-    const attr_value value = attr_get(attrs, key.kind);
-    const bool is_set = value.first != 0 || (key.kind == attr_kind::colors && value.second != 0);
-    if (is_set) nv3_put_ints(out, key.letter, numbers_of(value).of(key));
+    if (!is_set(attrs, key.kind) && !is_set(inherited, key.kind)) continue;
+    nv3_put_ints(out, key.letter, numbers_of(attr_get(attrs, key.kind)).of(key));
   }
 }
 

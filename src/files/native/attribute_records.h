@@ -10,8 +10,9 @@
 class nv3_input;
 class nv3_output;
 
-/// Adds a field for each attribute that is not the sheet's default.
-void nv3_put_attributes(nv3_output& out, const cell_attrs& attrs);
+/// Adds a field for each attribute that is not the sheet's default, and for each that is but
+/// would be read back as `inherited` has it.
+void nv3_put_attributes(nv3_output& out, const cell_attrs& attrs, const cell_attrs& inherited);
 
 /// Changes the attribute that the field names, or warns.
 void nv3_read_attribute(const nv3_input& in, std::string_view field, cell_attrs& attrs);

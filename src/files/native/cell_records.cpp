@@ -24,7 +24,8 @@ constexpr std::string_view repeat_prefix = "//r";
 constexpr std::string_view graph_prefix = "//g";
 constexpr char result_key = 'v';
 
-enum class name_form { as_named, as_ranges };
+/// A cell is written with its sheet's names and attribute lists, or has to do without them.
+enum class cell_company { whole_sheet, alone };
 
 std::string_view record_name(cell_kind kind) {
   switch (kind) {
@@ -57,11 +58,11 @@ void append_label(std::string& out, const cell_value& label) {
   out += '"';
 }
 
-void append_formula(std::string& out, sheet_id sheet, const formula_rec& formula, name_form names) {
-  if (names == name_form::as_ranges && std::ranges::any_of(formula.nodes, &expr_node::is_name)) {
+void append_formula(std::string& out, sheet_id sheet, const formula_rec& formula, cell_company company) {
+  if (company == cell_company::alone && std::ranges::any_of(formula.nodes, &expr_node::is_name)) {
     formula_rec unbound = formula;
     expr_unbind_names(unbound);
-    return append_formula(out, sheet, unbound, name_form::as_named);
+    return append_formula(out, sheet, unbound, cell_company::whole_sheet);
   }
   // A comment is not escaped, and a line end in it would end the record.
   std::string text = expr_print_formula(sheet, formula, number_digits::exact);
@@ -69,14 +70,18 @@ void append_formula(std::string& out, sheet_id sheet, const formula_rec& formula
   out += text;
 }
 
-void nv3_write_cell(nv3_output& out, sheet_id sheet, const cell_rec& cell, name_form names) {
+void nv3_write_cell(nv3_output& out, sheet_id sheet, const cell_rec& cell, cell_company company) {
   out.begin_record('C', record_name(cell.kind), cell.address());
   if (cell.formula) put_result(out, cell.value);
-  if (!cell.attrs.plain()) nv3_put_attributes(out, cell.attrs.unpack());
+  const cell_attrs inherited =
+      company == cell_company::alone ? cell_attrs{} : attr_lists_lookup(sheet, cell.address());
+  if (!cell.attrs.plain() || inherited != cell_attrs{}) {
+    nv3_put_attributes(out, cell.attrs.unpack(), inherited);
+  }
 
   std::string& value = out.begin_value();
   if (cell.formula) {
-    append_formula(value, sheet, *cell.formula, names);
+    append_formula(value, sheet, *cell.formula, company);
   } else if (cell.kind == cell_kind::number) {
     number_append_exact(value += '=', cell.value.number());
   } else if (cell.kind == cell_kind::text) {
@@ -177,14 +182,14 @@ void nv3_write_cells(nv3_output& out, sheet_id sheet) {
   for (const pool_mask pool :
        {pool_mask::constants, pool_mask::formulas, pool_mask::graphs, pool_mask::blanks}) {
     for (const cell_rec& cell : cell_iter_pool(sheet, pool)) {
-      if (cell.in_table) nv3_write_cell(out, sheet, cell, name_form::as_named);
+      if (cell.in_table) nv3_write_cell(out, sheet, cell, cell_company::whole_sheet);
     }
   }
 }
 
 void nv3_write_range_cells(nv3_output& out, sheet_id sheet, packed_range range) {
   for (const cell_rec& cell : cell_iter_range(sheet, range, pool_mask::values)) {
-    nv3_write_cell(out, sheet, cell, name_form::as_ranges);
+    nv3_write_cell(out, sheet, cell, cell_company::alone);
   }
 }
 

@@ -2,7 +2,7 @@
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
-#include "files/creator.h"
+#include "files/program_version.h"
 #include "files/io/file_replacement.h"
 #include "files/native/attribute_records.h"
 #include "files/native/cell_records.h"
@@ -33,7 +33,7 @@ void write_whole_sheet(nv3_output& out, sheet_id sheet) {
   bring_up_to_date(sheet);
 
   const ascii_escape_scope ascii;
-  out.write_comment(std::string{"Creator: Norv "}.append(creator_version));
+  out.write_comment(std::string{"Creator: Norv "}.append(program_version));
   if (const auto used = sheet_get_used_range(sheet)) write_extent(out, *used);
   nv3_write_settings(out, sheet);
   nv3_write_attr_lists(out, sheet);

@@ -1,6 +1,6 @@
 #include "engine/display/cell_text.h"
 #include "engine/sheet/cells.h"
-#include "files/creator.h"
+#include "files/program_version.h"
 #include "files/io/file_replacement.h"
 #include "files/text/export.h"
 #include "files/text/export_parts.h"
@@ -61,7 +61,7 @@ void append_cell(std::string& out, sheet_id sheet, cell_rec* cell) {
 
 void write_table(file_replacement& file, sheet_id sheet, packed_range range) {
   std::string& out = file.pending();
-  out.append("<!-- Created by Norv version ").append(creator_version) += " -->\n";
+  out.append("<!-- Created by Norv version ").append(program_version) += " -->\n";
   out += "<HTML>\n<HEAD>\n</HEAD>\n<BODY>\n<TABLE border=2 cellpadding=3 cellspacing=4>\n";
   for (int row = range.first_row(); row <= range.last_row() && !file.failed(); ++row) {
     out += "<TR> ";

@@ -8,6 +8,7 @@
 
 #include "engine/sheet/address.h"
 #include "files/print/font_metrics.h"
+#include "files/print/print.h"
 #include "files/print/printer_list.h"
 #include "ui/settings/resource_readers.h"
 #include "ui/settings/sheet_colors.h"
@@ -112,6 +113,8 @@ void settings_read() {
       "connect", {{"a", connect_mode::accept}, {"l", connect_mode::lock}}, connect_mode::refuse);
   settings.instance_name = fmt::format("Norv V{}", program_version);
 
+  const cell_attrs& cell = settings.sheet.cell_defaults;
+  print_font() = {cell.font_family, static_cast<int>(cell.font_style), cell.font_size};
   printer_list_set(resource_string("printers"));
   notation_set({.lower_case = resource_flag("displayLowerCase", false),
                 .at_sign = resource_flag("displayAtSign", false)});

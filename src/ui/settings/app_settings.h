@@ -11,9 +11,8 @@
 #include "engine/sheet/page_options.h"
 #include "engine/sheet/print_options.h"
 #include "engine/sheet/settings.h"
+#include "files/program_version.h"
 #include "ui/toolkit/fonts.h"
-
-inline constexpr const char* program_version = "3.1.1h";
 
 /// What the program answers to a host that asks for a connection.
 enum class connect_mode { refuse, accept, lock };

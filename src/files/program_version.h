@@ -1,0 +1,4 @@
+#pragma once
+
+/// As the program tells it, and as files name the program that wrote them.
+inline constexpr const char* program_version = "3.1.1h";
