@@ -58,7 +58,8 @@ void append_label(std::string& out, const cell_value& label) {
   out += '"';
 }
 
-void append_formula(std::string& out, sheet_id sheet, const formula_rec& formula, cell_company company) {
+void append_formula(std::string& out, sheet_id sheet, const formula_rec& formula,
+                    cell_company company) {
   if (company == cell_company::alone && std::ranges::any_of(formula.nodes, &expr_node::is_name)) {
     formula_rec unbound = formula;
     expr_unbind_names(unbound);

@@ -2,7 +2,6 @@
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
-#include "files/program_version.h"
 #include "files/io/file_replacement.h"
 #include "files/native/attribute_records.h"
 #include "files/native/cell_records.h"
@@ -13,6 +12,7 @@
 #include "files/native/output.h"
 #include "files/native/record.h"
 #include "files/native/setting_records.h"
+#include "files/program_version.h"
 #include "files/settle.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/display/cell_text.h"
 #include "engine/sheet/cells.h"
-#include "files/program_version.h"
 #include "files/io/file_replacement.h"
+#include "files/program_version.h"
 #include "files/text/export.h"
 #include "files/text/export_parts.h"
 
