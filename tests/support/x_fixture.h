@@ -22,10 +22,26 @@ class x_fixture : public ::testing::Test {
     return *runs_.back();
   }
 
+  /// Starts a run on a sheet of these NV3 records.
+  norvu_run& start_on(const std::string& records, std::vector<std::string> arguments = {}) {
+    folder.write(sheet_file, "0::NV4.1\n" + records);
+    arguments.emplace_back(sheet_file);
+    return start(std::move(arguments));
+  }
+
+  /// Saves the sheet of `start_on` and gives the file's text.
+  std::string saved(norvu_run& norvu) {
+    norvu.activate();
+    norvu.keys("Ctrl+s");
+    return folder.read(sheet_file);
+  }
+
   x_server server;
   scratch_folder folder;
 
  private:
+  static constexpr const char* sheet_file = "sheet.nv3";
+
   std::vector<std::unique_ptr<norvu_run>> runs_;
 };
 

@@ -137,7 +137,9 @@ void norvu_run::click(point at, int button) {
 
 void norvu_run::choose(std::initializer_list<std::string_view> paths) {
   activate(*paths.begin());
-  move(widget(*paths.begin()).area().centre());
+  // An option menu begins with its label; its button is at the right.
+  const rect first = widget(*paths.begin()).area();
+  move({first.x + first.width - first.height / 2, first.centre().y});
   press();
   for (const auto* path = paths.begin() + 1; path != paths.end(); ++path) {
     // A submenu opens a moment after the pointer has reached its button.
@@ -149,7 +151,8 @@ void norvu_run::choose(std::initializer_list<std::string_view> paths) {
 
 void norvu_run::fill(std::string_view path, std::string_view content) {
   click(path);
-  keys("Ctrl+slash BackSpace");
+  // Selecting the old text would take PRIMARY, and so the selection, from the sheet.
+  for (std::size_t left = text(path).size(); left > 0; --left) keys("Right BackSpace");
   type(content);
 }
 
