@@ -178,7 +178,8 @@ TEST_F(CommandDialogs, ExportedCellsComeBackWithoutClearingTheRestOfTheSheet) {
 }
 
 TEST_F(CommandDialogs, PrintAsWritesOneFileAndLeavesThePrinterChosen) {
-  auto& norvu = start_on("Cl@A1::\"one\"\nCl@A2::\"two\"\n", {"-xrm", "*printers: Copy:cp %s spooled"});
+  auto& norvu =
+      start_on("Cl@A1::\"one\"\nCl@A2::\"two\"\n", {"-xrm", "*printers: Copy:cp %s spooled"});
   norvu.select("A2", "B2");
   norvu.choose({"fileB", "printAsB"});
   norvu.fill("prtDialog*Text", "out.ps");

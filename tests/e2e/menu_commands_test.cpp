@@ -49,12 +49,14 @@ TEST_F(MenuCommands, UndoNamesEachCommandAndTakesItBack) {
       {"Undo Row Delete", [&] { norvu.keys("Ctrl+R"); }},
       {"Undo Column Delete", [&] { norvu.keys("Ctrl+C"); }},
       {"Undo Paste", [&] { norvu.click_cell("D4", 2); }},
-      {"Undo Sort", [&] {
+      {"Undo Sort",
+       [&] {
          norvu.choose({"toolB", "sortB"});
          norvu.fill("sortKey1Text", "B2");
          norvu.click("sortShell*OK");
        }},
-      {"Undo Extract", [&] {
+      {"Undo Extract",
+       [&] {
          norvu.choose({"toolB", "extractB"});
          norvu.fill("extractKeyText", "B2");
          norvu.fill("extractDestText", "D4");
@@ -86,7 +88,8 @@ TEST_F(MenuCommands, LinesAndPageBreaksGoInFrontOfTheSelection) {
   EXPECT_EQ(norvu.address(), "[B2]");
   norvu.keys("Ctrl+c");
   norvu.choose({"editB", "menuBar*insertB", "menuBar*vertPageBreakB"});
-  EXPECT_THAT(saved(norvu), testing::AllOf(HasSubstr("Cn@C5::=1"), HasSubstr("Pr::2"), Not(HasSubstr("Pc"))));
+  EXPECT_THAT(saved(norvu),
+              testing::AllOf(HasSubstr("Cn@C5::=1"), HasSubstr("Pr::2"), Not(HasSubstr("Pc"))));
 
   norvu.click_cell("C5");
   norvu.press(3);
@@ -111,7 +114,7 @@ TEST_F(MenuCommands, FormattingTheWholeSheetChangesTheDefaultInstead) {
 TEST_F(MenuCommands, TheToolBarStepsThroughStylesAndFollowsTheCursor) {
   auto& norvu = start_on("Cn@A1::=1234.5\n");
   const std::pair<const char*, const char*> steps[] = {
-      {"tbBoldB", "S2"},       {"tbItalicB", "S4"},     {"tbBoldB", "S3"},
+      {"tbBoldB", "S2"},         {"tbItalicB", "S4"},       {"tbBoldB", "S3"},
       {"tbUnderlineB", "S3|U2"}, {"tbUnderlineB", "S3|U3"}, {"tbUnderlineB", "S3|U1"}};
   for (const auto& [button, attributes] : steps) {
     norvu.click(button);

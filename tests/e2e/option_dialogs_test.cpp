@@ -46,9 +46,10 @@ const dialog_case other_dialogs[] = {
 };
 
 TEST_F(OptionDialogs, AnUntouchedOkChangesNothingEvenWhereNoButtonShowsTheValue) {
-  auto& norvu = start_on("Cl@A1:c28,29:\"x\"\n",
-      {"-xrm", "*topMargin: 25", "-xrm", "*gridColorIndex: 40", "-xrm", "*cellForegroundIndex: 41",
-       "-xrm", "*errorBackgroundIndex: 42", "-xrm", "*copyFont: False"});
+  auto& norvu =
+      start_on("Cl@A1:c28,29:\"x\"\n", {"-xrm", "*topMargin: 25", "-xrm", "*gridColorIndex: 40",
+                                        "-xrm", "*cellForegroundIndex: 41", "-xrm",
+                                        "*errorBackgroundIndex: 42", "-xrm", "*copyFont: False"});
   norvu.choose({"formatB", "cellColorB"});
   norvu.click("colDialog*OK");
   const std::string before = saved(norvu);
