@@ -113,13 +113,13 @@ axis_division axis_divide(const graph_axis& settings, const data_vector& values,
 }
 
 drawing axis_new(const chart_context& context, const graph_axis& settings,
-                 const axis_division& division, axis_side side, axis_lettering lettering) {
+                 const axis_division& division, axis_side side, bool lettered) {
   const axis_layout layout = layout_of(side, settings.tick_out);
   std::vector<drawing> labels;
-  if (lettering != axis_lettering::nothing) labels = tick_labels(context, settings, division, side);
+  if (lettered) labels = tick_labels(context, settings, division, side);
   displist_func axis = axis_build(division.ticks, settings.minor_ticks, std::move(labels), layout,
                                   context.color(settings.axis_color));
-  if (lettering != axis_lettering::tick_labels_and_title || settings.label.empty()) return axis;
+  if (!lettered) return axis;
 
   drawing title = axis_title(context, settings);
   if (layout.vertical) title = turned_upright(std::move(title));

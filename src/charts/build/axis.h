@@ -25,12 +25,10 @@ enum class axis_side {
   right,
 };
 
-enum class axis_lettering { nothing, tick_labels, tick_labels_and_title };
-
-/// An axis through the origin, in the units of its values.
+/// An axis through the origin, in the units of its values. A lettered one has tick labels and a
+/// title, which takes up its line even when it is empty.
 drawing axis_new(const chart_context& context, const graph_axis& settings,
-                 const axis_division& division, axis_side side,
-                 axis_lettering lettering = axis_lettering::tick_labels_and_title);
+                 const axis_division& division, axis_side side, bool lettered = true);
 
 drawing axis_title(const chart_context& context, const graph_axis& settings);
 

@@ -100,7 +100,7 @@ displist_func polar_spokes(const graph_axis& angles, double length, const color_
 displist_func radius_axes(const chart_context& context, const graph_axis& settings,
                           const axis_division& division) {
   displist_func axes = displist_of(axis_new(context, settings, division, axis_side::radius));
-  drawing bare = axis_new(context, settings, division, axis_side::radius, axis_lettering::nothing);
+  drawing bare = axis_new(context, settings, division, axis_side::radius, false);
   for (int quarter = 1; quarter <= 3; ++quarter) {
     bare = turned_upright(std::move(bare));
     axes.append(bare);

@@ -75,7 +75,9 @@ class surface_frame {
     start.*along = min_.*along;
     const vec3 shift = vec3_sub(view_.project_3d(min_), own_view.project_3d(start));
 
-    drawing axis = axis_new(context_, settings, division, side, axis_lettering::tick_labels);
+    graph_axis untitled = settings;
+    untitled.label.clear();
+    drawing axis = axis_new(context_, untitled, division, side);
     axis->rotate(own_view);
     axis->transform(xform_translate(shift.x, shift.y));
     return link_new(std::move(axis), axis_title(context_, settings), title_place);

@@ -16,9 +16,6 @@ void draw_obj::rotate(const projection&) {
 void draw_obj::print(std::string&) const {
   unanswered();
 }
-void draw_obj::paint(const xform&, const draw_target&) const {
-  unanswered();
-}
 
 void draw_obj::unanswered() const {
   graph_error(report_level::notice, class_name(), message::unknown_object_command);

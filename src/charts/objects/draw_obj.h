@@ -58,7 +58,7 @@ class draw_obj {
 
  protected:
   /// Draws an object that is known to be visible.
-  virtual void paint(const xform& view, const draw_target& target) const;
+  virtual void paint(const xform& view, const draw_target& target) const = 0;
 
  private:
   void unanswered() const;

@@ -7,10 +7,10 @@ label_layout::label_layout(chart_surface& surface, chart_font font)
 
 void label_layout::move(block& moved, double along, double below) {
   moved.box = xform_apply_box(xform_translate(along, below), moved.box);
-  for (std::size_t i = moved.first; i < pieces_.size(); ++i) {
-    pieces_[i].along += along;
-    pieces_[i].below += below;
-  }
+  shifts_[moved.first].along += along;
+  shifts_[moved.first].below += below;
+  shifts_.back().along -= along;
+  shifts_.back().below -= below;
 }
 
 /// While a line is being set, the bottom of its first piece is at height 0.
@@ -28,6 +28,7 @@ void label_layout::add_piece(std::string text, double rise) {
   text_metrics metrics = surface_.measure_text(strut ? "I" : text, font_);
   if (strut) metrics.width = 0;
   pieces_.push_back({std::move(text), metrics});
+  shifts_.emplace_back();
   const box3d box = box3d_between(vec3(0, -metrics.ascent), vec3(metrics.width, metrics.descent));
   label_concat({pieces_.size() - 1, box}, rise);
 }
@@ -62,6 +63,9 @@ void label_layout::end_group() {
 std::vector<text_piece> label_layout::finish() {
   while (in_group()) end_group();
   end_line();
-  move(groups_.back().lines, 0, -pieces_.front().below);
+  for (std::size_t i = 1; i < pieces_.size(); ++i) {
+    pieces_[i].along = pieces_[i - 1].along + shifts_[i].along;
+    pieces_[i].below = pieces_[i - 1].below + shifts_[i].below;
+  }
   return std::move(pieces_);
 }

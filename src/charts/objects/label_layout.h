@@ -29,6 +29,10 @@ class label_layout {
     std::size_t first = 0;
     box3d box{};
   };
+  struct shift {
+    double along = 0;
+    double below = 0;
+  };
   struct group {
     double rise = 0;
     bool centred = false;
@@ -42,5 +46,8 @@ class label_layout {
   chart_surface& surface_;
   chart_font font_;
   std::vector<text_piece> pieces_;
+  /// The place of each piece, and of the one to come, from the piece before it. Moving a block so
+  /// costs the same however many pieces it has.
+  std::vector<shift> shifts_{1};
   std::vector<group> groups_{1};
 };

@@ -35,42 +35,42 @@ struct graph_font {
 };
 
 struct graph_axis {
-  graph_bits<3> axis_f;  ///< Saved and restored; nothing is drawn from it.
-  graph_flag log;
-  graph_code axis_color;
-  graph_code grid_color;
+  graph_bits<3> axis_f{};  ///< Saved and restored; nothing is drawn from it.
+  graph_flag log{};
+  graph_code axis_color{};
+  graph_code grid_color{};
   graph_flag auto_tick = 1;
   graph_bits<8> ticks = 11;
-  graph_bits<8> minor_ticks;
-  graph_code tick_color;
-  graph_font<graph_code> tick_font;
+  graph_bits<8> minor_ticks{};
+  graph_code tick_color{};
+  graph_font<graph_code> tick_font{};
   graph_flag tick_out = 1;
-  graph_flag grid_lines;
-  graph_flag exploded;
+  graph_flag grid_lines{};
+  graph_flag exploded{};
   graph_flag auto_scale = 1;
   float scale_min = 0;
   float scale_max = 100;
-  std::string label;
-  graph_code label_color;
-  graph_font<graph_code> label_font;
+  std::string label{};
+  graph_code label_color{};
+  graph_font<graph_code> label_font{};
 };
 
 /// A range is the text of a cell block or a range name; the empty text means "not set".
 struct graph_dataset {
-  std::string x_range;
-  std::string y_range;
-  std::string z_range;
-  std::string min_range;
-  std::string max_range;
-  std::string med_range;
-  std::string varlo_range;
-  std::string varhi_range;
-  std::string anno_range;
-  std::string legend;
+  std::string x_range{};
+  std::string y_range{};
+  std::string z_range{};
+  std::string min_range{};
+  std::string max_range{};
+  std::string med_range{};
+  std::string varlo_range{};
+  std::string varhi_range{};
+  std::string anno_range{};
+  std::string legend{};
   int legend_color = graph_color::inherit;
-  graph_font<int> legend_font;
+  graph_font<int> legend_font{};
   int annot_color = graph_color::inherit;
-  graph_font<int> annot_font;
+  graph_font<int> annot_font{};
   int marker = graph_marker::none;
   int line_style = graph_line::solid;
   int line_width = graph_line_width::thin;
@@ -109,12 +109,12 @@ struct graph_def {
   graph_code background_color = graph_color::white;
   graph_font<graph_code> font{3, 2, 4};  ///< Helvetica, bold, 14 points.
   std::string title = "Untitled";
-  graph_font<graph_code> title_font;
-  graph_code title_color;
-  graph_flag live_redraw;
-  graph_flag legend;
-  graph_flag skew;
-  graph_flag three_d;
+  graph_font<graph_code> title_font{};
+  graph_code title_color{};
+  graph_flag live_redraw{};
+  graph_flag legend{};
+  graph_flag skew{};
+  graph_flag three_d{};
   graph_axis x;
   graph_axis y;
   graph_axis yaux;
