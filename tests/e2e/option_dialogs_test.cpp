@@ -51,6 +51,7 @@ TEST_F(OptionDialogs, AnUntouchedOkChangesNothingEvenWhereNoButtonShowsTheValue)
                                         "-xrm", "*cellForegroundIndex: 41", "-xrm",
                                         "*errorBackgroundIndex: 42", "-xrm", "*copyFont: False"});
   norvu.choose({"formatB", "cellColorB"});
+  EXPECT_EQ(norvu.text("colDialog*cellfgOM"), " ");
   norvu.click("colDialog*OK");
   const std::string before = saved(norvu);
   EXPECT_THAT(before, HasSubstr("Cl@A1:c28,29:"));

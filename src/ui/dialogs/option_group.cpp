@@ -1,6 +1,6 @@
 #include "ui/dialogs/option_group.h"
 
-#include <Xm/RowColumn.h>
+#include <Xm/PushBG.h>
 
 #include <algorithm>
 
@@ -12,6 +12,14 @@ Widget create_choice_button(Widget pulldown, const option_choice& choice, ui_act
   if (choice.picture == None) return create_push_button(pulldown, choice.name, std::move(action));
   return create_push_button_widget(pulldown, choice.name, std::move(action),
                                    {{XmNlabelType, XmPIXMAP}, {XmNlabelPixmap, choice.picture}});
+}
+
+/// A button that the menu does not offer. Without one to show, Motif would show the first.
+Widget blank_button(Widget pulldown) {
+  constexpr const char* name = "blankB";
+  if (Widget button = XtNameToWidget(pulldown, name)) return button;
+  return create_widget(XmCreatePushButtonGadget, pulldown, name,
+                       {{XmNlabelString, xm_string{" "}}});
 }
 
 }  // namespace
@@ -46,9 +54,6 @@ void option_button_group::set_code(int code) const {
   *code_ = code;
   const auto found = std::find_if(buttons_.begin(), buttons_.end(),
                                   [code](const button& each) { return each.code == code; });
-  set_menu_history(menu_.menu, found != buttons_.end() ? found->widget : nullptr);
-  if (found == buttons_.end()) {
-    set_values(XmOptionButtonGadget(menu_.menu),
-               {{XmNlabelType, XmSTRING}, {XmNlabelString, xm_string{" "}}});
-  }
+  set_menu_history(menu_.menu,
+                   found != buttons_.end() ? found->widget : blank_button(menu_.pulldown));
 }
