@@ -34,7 +34,7 @@ class dialog_frame {
 
   /// Fills the dialog and opens it.
   void show();
-  void close();
+  virtual void close();
   bool is_open() const;
 
   /// Makes the controls show what they edit.

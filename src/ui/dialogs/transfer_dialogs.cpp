@@ -4,47 +4,32 @@
 #include "files/text/export.h"
 #include "files/text/import.h"
 #include "ui/dialogs/controls.h"
-#include "ui/dialogs/dialog_frame.h"
-#include "ui/dialogs/option_group.h"
+#include "ui/dialogs/file_format_dialog.h"
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/grid/selection.h"
-#include "ui/toolkit/dialog.h"
 #include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
 namespace {
 
-/// By `export_kind`, whose first codes are those of `import_kind` too.
-constexpr std::string_view format_patterns[] = {"*.txt", "*.nc3", "*.tsv",
-                                                "*.csv", "*.tex", "*.html"};
-
-class transfer_dialog : public sheet_dialog {
- public:
-  void fill() override { file_dialog_set_pattern(dialog(), format_patterns[format_.get()]); }
-
+class transfer_dialog : public file_format_dialog {
  protected:
-  using sheet_dialog::sheet_dialog;
-
-  void create_format_menu(Widget parent, std::string_view name, const option_choices& formats) {
-    format_ = {parent, name, formats, {}, [this](int) { fill(); }};
-  }
+  using file_format_dialog::file_format_dialog;
 
   void on_cancel() override {
     sel_clear(window());
     close();
   }
-
-  option_button_group format_;
 };
 
 struct import_dialog : transfer_dialog {
   explicit import_dialog(sheet_window& window)
-      : transfer_dialog{window, {dialog_kind::file, "importDialog", help_topic::import_data}} {
+      : transfer_dialog{window, "importDialog", help_topic::import_data} {
     using enum import_kind;
     Widget row = create_row(dialog(), "importForm");
     create_format_menu(
         row, "importType",
-        {{"importTextB", text}, {"importCellsB", cells}, {"importTsvB", tsv}, {"importCsvB", csv}});
+        {{{"importTextB", text}, "*.txt"}, {{"importCellsB", cells}, "*.nc3"}, {{"importTsvB", tsv}, "*.tsv"}, {{"importCsvB", csv}, "*.csv"}});
     create_push_button(row, "impOptsB", [&window] { impopts_show(window); });
   }
 
@@ -53,7 +38,7 @@ struct import_dialog : transfer_dialog {
     const packed_range target = sel_target(window());
     sel_clear(window());
     const busy_scope busy{window()};
-    import_file(sheet(), file_dialog_path(dialog()), target, format_.get<import_kind>());
+    import_file(sheet(), path(), target, format().get<import_kind>());
     view_update_scrollbars(sheet());
     return true;
   }
@@ -61,15 +46,15 @@ struct import_dialog : transfer_dialog {
 
 struct export_dialog : transfer_dialog {
   explicit export_dialog(sheet_window& window)
-      : transfer_dialog{window, {dialog_kind::file, "exportDialog", help_topic::export_data}} {
+      : transfer_dialog{window, "exportDialog", help_topic::export_data} {
     using enum export_kind;
     create_format_menu(create_form(dialog(), "exportForm"), "exportType",
-                       {{"exportTextB", text},
-                        {"exportCellsB", cells},
-                        {"exportTsvB", tsv},
-                        {"exportCsvB", csv},
-                        {"exportLatexB", latex},
-                        {"exportHtmlB", html}});
+                       {{{"exportTextB", text}, "*.txt"},
+                        {{"exportCellsB", cells}, "*.nc3"},
+                        {{"exportTsvB", tsv}, "*.tsv"},
+                        {{"exportCsvB", csv}, "*.csv"},
+                        {{"exportLatexB", latex}, "*.tex"},
+                        {{"exportHtmlB", html}, "*.html"}});
   }
 
   /// A cells file records its range, which an import clears, so the whole sheet ends with its last
@@ -82,8 +67,8 @@ struct export_dialog : transfer_dialog {
 
   bool apply() override {
     const busy_scope busy{window()};
-    if (export_file(sheet(), file_dialog_path(dialog()), exported_range(),
-                    format_.get<export_kind>())) {
+    if (export_file(sheet(), path(), exported_range(),
+                    format().get<export_kind>())) {
       window_show_message(window(), "");
     }
     sel_clear(window());

@@ -1,160 +1,110 @@
 #include "ui/file/file_dialogs.h"
 
-#include <Xm/FileSB.h>
-#include <Xm/Form.h>
 #include <Xm/MessageB.h>
 #include <unistd.h>
 
-#include <map>
-
 #include "files/file_type.h"
+#include "ui/dialogs/controls.h"
+#include "ui/dialogs/file_format_dialog.h"
 #include "ui/file/file_commands.h"
 #include "ui/file/save_question.h"
-#include "ui/help/help.h"
 #include "ui/toolkit/dialog.h"
-#include "ui/toolkit/widgets.h"
-#include "ui/window/sheet_window.h"
 #include "ui/window/window_controls.h"
 
 namespace {
 
-struct format_choice {
-  file_type type;
-  const char* button;
-  const char* pattern;
-  bool can_be_saved = true;
-};
+/// The formats of a sheet, with buttons whose names begin with `stem`.
+std::vector<file_format> sheet_formats(const std::string& stem) {
+  using enum file_type;
+  return {{{stem + "Nv3B", nv3}, "*.nv3"}, {{stem + "NvB", nv2}, "*.nv"},
+          {{stem + "Wk3B", wk3}, "*.wk3"}, {{stem + "Wk1B", wk1}, "*.wk1"},
+          {{stem + "WksB", wks}, "*.wks"}, {{stem + "XlsB", xls}, "*.xls"}};
+}
 
-constexpr format_choice format_choices[] = {
-    {file_type::nv3, "Nv3B", "*.nv3"}, {file_type::nv2, "NvB", "*.nv", false},
-    {file_type::wk3, "Wk3B", "*.wk3"}, {file_type::wk1, "Wk1B", "*.wk1"},
-    {file_type::wks, "WksB", "*.wks"}, {file_type::xls, "XlsB", "*.xls"},
-};
-
-enum class file_purpose { open, save };
-
-/// A file selection dialog with a menu of formats.
-class sheet_file_dialog : public window_part {
- public:
-  /// Shows it on the window's format, or on the first one when that is not offered.
-  void show() {
-    const auto offered = buttons_.find(window_.file.type);
-    const format_button& shown =
-        offered != buttons_.end() ? offered->second : buttons_.at(format_choices[0].type);
-    set_menu_history(format_menu_, shown.widget);
-    choose(*shown.format);
-    XtManageChild(dialog_);
-  }
-
- protected:
-  sheet_file_dialog(sheet_window& window, file_purpose purpose, std::string_view topic)
-      : window_{window} {
-    const std::string stem = purpose == file_purpose::open ? "open" : "save";
-    dialog_ = create_widget(
-        XmCreateFileSelectionDialog, window.widgets.shell, stem + "Dialog",
-        {{XmNpattern, xm_string{format_choices[0].pattern}}, {XmNresizePolicy, XmRESIZE_GROW}});
-    dialog_add_actions(dialog_, {.ok = [this] { accept(file_dialog_path(dialog_)); },
-                                 .cancel = [this] { close(); },
-                                 .help = [&window, topic] { help_show_topic(window, topic); }});
-
-    const option_menu formats =
-        create_option_menu(create_managed(XmCreateForm, dialog_, stem + "Form"), stem + "Type");
-    format_menu_ = formats.menu;
-    for (const format_choice& format : format_choices) {
-      if (purpose == file_purpose::save && !format.can_be_saved) continue;
-      buttons_[format.type] = {&format, create_push_button(formats.pulldown, stem + format.button,
-                                                           [this, &format] { choose(format); })};
-    }
-  }
-
-  virtual void accept(const std::string& path) = 0;
-  virtual void close() { XtUnmanageChild(dialog_); }
-
-  sheet_window& window_;
-  Widget dialog_ = nullptr;
-  file_type type_ = file_type::nv3;
-
- private:
-  struct format_button {
-    const format_choice* format;
-    Widget widget;
-  };
-
-  void sheet_replaced() override { close(); }
-
-  void choose(const format_choice& format) {
-    type_ = format.type;
-    file_dialog_set_pattern(dialog_, format.pattern);
-  }
-
-  Widget format_menu_ = nullptr;
-  std::map<file_type, format_button> buttons_;
-};
-
-class open_dialog final : public sheet_file_dialog {
+class open_dialog final : public file_format_dialog {
  public:
   explicit open_dialog(sheet_window& window)
-      : sheet_file_dialog{window, file_purpose::open, help_topic::open} {}
+      : file_format_dialog{window, "openDialog", help_topic::open} {
+    create_format_menu(create_form(dialog(), "openForm"), "openType", sheet_formats("open"));
+  }
+
+  void fill() override {
+    format().set(window().file.type);
+    list_files();
+  }
 
  private:
-  void accept(const std::string& path) override {
+  bool apply() override {
     close();
     // The dialog is not modal, so the sheet may have changed since it came up.
-    if (!save_question_needed(window_, save_continuation::open)) file_open(window_, path, type_);
+    if (!save_question_needed(window(), save_continuation::open)) {
+      file_open(window(), path(), format().get<file_type>());
+    }
+    return true;
   }
 };
 
-class save_dialog final : public sheet_file_dialog {
+class save_dialog final : public file_format_dialog {
  public:
   explicit save_dialog(sheet_window& window)
-      : sheet_file_dialog{window, file_purpose::save, help_topic::save},
+      : file_format_dialog{window, "saveDialog", help_topic::save},
         overwrite_question_{
             create_widget(XmCreateQuestionDialog, window.widgets.shell, "overWrite")} {
+    std::vector<file_format> formats = sheet_formats("save");
+    std::erase_if(formats, [](const file_format& each) {
+      return !can_be_saved(static_cast<file_type>(each.choice.code));
+    });
+    create_format_menu(create_form(dialog(), "saveForm"), "saveType", std::move(formats));
     dialog_add_actions(overwrite_question_,
                        {.ok = [this] { save(); },
                         .cancel = [&window] { window_show_message(window, "save canceled"); },
                         .help =
-                            [this] {
+                            [this, &window] {
                               XtUnmanageChild(overwrite_question_);
-                              help_show_topic(window_, help_topic::overwrite);
+                              help_show_topic(window, help_topic::overwrite);
                             }});
   }
 
-  void show_with_path() {
-    show();
-    if (!window_.file.path.empty()) file_dialog_set_path(dialog_, window_.file.path);
-  }
-
- private:
-  void accept(const std::string& path) override {
-    path_ = path;
-    if (access(path.c_str(), F_OK) == 0) return XtManageChild(overwrite_question_);
-    save();
+  void fill() override {
+    const window_file& file = window().file;
+    format().set(can_be_saved(file.type) ? file.type : file_type::nv3);
+    list_files();
+    if (!file.path.empty()) file_dialog_set_path(dialog(), file.path);
   }
 
   void close() override {
     XtUnmanageChild(overwrite_question_);
-    sheet_file_dialog::close();
+    file_format_dialog::close();
+  }
+
+ private:
+  static bool can_be_saved(file_type type) { return type != file_type::nv2; }
+
+  bool apply() override {
+    path_ = path();
+    const bool exists = access(path_.c_str(), F_OK) == 0;
+    exists ? XtManageChild(overwrite_question_) : save();
+    return !exists;
   }
 
   void save() {
     close();
-    file_save(window_, path_, type_);
+    file_save(window(), path_, format().get<file_type>());
   }
 
   Widget overwrite_question_;
-  std::string path_;
+  std::string path_;  ///< the one that the overwrite question is about
 };
 
 }  // namespace
 
 void open_dialog_show(sheet_window& window) {
-  window_part_get<open_dialog>(window).show();
+  dialog_show<open_dialog>(window);
 }
 
 void save_dialog_show(sheet_window& window) {
   const busy_scope busy{window};
-  window_part_get<save_dialog>(window).show_with_path();
+  dialog_show<save_dialog>(window);
 }
 
 void file_save_or_ask_path(sheet_window& window) {
