@@ -27,9 +27,11 @@ struct import_dialog : transfer_dialog {
       : transfer_dialog{window, "importDialog", help_topic::import_data} {
     using enum import_kind;
     Widget row = create_row(dialog(), "importForm");
-    create_format_menu(
-        row, "importType",
-        {{{"importTextB", text}, "*.txt"}, {{"importCellsB", cells}, "*.nc3"}, {{"importTsvB", tsv}, "*.tsv"}, {{"importCsvB", csv}, "*.csv"}});
+    create_format_menu(row, "importType",
+                       {{{"importTextB", text}, "*.txt"},
+                        {{"importCellsB", cells}, "*.nc3"},
+                        {{"importTsvB", tsv}, "*.tsv"},
+                        {{"importCsvB", csv}, "*.csv"}});
     create_push_button(row, "impOptsB", [&window] { impopts_show(window); });
   }
 
@@ -67,8 +69,7 @@ struct export_dialog : transfer_dialog {
 
   bool apply() override {
     const busy_scope busy{window()};
-    if (export_file(sheet(), path(), exported_range(),
-                    format().get<export_kind>())) {
+    if (export_file(sheet(), path(), exported_range(), format().get<export_kind>())) {
       window_show_message(window(), "");
     }
     sel_clear(window());
