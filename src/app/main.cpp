@@ -6,6 +6,7 @@
 #include "engine/base/report.h"
 #include "functions/function_table.h"
 #include "ui/file/file_commands.h"
+#include "ui/graphs/graph_ports.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/application.h"
 #include "ui/window/host_port.h"
@@ -19,6 +20,7 @@ namespace {
 void connect_ports() {
   functions_connect();
   view_connect_ports();
+  graph_connect_ports();
 }
 
 /// Ends the program when the command line asks for a text, or is wrong.

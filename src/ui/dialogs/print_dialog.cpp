@@ -26,27 +26,32 @@ std::optional<message> print_file_fault(const std::string& path) {
   return std::nullopt;
 }
 
-struct sheet_print_dialog : print_file_dialog {
+struct sheet_print_dialog : window_part, print_file_dialog {
   explicit sheet_print_dialog(sheet_window& window)
-      : print_file_dialog{window, "prtDialog", &print_options::sheet_file} {}
+      : print_file_dialog{window, window.widgets.shell, "prtDialog", &print_options::sheet_file} {}
+
+  void sheet_replaced() override { close(); }
+
+  void fill() override {
+    const bool is_text = sheet_get_print_options(sheet()).type == printer_type::text;
+    file_dialog_set_pattern(dialog(), is_text ? "*.txt" : "*.ps");
+  }
 
   void print(const print_options& options) override { print_sheet(window(), options); }
+  void remember(const print_options& options) override {
+    sheet_set_print_options(sheet(), options);
+  }
 };
 
 }  // namespace
 
-print_file_dialog::print_file_dialog(sheet_window& window, std::string_view name,
+print_file_dialog::print_file_dialog(sheet_window& window, Widget parent, std::string_view name,
                                      std::string print_options::*file)
-    : sheet_dialog{window, {dialog_kind::file, name, help_topic::print, print_prefix}},
+    : dialog_frame{window, parent, {dialog_kind::file, name, help_topic::print, print_prefix}},
       file_{file} {
   Widget row = create_row(dialog(), "prtRC");
   create_push_button(row, "prtPagOptsB", [&window] { pagopts_show(window); });
   create_push_button(row, "prtPrtOptsB", [&window] { prtopts_show(window); });
-}
-
-void print_file_dialog::fill() {
-  const bool is_text = sheet_get_print_options(sheet()).type == printer_type::text;
-  file_dialog_set_pattern(dialog(), is_text ? "*.txt" : "*.ps");
 }
 
 bool print_file_dialog::apply() {
@@ -67,7 +72,7 @@ bool print_file_dialog::apply() {
   if (to_printer) {
     options.destination = print_destination::file;
   } else {
-    sheet_set_print_options(sheet(), options);
+    remember(options);
   }
   print(options);
   return true;

@@ -21,15 +21,6 @@
 
 namespace {
 
-bool refused_as_protected(const sheet_window& window, std::string_view command) {
-  if (!sheet_get_protection(window.sheet) || !cell_protection_at(window.sheet, window.cursor())) {
-    return false;
-  }
-  error_report(window.sheet, report_level::notice, report_flags::message_line, command,
-               message::cell_protected);
-  return true;
-}
-
 void open_entry(sheet_window& window, edit_mode mode, std::string_view text) {
   window.interaction.entry_pane = window.current_pane;
   window.interaction.entry_cell = window.cursor();
@@ -108,14 +99,23 @@ void edit_set_mode(sheet_window& window, edit_mode mode) {
   window_set_menus_sensitive(window, mode == edit_mode::idle);
 }
 
+bool edit_refused_as_protected(const sheet_window& window, std::string_view command) {
+  if (!sheet_get_protection(window.sheet) || !cell_protection_at(window.sheet, window.cursor())) {
+    return false;
+  }
+  error_report(window.sheet, report_level::notice, report_flags::message_line, command,
+               message::cell_protected);
+  return true;
+}
+
 void edit_begin_typed(sheet_window& window, std::string_view typed) {
-  if (refused_as_protected(window, "Input")) return;
+  if (edit_refused_as_protected(window, "Input")) return;
   const bool is_value = !typed.empty() && starts_a_value(typed.front());
   open_entry(window, edit_mode::typed_entry, fmt::format("{}{}", is_value ? "=" : "", typed));
 }
 
 void edit_begin_line(sheet_window& window) {
-  if (!window.interaction.idle() || refused_as_protected(window, "Edit")) return;
+  if (!window.interaction.idle() || edit_refused_as_protected(window, "Edit")) return;
 
   cell_rec* cell = cell_lookup(window.sheet, window.cursor());
   if (cell == nullptr || !cell->has_content()) return open_entry(window, edit_mode::line_edit, "");

@@ -9,6 +9,9 @@
 enum class edit_mode;
 struct sheet_window;
 
+/// When protection forbids an entry in the cursor's cell, says so in the command's name.
+bool edit_refused_as_protected(const sheet_window& window, std::string_view command);
+
 /// Starts an entry in the cursor's cell with what was typed. What begins a number gets an "=".
 void edit_begin_typed(sheet_window& window, std::string_view typed);
 

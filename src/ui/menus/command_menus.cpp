@@ -4,6 +4,7 @@
 #include "engine/sheet/cell_props.h"
 #include "ui/dialogs/option_group.h"
 #include "ui/dialogs/sheet_dialogs.h"
+#include "ui/graphs/graph_menu.h"
 #include "ui/grid/motion.h"
 #include "ui/grid/selection.h"
 #include "ui/help/help.h"
@@ -71,7 +72,7 @@ menu_record options_menu_create(sheet_window& window) {
                          {"copyOptsB", on(window, cpopts_show)},
                          {"recalcOptsB", on(window, recalcopts_show)},
                          {"highlightOptsB", on(window, hlopts_show)},
-                         {"qgraphOptsB"},
+                         {"qgraphOptsB", on(window, qgopts_show)},
                      });
 }
 

@@ -5,6 +5,7 @@
 #include "ui/dialogs/option_choices.h"
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/file/file_commands.h"
+#include "ui/graphs/graph_commands.h"
 #include "ui/menus/sheet_menus.h"
 #include "ui/menus/toolbar_pictures.h"
 #include "ui/toolkit/widgets.h"
@@ -44,6 +45,11 @@ void justify(sheet_window& window) {
   set_attribute(window, attr_kind::justification, side);
 }
 
+template <graph_type type>
+void quick_graph(sheet_window& window) {
+  graph_open_new(window, type);
+}
+
 class toolbar : public window_part {
  public:
   explicit toolbar(sheet_window& window) : window_{window} {
@@ -59,8 +65,8 @@ class toolbar : public window_part {
     add_button("tbJustLeftB", left, justify<cell_justification::left>);
     add_button("tbJustCenterB", centre, justify<cell_justification::centre>);
     add_button("tbJustRightB", right, justify<cell_justification::right>);
-    add_button("tbLineGraphB", line_graph, [](sheet_window&) {});
-    add_button("tbBarGraphB", bar_graph, [](sheet_window&) {});
+    add_button("tbLineGraphB", line_graph, quick_graph<graph_type::xy>);
+    add_button("tbBarGraphB", bar_graph, quick_graph<graph_type::bar>);
     add_button("tbUndoB", undo, edit_undo_cb);
     cursor_placed(window.cursor());
   }

@@ -12,6 +12,9 @@ class chart_port : public port<chart_port> {
   /// Whether an editor holds changes that are not saved.
   virtual bool any_modified(sheet_window&) { return false; }
 
+  /// Whether the user is choosing a graph from the list, which keeps the Graph menu locked.
+  virtual bool choosing_graph(sheet_window&) { return false; }
+
   /// Closes all editors and viewers and frees the graph pixmaps; the sheet is about to go.
   virtual void close_all(sheet_window&) {}
 

@@ -86,9 +86,10 @@ void window_set_menus_sensitive(sheet_window& window, bool sensitive) {
   set_sensitive(menu_find_item(menus.edit, "undoB"),
                 sensitive && undo_get_kind(window.sheet) != undo_kind::none);
   for (const menu_record* menu :
-       {&menus.file, &menus.format, &menus.options, &menus.search, &menus.tools, &menus.graph}) {
+       {&menus.file, &menus.format, &menus.options, &menus.search, &menus.tools}) {
     set_sensitive(menu->cascade, sensitive);
   }
+  set_sensitive(menus.graph.cascade, sensitive && !chart_windows().choosing_graph(window));
 }
 
 void window_show_toolbar(sheet_window& window, bool shown) {

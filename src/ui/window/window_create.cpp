@@ -14,6 +14,7 @@
 #include "ui/entry/cut_paste.h"
 #include "ui/entry/edit_line.h"
 #include "ui/file/file_commands.h"
+#include "ui/graphs/graph_menu.h"
 #include "ui/grid/motion.h"
 #include "ui/grid/pane_layout.h"
 #include "ui/grid/view_menu.h"
@@ -156,6 +157,7 @@ void create_menus(sheet_window& window) {
     menus.format = format_menu_create(window);
     menus.tools = tool_menu_create(window);
     menus.options = options_menu_create(window);
+    menus.graph = graph_menu_create(window);
     menus.connect = hosts().create_menu(window);
   }
   menus.help = help_menu_create(window);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/graphs/graph_def.h"
+#include "ui/graphs/graph_window.h"
+
+/// A dialog that changes an editor's working copy.
+class graph_dialog : public dialog_frame {
+ protected:
+  graph_dialog(graph_window& editor, std::string_view name, std::string_view topic)
+      : dialog_frame{editor.owner, editor.shell, {dialog_kind::options, name, topic}},
+        editor_{editor} {}
+
+  /// Writes what the controls say. False, with the graph as it was, keeps the dialog open.
+  virtual bool store(graph_def& graph) = 0;
+
+  graph_window& editor() const { return editor_; }
+  const graph_def& graph() const { return graphwin_graph(editor_); }
+
+ private:
+  bool apply() final {
+    if (!store(graphwin_graph(editor_))) return false;
+    graphwin_set_modified(editor_);
+    return true;
+  }
+
+  graph_window& editor_;
+};
+
+/// Shows the window's dialog of that name, made as `Dialog{window, name, args...}` on first use.
+template <class Dialog, class... Args>
+void graph_dialog_show(graph_window& window, std::string_view name, Args... args) {
+  std::unique_ptr<dialog_frame>& dialog = window.dialogs[name];
+  if (!dialog) dialog = std::make_unique<Dialog>(window, name, args...);
+  dialog->show();
+}

@@ -1,0 +1,40 @@
+#include "engine/sheet/settings.h"
+#include "files/print/print.h"
+#include "ui/dialogs/print_dialog.h"
+#include "ui/graphs/dialogs/graph_dialog.h"
+#include "ui/graphs/dialogs/graph_dialogs.h"
+#include "ui/toolkit/dialog.h"
+#include "ui/window/window_controls.h"
+
+namespace {
+
+void print_graph(const graph_window& window, const print_options& options) {
+  const busy_scope busy{window.owner};
+  graph_print_ps(window.owner.sheet, window.graph, options);
+}
+
+class graph_print_dialog : public print_file_dialog {
+ public:
+  graph_print_dialog(graph_window& window, std::string_view name)
+      : print_file_dialog{window.owner, window.shell, name, &print_options::graph_file},
+        graph_window_{window} {}
+
+  void fill() override { file_dialog_set_pattern(dialog(), "*.ps"); }
+
+ private:
+  void print(const print_options& options) override { print_graph(graph_window_, options); }
+
+  graph_window& graph_window_;
+};
+
+}  // namespace
+
+void gprtdialog_show(graph_window& window) {
+  graph_dialog_show<graph_print_dialog>(window, "gprtDialog");
+}
+
+void graphwin_print(graph_window& window) {
+  const print_options options = sheet_get_print_options(window.owner.sheet);
+  if (options.destination != print_destination::printer) return gprtdialog_show(window);
+  print_graph(window, options);
+}
