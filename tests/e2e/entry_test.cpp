@@ -90,6 +90,17 @@ TEST_F(Entry, AccentedLettersSurviveAnotherEditInAUtf8Locale) {
   EXPECT_EQ(norvu.shown("A1"), "caf\xe9 xy");
 }
 
+TEST_F(Entry, TheKeypadTypesAndItsEnterOpensAnEmptyEntry) {
+  auto& norvu = start();
+  norvu.keys("Num_Lock KP_Home KP_Multiply KP_Next KP_Enter");
+  EXPECT_EQ(norvu.edit_line(), "=7*3");
+  norvu.keys("KP_Enter");
+  EXPECT_EQ(norvu.edit_line(), "");
+  norvu.keys("Return");
+  EXPECT_EQ(norvu.message(), "edit cell canceled");
+  EXPECT_EQ(norvu.edit_line(), "=7*3");
+}
+
 TEST_F(Entry, ADateIsTypedAfterASlash) {
   auto& norvu = start();
   norvu.enter("A1", "/12/25/1996");

@@ -10,11 +10,6 @@ namespace {
 
 class Motion : public test::x_fixture {
  protected:
-  /// Starts on a file of these records.
-  test::norvu_run& start_on(const std::string& records) {
-    return start({folder.write("sheet.nv3", "0::NV4.1\n" + records)});
-  }
-
   /// Numbers in A1..T60, every one different, with a few odd sizes and a long label.
   static std::string busy_sheet() {
     std::string records = "W::C/190\nW::K/c80\nH::5/12c\nH::26/190\nH::27/0\nPr::7\nPc::B\n";

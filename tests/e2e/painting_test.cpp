@@ -15,7 +15,7 @@ class Painting : public test::x_fixture {
  protected:
   /// With the cursor out of the way.
   test::norvu_run& start_on(const std::string& records) {
-    test::norvu_run& norvu = start({folder.write("sheet.nv3", "0::NV4.1\n" + records)});
+    test::norvu_run& norvu = x_fixture::start_on(records);
     norvu.click_cell("J24");
     return norvu;
   }

@@ -53,6 +53,22 @@ TEST_F(StartAndEnd, OptionsOverrideResourcesAndAreKeptWithinReason) {
   EXPECT_EQ(absurd.process().errors(), "");
 }
 
+TEST_F(StartAndEnd, ResourcesPresetANewSheet) {
+  std::vector<std::string> arguments;
+  for (const char* resource :
+       {"columnWidth: 5", "gridColorIndex: 64", "autoMove: left", "caseOrder: With",
+        "defaultFormat: dd.mm.yy", "defaultPlaces: 99", "defaultJustification: c", "pageSize: c5/6",
+        "pageOrientation: L", "pageScale: 0", "textLPI: 12",
+        "printers: Hall:lp %s\\nLab:lp -d lab %s", "recalcMode: Manual", "iterationLimit: 7"}) {
+    arguments.insert(arguments.end(), {"-xrm", std::string{"*"} + resource});
+  }
+  const std::string file = saved(start_on("", arguments));
+  for (const char* fields : {"\nDs:w22d|h96|g1|c3|m4|p0|C2|A0:", "\nDc:f11,f|c2,1|u2,4|j3|",
+                             "\nDp:pf|o1|", "|sd4059|", "|l2|n\"Hall\"|", "\nDr:m1|M0|i7|"}) {
+    EXPECT_NE(file.find(fields), file.npos) << fields << " in\n" << file;
+  }
+}
+
 TEST_F(StartAndEnd, FontSizesDiffer) {
   int smaller = 0;
   for (const std::string points : {"8", "10", "12"}) {

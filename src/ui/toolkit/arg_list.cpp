@@ -64,7 +64,3 @@ arg_list align_left(Widget sibling) {
 arg_list align_right(Widget sibling) {
   return align(right, sibling);
 }
-
-arg_list attach_left_position(int percent) {
-  return {{XmNleftAttachment, XmATTACH_POSITION}, {XmNleftPosition, percent}};
-}

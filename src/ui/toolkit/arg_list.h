@@ -64,6 +64,3 @@ arg_list align_top(Widget sibling);
 arg_list align_bottom(Widget sibling);
 arg_list align_left(Widget sibling);
 arg_list align_right(Widget sibling);
-
-/// Puts the left edge of a form's child at `percent` of the form's width.
-arg_list attach_left_position(int percent);

@@ -87,10 +87,6 @@ void shell_set_title(Widget shell, std::string_view title) {
   set_values(shell, {{XmNtitle, text.c_str()}, {XmNiconName, text.c_str()}});
 }
 
-int widget_depth(Widget widget) {
-  return window_attributes(widget).depth;
-}
-
 void focus_widget(Widget widget) {
   XmProcessTraversal(widget, XmTRAVERSE_CURRENT);
   if (!XtIsRealized(widget) || window_attributes(widget).map_state != IsViewable) return;

@@ -49,9 +49,6 @@ void list_set_items(Widget list, const std::vector<std::string>& items);
 /// Sets a shell's title and icon name.
 void shell_set_title(Widget shell, std::string_view title);
 
-/// The depth of a realized widget's window.
-int widget_depth(Widget widget);
-
 /// Gives the widget the keyboard focus, within its shell and on the server.
 void focus_widget(Widget widget);
 

@@ -17,6 +17,8 @@ constexpr const char* font_path = "/usr/share/fonts/X11/misc,/usr/share/fonts/X1
 /// No keyboard has a key with the lowest code.
 constexpr int spare_key_code = 8;
 
+constexpr unsigned long color_planes = 0xffffff;
+
 KeySym symbol_named(std::string_view name) {
   const KeySym symbol = XStringToKeysym(std::string{name}.c_str());
   if (symbol == NoSymbol) throw std::invalid_argument{"no key " + std::string{name}};
@@ -134,11 +136,10 @@ void x_server::request_close(unsigned long window) {
 
 picture x_server::capture(rect area) {
   XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y, area.width,
-                            area.height, AllPlanes, ZPixmap);
-  picture pixels;
-  for (int y = 0; y < area.height; ++y) {
-    for (int x = 0; x < area.width; ++x) pixels.push_back(XGetPixel(image, x, y));
-  }
+                            area.height, color_planes, ZPixmap);
+  // At this depth the rows are 32-bit pixels without padding.
+  const auto* first = reinterpret_cast<const std::uint32_t*>(image->data);
+  const picture pixels(first, first + area.width * area.height);
   XDestroyImage(image);
   return pixels;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,7 @@ struct rect {
 };
 
 /// 0xRRGGBB, row by row.
-using picture = std::vector<unsigned long>;
+using picture = std::vector<std::uint32_t>;
 
 /// A private X server without a window manager, with the keyboard and the pointer of its user.
 /// It has the 75 dpi fonts only, in which a default cell is 88 by 21 pixels.
