@@ -7,8 +7,6 @@
 /// Objects that are drawn in order, under a transform of their own.
 class displist_func final : public copyable<displist_func> {
  public:
-  const std::vector<drawing>& members() const { return members_; }
-
   std::string_view class_name() const override { return "displist_func"; }
   void append(drawing member) override { members_.push_back(std::move(member)); }
   void transform(const xform& by) override { own_ = xform_compose(own_, by); }
