@@ -2,14 +2,20 @@
 
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "ui/toolkit/application.h"
 
 namespace {
+
+constexpr int character_count = 256;
+/// Keeps a strip of all characters within the largest size of a pixmap.
+constexpr int longest_glyph = SHRT_MAX / character_count;
 
 struct image_deleter {
   void operator()(XImage* image) const { XDestroyImage(image); }
@@ -30,7 +36,8 @@ Pixmap create_bitmap(device_size size, Predicate is_set) {
                                size.width, size.height);
 }
 
-owned_image upright_text_image(const XFontStruct& font, std::string_view text, device_size size) {
+/// All characters side by side, each `step` pixels after the one before.
+owned_image upright_glyphs(const XFontStruct& font, device_size size, int first_x, int step) {
   Display* display = top_display();
   const Pixmap scratch =
       XCreatePixmap(display, RootWindowOfScreen(top_screen()), size.width, size.height, 1);
@@ -39,11 +46,27 @@ owned_image upright_text_image(const XFontStruct& font, std::string_view text, d
   XSetForeground(display, gc, 0);
   XFillRectangle(display, scratch, gc, 0, 0, size.width, size.height);
   XSetForeground(display, gc, 1);
-  XDrawString(display, scratch, gc, 0, font.ascent, text.data(), static_cast<int>(text.size()));
+  for (int code = 0; code < character_count; ++code) {
+    const auto character = static_cast<char>(code);
+    XDrawString(display, scratch, gc, first_x + code * step, font.max_bounds.ascent, &character, 1);
+  }
   owned_image image{XGetImage(display, scratch, 0, 0, size.width, size.height, 1, XYPixmap)};
   XFreeGC(display, gc);
   XFreePixmap(display, scratch);
   return image;
+}
+
+turned_glyphs turn_glyphs(const XFontStruct& font) {
+  const int bearing = font.min_bounds.lbearing;
+  const int length = std::clamp(font.max_bounds.rbearing - bearing, 1, longest_glyph);
+  const int height = std::max(font.max_bounds.ascent + font.max_bounds.descent, 1);
+  const int strip_length = character_count * length;
+  const owned_image upright = upright_glyphs(font, {strip_length, height}, -bearing, length);
+  const Pixmap turned = create_bitmap({height, strip_length}, [&](int x, int y) {
+    const int mirrored_in_box = y / length * length + length - 1 - y % length;
+    return upright != nullptr && XGetPixel(upright.get(), mirrored_in_box, x) != 0;
+  });
+  return {turned, {height, length}, font.max_bounds.ascent, length + bearing};
 }
 
 }  // namespace
@@ -58,9 +81,8 @@ Pixmap fill_pattern_pixmap(const fill_pattern& pattern) {
   return pixmap;
 }
 
-Pixmap vertical_text_pixmap(const XFontStruct& font, std::string_view text, device_size size) {
-  const owned_image upright = upright_text_image(font, text, {size.height, size.width});
-  return create_bitmap(size, [&](int x, int y) {
-    return upright != nullptr && XGetPixel(upright.get(), size.height - 1 - y, x) != 0;
-  });
+const turned_glyphs& turned_glyphs_get(const XFontStruct& font) {
+  static std::map<Font, turned_glyphs> known;
+  if (!known.contains(font.fid)) known.emplace(font.fid, turn_glyphs(font));
+  return known.at(font.fid);
 }

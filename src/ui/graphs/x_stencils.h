@@ -4,14 +4,22 @@
 
 #include <X11/Xlib.h>
 
-#include <string_view>
-
 #include "charts/geometry/device.h"
 #include "charts/style/fill_pattern.h"
 
 /// Made on first use and kept.
 Pixmap fill_pattern_pixmap(const fill_pattern& pattern);
 
-/// A new pixmap of `size`, which is not empty, with the text reading from bottom to top. The
-/// baseline lies the font's ascent from the left edge. It takes one round trip to the server.
-Pixmap vertical_text_pixmap(const XFontStruct& font, std::string_view text, device_size size);
+/// The characters of a font, turned to read from bottom to top, in equal boxes one below the other.
+struct turned_glyphs {
+  Pixmap pixmap;
+  device_size box;
+  /// Where in its box a character's baseline begins.
+  int origin_x;
+  int origin_y;
+
+  int box_top(char character) const { return static_cast<unsigned char>(character) * box.height; }
+};
+
+/// Made on first use, which takes one round trip to the server, and kept.
+const turned_glyphs& turned_glyphs_get(const XFontStruct& font);

@@ -5,7 +5,6 @@
 #include <map>
 #include <vector>
 
-#include "engine/graphs/graph_size.h"
 #include "ui/graphs/x_stencils.h"
 #include "ui/settings/sheet_colors.h"
 #include "ui/toolkit/application.h"
@@ -121,7 +120,7 @@ class x_surface final : public chart_surface {
                     const fill_pattern& pattern) override {
     const bool solid = fill_pattern_is_solid(pattern);
     select_ink(color, solid ? FillSolid : FillOpaqueStippled);
-    if (!solid) select_stipple(fill_pattern_pixmap(pattern), 0, 0);
+    if (!solid) select_pattern(pattern);
     load_points(points);
     XFillPolygon(display_, picture_.pixmap(), ink_, points_.data(), point_count(), Complex,
                  CoordModeOrigin);
@@ -162,9 +161,9 @@ class x_surface final : public chart_surface {
     }
   }
 
-  void select_stipple(Pixmap bitmap, int x, int y) {
-    XSetStipple(display_, ink_, bitmap);
-    XSetTSOrigin(display_, ink_, x, y);
+  void select_pattern(const fill_pattern& pattern) {
+    XSetStipple(display_, ink_, fill_pattern_pixmap(pattern));
+    XSetTSOrigin(display_, ink_, 0, 0);
   }
 
   void load_points(std::span<const device_point> points) {
@@ -188,15 +187,17 @@ class x_surface final : public chart_surface {
   }
 
   void draw_vertical_text(device_point start, std::string_view text, XFontStruct& font) {
-    const device_size size{font_line_height(font),
-                           std::min(text_width(font, text), graph_max_pixels)};
-    if (size.width <= 0 || size.height <= 0) return;
-    const int left = start.x - font.ascent;
-    const int top = start.y - size.height;
-    const Pixmap stencil = vertical_text_pixmap(font, text, size);
-    select_stipple(stencil, left, top);
-    XFillRectangle(display_, picture_.pixmap(), ink_, left, top, size.width, size.height);
-    XFreePixmap(display_, stencil);
+    const turned_glyphs& glyphs = turned_glyphs_get(font);
+    const int left = start.x - glyphs.origin_x;
+    int top = start.y - glyphs.origin_y;
+    XSetStipple(display_, ink_, glyphs.pixmap);
+    for (const char character : text) {
+      if (top + glyphs.box.height < 0) break;
+      XSetTSOrigin(display_, ink_, left, top - glyphs.box_top(character));
+      XFillRectangle(display_, picture_.pixmap(), ink_, left, top, glyphs.box.width,
+                     glyphs.box.height);
+      top -= text_width(font, {&character, 1});
+    }
   }
 
   device_size character_size_;
