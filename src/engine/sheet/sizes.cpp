@@ -26,8 +26,11 @@ void store(sheet_id sheet, sheet_axis axis, const size_node& node) {
 }
 
 void mark_lines(sheet_id sheet, sheet_axis axis, int first, int last) {
+  // An index from a file may lie anywhere in int; the loop stays on the sheet.
+  first = std::max(first, axis_min(axis));
+  last = std::min(last, axis_max(axis));
   for (int index = first; index <= last; ++index) {
-    if (!on_sheet(axis, index) || sheet_grid(sheet).count(axis, index) == 0) continue;
+    if (sheet_grid(sheet).count(axis, index) == 0) continue;
     span_invalidate_range(sheet, range_make_lines(axis, index, index));
   }
 }
