@@ -238,8 +238,11 @@ TEST_F(Converters, ShareTheBinaryFormWithFortranPrograms) {
   };
   run_here({"gfortran", test::source_path("tests/converters/peer.f90"), "-o", "peer"});
   run_here({"./peer", "write", "peer.ut1"});
-  EXPECT_THAT(round_trip(folder.read("peer.ut1")), HasSubstr(lines("ii\neeeii\n")));
-  EXPECT_EQ(run_here({"./peer", "read", "b.ut1"}), "7 7 1.5 1.5 1.5 7 7\n");
+  const std::string second_point =
+      "         8         8\n   .2500000E+01   .2500000E+01   .2500000E+01         8         8\n";
+  EXPECT_THAT(round_trip(folder.read("peer.ut1")),
+              HasSubstr(lines("ii\neeeii\n") + count_line(4) + second_point));
+  EXPECT_EQ(run_here({"./peer", "read", "b.ut1"}), "7 7 1.5 1.5 1.5 7 7\n8 8 2.5 2.5 2.5 8 8\n");
 }
 
 }  // namespace
