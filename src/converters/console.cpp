@@ -27,8 +27,9 @@ fortran_statement ask(std::string_view prompt, const char* answer_format) {
 }
 
 void finish_reading(fortran_statement& statement, std::string_view prompt) {
+  // An answer counts even when the input ends without a newline after it.
   const fortran_result result = statement.finish();
-  if (result == fortran_result::done) return;
+  if (result == fortran_result::done || result == fortran_result::cut_off) return;
   const auto question = prompt.substr(0, prompt.find_last_not_of(": ") + 1);
   throw refusal{fmt::format(
       "{} to \"{}\"", result == fortran_result::bad_field ? "no number in the answer" : "no answer",

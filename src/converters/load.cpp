@@ -39,10 +39,14 @@ class load_files final : public file_pair {
     return count;
   }
 
+  // The output first: closing a unit flushes every stream, and would hide the output's failure.
   std::vector<std::string> close() override {
+    const bool left_out = text_follows();
     output_.close();
     fortran_close(unit_);
-    return {};
+    if (!left_out) return {};
+    return {
+        fmt::format("{}: data lost: the lines after the last logical file are left out", place())};
   }
 
  private:
@@ -68,11 +72,24 @@ class load_files final : public file_pair {
     return statement.finish();
   }
 
+  /// Whether a line that is not blank follows. It becomes the place.
+  bool text_follows() {
+    for (fortran_result result = fortran_result::done; result == fortran_result::done;) {
+      first_line_ = ++last_line_;
+      std::string line(256, ' ');
+      fortran_statement statement{fortran_statement::verb::read, unit_, "(a256)"};
+      statement.text(line);
+      result = statement.finish();
+      if (line.find_first_not_of(' ') != line.npos) return true;
+    }
+    return false;
+  }
+
   void check(fortran_result result) const {
     switch (result) {
       case fortran_result::done: return;
-      case fortran_result::end_of_data:
-      case fortran_result::cut_off: refuse("the file ends too early");
+      case fortran_result::end_of_data: refuse("the file ends too early");
+      case fortran_result::cut_off: refuse("the file ends inside a line");
       case fortran_result::bad_field: refuse("a field does not hold the number expected");
       case fortran_result::out_of_range: refuse("an integer is out of range");
       case fortran_result::system_error: refuse_system_error("read", input_name_);

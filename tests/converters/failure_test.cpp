@@ -106,7 +106,8 @@ TEST_F(Converters, LoadRefusesDamagedFiles) {
   } cases[] = {
       {"", "b.txt, line 1: the file ends too early"},
       {sound.substr(0, sound.find("   .15")), "ends too early"},
-      {sound.substr(0, sound.size() - 3), "ends too early"},
+      {sound.substr(0, sound.size() - 3), "line 28: the file ends inside a line"},
+      {sound.substr(0, sound.size() - 1), "line 28: the file ends inside a line"},
       {replaced(sound, "41", "4x"), "line 21: a field does not hold the number expected"},
       {replaced(sound, "2147483647", "2147483648"), "an integer is out of range"},
       {replaced(sound, ".1500000E+01", ".1500000E+40"), "a real is out of range"},

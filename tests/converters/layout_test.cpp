@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <numeric>
 
 #include "converters/converter_fixture.h"
@@ -81,6 +84,10 @@ TEST_F(Converters, HoldTheirDialogue) {
 
   EXPECT_EQ(run("rcdump", "a.ut1\n12345678901234567890123\n\n").status, 0);
   EXPECT_EQ(folder.read("12345678901234567890"), folder.read("a.txt"));
+
+  // The last answer needs no newline.
+  EXPECT_EQ(run("rcdump", "a.ut1\nc.txt\n 1\n 0").status, 0);
+  EXPECT_EQ(folder.read("c.txt"), folder.read("a.txt"));
 }
 
 TEST_F(Converters, FollowTitleChainsAndEmptyRecords) {
@@ -214,6 +221,13 @@ TEST_F(Converters, GiveEachLogicalFileItsOwnFlagAndMarker) {
 
   EXPECT_EQ(load(coded.substr(0, coded.rfind("      -999"))).status, 0);
   EXPECT_EQ(folder.read("b.ut1"), first + second);
+
+  answers = " 1\n 0\n";
+  const auto lines_before = std::count(coded.begin(), coded.begin() + marker, '\n');
+  EXPECT_THAT(load(coded), IsRefusedWith(fmt::format("line {}: data lost: the lines after the last "
+                                                     "logical file are left out",
+                                                     lines_before + 2)));
+  EXPECT_EQ(folder.read("b.ut1"), first);
 }
 
 TEST_F(Converters, ShareTheBinaryFormWithFortranPrograms) {
@@ -224,8 +238,11 @@ TEST_F(Converters, ShareTheBinaryFormWithFortranPrograms) {
   };
   run_here({"gfortran", test::source_path("tests/converters/peer.f90"), "-o", "peer"});
   run_here({"./peer", "write", "peer.ut1"});
-  EXPECT_THAT(round_trip(folder.read("peer.ut1")), HasSubstr(lines("ii\neeeii\n")));
-  EXPECT_EQ(run_here({"./peer", "read", "b.ut1"}), "7 7 1.5 1.5 1.5 7 7\n");
+  const std::string second_point =
+      "         8         8\n   .2500000E+01   .2500000E+01   .2500000E+01         8         8\n";
+  EXPECT_THAT(round_trip(folder.read("peer.ut1")),
+              HasSubstr(lines("ii\neeeii\n") + count_line(4) + second_point));
+  EXPECT_EQ(run_here({"./peer", "read", "b.ut1"}), "7 7 1.5 1.5 1.5 7 7\n8 8 2.5 2.5 2.5 8 8\n");
 }
 
 }  // namespace

@@ -124,6 +124,8 @@ void fortran_statement::checked_integer(std::int32_t& item) {
 fortran_result fortran_statement::finish() {
   if (result_ != fortran_result::done) return result_;
   take_status(action_ == verb::read ? e_rsfe() : e_wsfe());
+  // libf2c takes the items from a last line that has no newline, and only then reports the end.
+  if (result_ == fortran_result::end_of_data && transferred_) result_ = fortran_result::cut_off;
   // A failed write shows nowhere but in errno.
   if (action_ == verb::write && errno != 0) result_ = fortran_result::system_error;
   return result_;
@@ -132,6 +134,7 @@ fortran_result fortran_statement::finish() {
 void fortran_statement::transfer(void* items, std::size_t count, std::size_t item_size) {
   if (result_ != fortran_result::done) return;
   auto number = static_cast<ftnint>(count);
+  transferred_ |= count > 0;
   take_status(do_fio(&number, static_cast<char*>(items), static_cast<ftnlen>(item_size)));
 }
 

@@ -14,7 +14,7 @@ inline constexpr int fortran_console_out = 6;
 enum class fortran_result {
   done,
   end_of_data,
-  cut_off,       ///< the data ends inside a line
+  cut_off,       ///< the data ends inside a line, which may have given its items
   bad_field,     ///< a field does not fit its edit descriptor
   out_of_range,  ///< an integer field holds more than 32 bits
   system_error,  ///< errno tells which
@@ -51,6 +51,7 @@ class fortran_statement {
 
   verb action_;
   fortran_result result_ = fortran_result::done;
+  bool transferred_ = false;
 };
 
 /// Writes `text` as one list-directed line, which starts with a blank.
