@@ -8,6 +8,7 @@
 
 #include "engine/base/report.h"
 #include "engine/base/text.h"
+#include "files/lotus/wks.h"
 #include "files/native/input.h"
 #include "files/native/nv3.h"
 #include "files/version2/nv2.h"
@@ -33,14 +34,24 @@ bool refuse_nv2_write(sheet_id sheet, const std::string& path) {
   return false;
 }
 
+bool wk1_probe(const std::string& path) {
+  return wks_probe(path) == wks_version::wk1;
+}
+
+bool wks_only_probe(const std::string& path) {
+  return wks_probe(path) == wks_version::wks;
+}
+
 /// In the order in which contents are tested.
 constexpr file_format formats[] = {
     {file_type::nv3, ".nv3", bits::nv3, bits::nv3, message::not_nv3_format, nv3_probe,
      nv3_read_sheet, nv3_write_sheet},
     {file_type::nv2, ".nv", bits::nv2, bits::nv2, message::not_nv2_format, nv2_probe,
      nv2_read_sheet, refuse_nv2_write},
-    {file_type::wk1, ".wk1", bits::wk1, bits::wks | bits::wk1, message::not_wk1_format},
-    {file_type::wks, ".wks", bits::wks, bits::wks | bits::wk1, message::not_wks_format},
+    {file_type::wk1, ".wk1", bits::wk1, bits::wks | bits::wk1, message::not_wk1_format, wk1_probe,
+     wks_read_sheet, wks_write_sheet},
+    {file_type::wks, ".wks", bits::wks, bits::wks | bits::wk1, message::not_wks_format,
+     wks_only_probe, wks_read_sheet, wks_write_sheet},
     {file_type::xls, ".xls", bits::xls, bits::xls, message::not_xls_format},
     {file_type::wk3, ".wk3", bits::wk3, bits::wk3, message::not_wk3_format},
 };
