@@ -1,0 +1,39 @@
+// The input is WKS or WK1 formula code, after a byte that chooses the version and the cell. Text
+// that decodes and parses must encode, and decode again into a text that comes back unchanged.
+
+#include <cstdlib>
+
+#include "engine/formula/parser.h"
+#include "files/lotus/wks_decode.h"
+#include "files/lotus/wks_encode.h"
+#include "fuzzed_sheet.h"
+
+namespace {
+
+bool round_trip(sheet_id sheet, const std::string& text, const wks_formula_place& place,
+                std::string& decoded) {
+  formula_rec formula;
+  if (!expr_parse(sheet, text, formula)) return false;
+  byte_writer code;
+  if (wks_encode_formula(formula, place.cell, place.version, code)) std::abort();
+  if (wks_decode_formula(code.view(), place, decoded)) std::abort();
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const fuzzed_sheet sheet;
+  const auto lotus = lotus_mode_scope(sheet.id);
+  const wks_formula_place place{.cell = {1 + data[0] % 64, data[0] >> 6},
+                                .version = data[0] & 1 ? wks_version::wks : wks_version::wk1};
+
+  std::string text;
+  if (wks_decode_formula({data + 1, size - 1}, place, text)) return 0;
+  std::string once;
+  if (!round_trip(sheet.id, text, place, once)) return 0;
+  std::string twice;
+  if (!round_trip(sheet.id, once, place, twice) || twice != once) std::abort();
+  return 0;
+}
