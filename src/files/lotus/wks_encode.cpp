@@ -71,7 +71,9 @@ class formula_encoder {
     if (!parent) return false;
     switch (*parent) {
       case lotus_level::power: return place == side::left ? child <= *parent : child < *parent;
-      case lotus_level::prefix:
+      // Lotus groups -2^2 as -(2^2), as we do, but other readers of its files take the minus
+      // first.
+      case lotus_level::prefix: return child < *parent || child == lotus_level::power;
       case lotus_level::negation: return child < *parent;
       case lotus_level::comparison: return child <= *parent;
       default: return place == side::left ? child < *parent : child <= *parent;

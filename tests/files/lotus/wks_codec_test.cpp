@@ -62,7 +62,7 @@ class WksCodec : public test::file_fixture {
 TEST_F(WksCodec, EncodesInPostfixWithRelativeReferences) {
   // Cell C1 is column 2, row 0: A1 lies two columns back.
   EXPECT_EQ(encode("=A1+B1*2", "C1"), "01 fe bf 00 80 01 ff bf 00 80 05 02 00 0b 09 03");
-  EXPECT_EQ(encode("=-A1^2", "A2"), "01 00 80 ff bf 05 02 00 0d 08 03");
+  EXPECT_EQ(encode("=-A1^2", "A2"), "01 00 80 ff bf 05 02 00 0d 04 08 03");
   EXPECT_EQ(encode("=@SUM($A$1..A3)", "B1"), "02 00 00 00 00 ff bf 02 80 50 01 03");
   EXPECT_EQ(encode("=32767", "A1"), "05 ff 7f 03");
   EXPECT_EQ(encode("=32768", "A1"), "00 00 00 00 00 00 00 e0 40 03");

@@ -47,7 +47,7 @@ TEST_F(Wks, FormulasComeBackWithTheirValuesInBothVersions) {
   };
   const formula_case cases[] = {
       {"=@SUM(A1..A3)", "=@SUM(A1..A3)"},
-      {"=-2**2", "=-2**2"},
+      {"=-2**2", "=-(2**2)"},
       {"=1234567*A1", "=1234567*A1"},
       {"=@PMT(100,0.1,12)", "=@PMT(100,0.1,12)"},
       {"=2**3**2", "=(2**3)**2"},
