@@ -11,7 +11,6 @@
 
 #include "engine/base/bytes.h"
 #include "files/io/file_replacement.h"
-#include "files/lotus/wks_job.h"
 
 enum class wks_version : std::uint16_t { wks = 0x0404, wk1 = 0x0406 };
 
