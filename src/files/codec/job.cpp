@@ -25,8 +25,8 @@ void codec_error(codec_job& job, std::string_view text) {
 }
 
 void codec_cell_error(codec_job& job, std::string_view text) {
-  const report_flags flags = job.reported ? report_flags::nowhere
-                                          : report_flags::message_line | report_flags::nowhere;
+  const report_flags flags =
+      job.reported ? report_flags::nowhere : report_flags::message_line | report_flags::nowhere;
   const std::string suffix = "Cell " + cell_name(job.cell) + ", " + std::string{text};
   error_report(job.sheet, report_level::error, flags, "", job.code, suffix);
   job.reported = true;

@@ -52,15 +52,18 @@ void adjust_arguments(std::string_view name, arguments& args) {
   };
   if (name == "DDB" && args.size() == 5 && args[4].text == "2") args.pop_back();
   if (name == "FIND") {
-    if (args.size() < 3) args.push_back({"0"});
-    else add(2, "-1");
+    if (args.size() < 3)
+      args.push_back({"0"});
+    else
+      add(2, "-1");
   }
   if (name == "DATE" && !args.empty()) full_year(args[0]);
   if (name == "CHOOSE") add(0, "-1");
   if (name == "MID" || name == "REPLACE") add(1, "-1");
   if (name == "HLOOKUP" || name == "VLOOKUP") add(2, "-1");
   if (name == "MATCH" && args.size() == 2) args.push_back({"1"});
-  if (name == "FV" && args.size() > 2) args[2] = {"(" + args[2].text + ")*-1", infix_level::product};
+  if (name == "FV" && args.size() > 2)
+    args[2] = {"(" + args[2].text + ")*-1", infix_level::product};
   if (name == "FACT" && !args.empty()) args[0] = {"@INT(" + args[0].text + ")"};
   if (name == "HOUR" || name == "MINUTE" || name == "SECOND") wrap_string(args, 0, "TIMEVALUE");
   if (name == "DAY" || name == "DAYS360" || name == "EDATE" || name == "EOMONTH" ||

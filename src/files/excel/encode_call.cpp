@@ -44,8 +44,8 @@ xls_piece truncated_remainder(std::vector<xls_piece>& args) {
 void set_classes(std::string_view name, std::vector<xls_piece>& args) {
   const bool reference = one_of(name, {"LOOKUP", "HLOOKUP", "VLOOKUP", "INDEX", "LARGE", "MATCH",
                                        "MAX", "ISREF", "CELL", "ROW", "COUNT", "OFFSET", "KURT"});
-  const bool array = one_of(name, {"DET", "INVERT", "CHITEST", "SUMPRODUCT", "MMUL", "RSQ",
-                                   "STEYX", "CORR", "COVAR", "FORECAST", "FTEST"});
+  const bool array = one_of(name, {"DET", "INVERT", "CHITEST", "SUMPRODUCT", "MMUL", "RSQ", "STEYX",
+                                   "CORR", "COVAR", "FORECAST", "FTEST"});
   for (std::size_t i = 0; i < args.size(); ++i) {
     xls_piece& arg = args[i];
     std::vector<std::uint8_t> bytes = arg.out.take();

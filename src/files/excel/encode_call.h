@@ -15,7 +15,16 @@
 #include "files/excel/functions.h"
 
 /// How tightly Excel binds, loosest first.
-enum class excel_level { comparison = 1, concatenation, sum, product, power, percent, negation, operand };
+enum class excel_level {
+  comparison = 1,
+  concatenation,
+  sum,
+  product,
+  power,
+  percent,
+  negation,
+  operand
+};
 
 constexpr excel_level xls_tighter(excel_level level) {
   return static_cast<excel_level>(static_cast<int>(level) + 1);

@@ -10,6 +10,7 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 #include "files/excel/encode_call.h"
+#include "files/excel/name_list.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ class encoder {
   }
 
   xls_piece name(const name_node& name) {
-    const auto& names = range_names(sheet_);
+    const std::vector<const name_node*> names = xls_written_names(sheet_);
     const auto found = std::ranges::find(names, &name);
-    if (found == names.end()) throw xls_refusal{"unsupported function reference"};
+    if (found == names.end()) throw xls_refusal{"cell's row index is greater than 8192"};
     xls_piece piece;
     piece.lone_token = 0x43;
     piece.out.u8(0x43).u16(found - names.begin() + 1).zeros(8);
@@ -151,7 +152,7 @@ class encoder {
         args.push_back(this->node(node.left));
         args.push_back(this->node(node.right));
         return xls_call_token(std::move(args), node.op == expr_op::logical_and ? 36 : 37,
-                            xls_arity::variable);
+                              xls_arity::variable);
       }
       case expr_op::invalid_reference: throw xls_refusal{"cell's row index is greater than 8192"};
       default: throw xls_refusal{"Invalid operator : " + std::string{operator_symbol(node.op)}};
@@ -198,7 +199,8 @@ class encoder {
 }  // namespace
 
 unsigned xls_row_word(int row, bool row_relative, bool col_relative) {
-  return static_cast<unsigned>(row - 1) | (row_relative ? 0x8000U : 0U) | (col_relative ? 0x4000U : 0U);
+  return static_cast<unsigned>(row - 1) | (row_relative ? 0x8000U : 0U) |
+         (col_relative ? 0x4000U : 0U);
 }
 
 xls_encoding xls_formula_tokens(sheet_id sheet, const formula_rec& formula) {
