@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/calendar.h"
+
 namespace {
 
 constexpr int trunc_function = 197;
@@ -71,7 +73,7 @@ void adjust_arguments(std::string_view name, std::vector<xls_piece>& args) {
   if (name == "MATCH" && args.size() == 2) args.push_back(xls_number(0));
   if (name == "DATE" && !args.empty() && args[0].literal && *args[0].literal >= 0 &&
       *args[0].literal < 100) {
-    args[0] = xls_number(*args[0].literal + 1900);
+    args[0] = xls_number(date_expand_year(static_cast<int>(*args[0].literal)));
   }
   const auto shift = [&](std::size_t index) {
     if (index < args.size()) add_one(args[index]);
