@@ -12,6 +12,7 @@
 #include "files/native/input.h"
 #include "files/native/nv3.h"
 #include "files/version2/nv2.h"
+#include "files/wk3/wk3.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ constexpr file_format formats[] = {
     {file_type::wks, ".wks", bits::wks, bits::wks | bits::wk1, message::not_wks_format},
     {file_type::xls, ".xls", bits::xls, bits::xls, message::not_xls_format, xls_probe,
      xls_read_sheet, xls_write_sheet, xls_report_open_error},
-    {file_type::wk3, ".wk3", bits::wk3, bits::wk3, message::not_wk3_format},
+    {file_type::wk3, ".wk3", bits::wk3, bits::wk3, message::not_wk3_format, wk3_probe,
+     wk3_read_sheet, wk3_write_sheet},
 };
 
 const file_format& format_of(file_type type) {
