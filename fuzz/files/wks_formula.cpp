@@ -17,8 +17,8 @@ bool round_trip(sheet_id sheet, const std::string& text, const wks_formula_place
   formula_rec formula;
   if (!expr_parse(sheet, text, formula)) return false;
   byte_writer code;
-  if (wks_encode_formula(formula, place.cell, place.version, code)) std::abort();
-  const std::optional<wks_error> error = wks_decode_formula(code.view(), place, decoded);
+  if (wksparse(formula, place.cell, place.version, code)) std::abort();
+  const std::optional<wks_error> error = wksfr(code.view(), place, decoded);
   if (error && *error != wks_error::no_room_to_decode) std::abort();
   return !error;
 }
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 .version = data[0] & 1 ? wks_version::wks : wks_version::wk1};
 
   std::string text;
-  if (wks_decode_formula({data + 1, size - 1}, place, text)) return 0;
+  if (wksfr({data + 1, size - 1}, place, text)) return 0;
   std::string once;
   if (!round_trip(sheet.id, text, place, once)) return 0;
   std::string twice;

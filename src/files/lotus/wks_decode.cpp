@@ -191,7 +191,6 @@ class formula_decoder {
 
 }  // namespace
 
-std::optional<wks_error> wks_decode_formula(byte_view code, const wks_formula_place& place,
-                                            std::string& text) {
+std::optional<wks_error> wksfr(byte_view code, const wks_formula_place& place, std::string& text) {
   return formula_decoder{code, place}.decode(text);
 }

@@ -24,5 +24,4 @@ inline constexpr std::size_t max_wks_formula_text = 511;
 
 /// Decodes the code after its length field into "=..." that our parser groups as the code does.
 /// On failure `text` is unspecified.
-std::optional<wks_error> wks_decode_formula(byte_view code, const wks_formula_place& place,
-                                            std::string& text);
+std::optional<wks_error> wksfr(byte_view code, const wks_formula_place& place, std::string& text);

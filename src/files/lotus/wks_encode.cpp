@@ -194,7 +194,7 @@ class formula_encoder {
 
 }  // namespace
 
-std::optional<wks_error> wks_encode_formula(const formula_rec& formula, cell_address at,
-                                            wks_version version, byte_writer& code) {
+std::optional<wks_error> wksparse(const formula_rec& formula, cell_address at, wks_version version,
+                                  byte_writer& code) {
   return formula_encoder{formula, at, version, code}.encode();
 }

@@ -16,5 +16,5 @@ inline constexpr std::size_t max_wks_code = 2048;
 /// our grouping computes; parentheses are added where the format's own grouping would show the
 /// text differently. Names become their cells. A constraint cannot be kept, and refuses the
 /// formula.
-std::optional<wks_error> wks_encode_formula(const formula_rec& formula, cell_address at,
-                                            wks_version version, byte_writer& code);
+std::optional<wks_error> wksparse(const formula_rec& formula, cell_address at, wks_version version,
+                                  byte_writer& code);

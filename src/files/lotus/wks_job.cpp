@@ -53,7 +53,7 @@ constexpr std::array<std::string_view, 41> error_texts = {
 
 }  // namespace
 
-std::string_view wks_error_text(int code) {
+std::string_view wkser(int code) {
   const bool known = code > 0 && code < static_cast<int>(error_texts.size());
   return error_texts[known ? code : 0];
 }

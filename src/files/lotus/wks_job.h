@@ -34,10 +34,10 @@ enum class wks_error {
 };
 
 /// "unknown error" for a number outside 1..40.
-std::string_view wks_error_text(int code);
+std::string_view wkser(int code);
 
-inline std::string_view wks_error_text(wks_error code) {
-  return wks_error_text(static_cast<int>(code));
+inline std::string_view wkser(wks_error code) {
+  return wkser(static_cast<int>(code));
 }
 
 /// One read or write of a sheet. Its reports go to the sheet under "wks/wk1 file error"; the first
@@ -54,7 +54,7 @@ class wks_job {
   void clear_cell() { cell_.reset(); }
 
   void report(std::string_view text);
-  void report(wks_error code) { report(wks_error_text(code)); }
+  void report(wks_error code) { report(wkser(code)); }
 
  private:
   sheet_id sheet_;

@@ -149,7 +149,7 @@ void store_formula(sheet_reading& in, cell_address at, byte_reader& body, const 
 
   std::string text;
   const wks_formula_place place{at, in.version, &in.names};
-  if (const std::optional<wks_error> error = wks_decode_formula(code, place, text)) {
+  if (const std::optional<wks_error> error = wksfr(code, place, text)) {
     // The cell keeps what it showed.
     in.job.report(*error);
     return store_number(in, at, value, attrs);

@@ -140,8 +140,7 @@ double cached_value(const cell_value& value) {
 
 void write_formula(sheet_writing& to, const cell_rec& cell, std::uint8_t format) {
   byte_writer code;
-  const std::optional<wks_error> error =
-      wks_encode_formula(*cell.formula, cell.address(), to.version, code);
+  const std::optional<wks_error> error = wksparse(*cell.formula, cell.address(), to.version, code);
   if (!error) {
     byte_writer body = cell_start(format, cell.address());
     body.f64(cached_value(cell.value)).u16(code.size()).bytes(code.view());

@@ -40,8 +40,8 @@ class WksCodec : public test::file_fixture {
     formula_rec parsed;
     if (!expr_parse(sheet, formula, parsed)) return "does not parse";
     byte_writer code;
-    if (const auto error = wks_encode_formula(parsed, at(cell), version, code)) {
-      return std::string{wks_error_text(*error)};
+    if (const auto error = wksparse(parsed, at(cell), version, code)) {
+      return std::string{wkser(*error)};
     }
     return hex(code.view());
   }
@@ -50,8 +50,8 @@ class WksCodec : public test::file_fixture {
                      wks_version version = wks_version::wk1) {
     std::string text;
     const byte_buffer bytes = unhex(code);
-    if (const auto error = wks_decode_formula(bytes, {at(cell), version, &names}, text)) {
-      return std::string{wks_error_text(*error)};
+    if (const auto error = wksfr(bytes, {at(cell), version, &names}, text)) {
+      return std::string{wkser(*error)};
     }
     return text;
   }
