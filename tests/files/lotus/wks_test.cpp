@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "../file_fixture.h"
@@ -18,6 +19,14 @@ using test::holds;
 using test::range;
 
 namespace {
+
+byte_writer unhex_bytes(std::string_view text) {
+  byte_writer bytes;
+  for (std::size_t i = 0; i + 1 < text.size(); i += 3) {
+    bytes.u8(std::stoul(std::string{text.substr(i, 2)}, nullptr, 16));
+  }
+  return bytes;
+}
 
 class Wks : public test::file_fixture {
  protected:
@@ -181,6 +190,50 @@ TEST_F(Wks, FormatsWidthsAndThePaneComeBack) {
   EXPECT_EQ(window.panes[0].columns, (index_span{1, 8}));
   EXPECT_EQ(window.panes[0].title_rows, (index_span{1, 2}));
   EXPECT_EQ(window.panes[0].cursor, (cell_address{5, 2}));
+}
+
+/// A WK1 file of the records given, between BOF and EOF.
+std::string wk1_file(std::initializer_list<std::pair<std::uint16_t, byte_writer>> records) {
+  byte_writer file;
+  file.u16(wks_type::bof).u16(2).u16(static_cast<unsigned>(wks_version::wk1));
+  for (const auto& [type, body] : records) file.u16(type).u16(body.size()).bytes(body.view());
+  file.u16(wks_type::eof).u16(0);
+  return std::string{text_of(file.view())};
+}
+
+byte_writer cell_record(std::uint8_t format, int col, int row) {
+  byte_writer body;
+  body.u8(format).u16(col).u16(row - 1);
+  return body;
+}
+
+TEST_F(Wks, OpensCellsAsLotusMeantThem) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  const std::string file = wk1_file({
+      {wks_type::label, cell_record(0xff, 0, 1).terminated_text("^Total")},
+      {wks_type::number, cell_record(0xa2, 0, 2).f64(1234.5)},
+      {wks_type::number, cell_record(0x7f, 0, 3).f64(-infinity)},
+      {wks_type::error_cell, cell_record(0x7f, 0, 4)},
+      {wks_type::formula, cell_record(0x7f, 0, 5)
+                              .f64(std::nan(""))
+                              .u16(8)
+                              .bytes(unhex_bytes("06 61 00 06 62 00 18 03").view())},
+      {wks_type::formula,
+       cell_record(0x7f, 0, 6).f64(42).u16(2).bytes(unhex_bytes("07 03").view())},
+  });
+  EXPECT_FALSE(open(folder.write("crafted.wk1", file)));
+  EXPECT_EQ(screen.message_line,
+            "ERROR: wks/wk1 file error Cell A6, unsupported function referenced in formula");
+  EXPECT_EQ(text("A1"), "Total");
+  EXPECT_EQ(attrs("A1").justification, cell_justification::centre);
+  EXPECT_EQ(attrs("A2").format, cell_format::dollars);
+  EXPECT_EQ(attrs("A2").places, 2);
+  EXPECT_EQ(attrs("A2").protection, cell_protection::locked);
+  EXPECT_EQ(attrs("A3").format, cell_format::sheet_default);
+  EXPECT_EQ(input("A3"), "=@NA");
+  EXPECT_EQ(input("A4"), "=@ERR");
+  EXPECT_EQ(text("A5"), "ab");
+  EXPECT_EQ(shown("A6"), "42");
 }
 
 TEST_F(Wks, AFailedSaveLeavesTheOldFile) {
