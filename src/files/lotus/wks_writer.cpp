@@ -86,7 +86,7 @@ void write_names(sheet_writing& to) {
     }
     if (node->name.size() > longest_name) to.job.report(wks_error::string_too_long);
     const std::string name = node->name.substr(0, longest_name);
-    if (!is_printable(name.front()) || (name.size() > 1 && !is_printable(name[1]))) {
+    if (name.empty() || !is_printable(name[0]) || (name.size() > 1 && !is_printable(name[1]))) {
       to.job.report(wks_error::invalid_name);
       continue;
     }
