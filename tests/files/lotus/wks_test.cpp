@@ -94,6 +94,103 @@ TEST_F(Wks, FormulasComeBackWithTheirValuesInBothVersions) {
   }
 }
 
+TEST_F(Wks, EveryFunctionOfTheFormatComesBackWithItsValue) {
+  const std::string_view calls[] = {
+      "@ABS(-2)",
+      "@INT(-2.5)",
+      "@SQRT(2)",
+      "@LOG(20)",
+      "@LN(3)",
+      "@PI",
+      "@SIN(1)",
+      "@COS(1)",
+      "@TAN(1)",
+      "@ATAN2(1,2)",
+      "@ATAN(1)",
+      "@ASIN(0.5)",
+      "@ACOS(0.5)",
+      "@EXP(1)",
+      "@MOD(-7,3)",
+      "@CHOOSE(2,4,5,6)",
+      "@ISNA(A1)",
+      "@FALSE",
+      "@TRUE",
+      "@DATE(1995,3,1)",
+      "@PMT(100,0.1,12)",
+      "@PV(10,0.1,5)",
+      "@FV(10,0.1,5)",
+      "@IF(A1>1,2,3)",
+      "@DAY(34759)",
+      "@MONTH(34759)",
+      "@YEAR(34759)",
+      "@ROUND(2.345,2)",
+      "@TIME(12,30,15)",
+      "@HOUR(0.75)",
+      "@MINUTE(0.7512)",
+      "@SECOND(0.7512)",
+      "@ISNUMBER(A1)",
+      "@ISSTRING(A4)",
+      "@LENGTH(A4)",
+      "@VALUE(\"12.5\")",
+      "@STRING(2.5,2)",
+      "@MID(A4,1,2)",
+      "@CHAR(65)",
+      "@CODE(A4)",
+      "@FIND(\"l\",A4,0)",
+      "@DATEVALUE(\"01-Mar-95\")",
+      "@TIMEVALUE(\"12:30:00\")",
+      "@SUM(A1..A3)",
+      "@AVG(A1..A3)",
+      "@COUNT(A1..A4)",
+      "@MIN(A1..A3)",
+      "@MAX(A1..A3)",
+      "@VLOOKUP(2,A1..B3,1)",
+      "@NPV(0.1,A1..A3)",
+      "@VAR(A1..A3)",
+      "@STD(A1..A3)",
+      "@IRR(0.1,B1..B3)",
+      "@HLOOKUP(2,A1..C2,1)",
+      "@COLS(A1..C2)",
+      "@ROWS(A1..C2)",
+      "@REPEAT(\"ab\",3)",
+      "@UPPER(A4)",
+      "@LOWER(A4)",
+      "@LEFT(A4,2)",
+      "@RIGHT(A4,2)",
+      "@REPLACE(A4,1,2,\"x\")",
+      "@PROPER(A4)",
+      "@TRIM(\" a  b \")",
+      "@CLEAN(A4)",
+      "@S(A4)",
+      "@N(A1)",
+      "@EXACT(A4,\"hello\")",
+      "@@(\"A2\")",
+      "@RATE(2000,1000,8)",
+      "@TERM(100,0.1,1000)",
+      "@CTERM(0.1,2000,1000)",
+      "@SLN(1000,100,5)",
+      "@SYD(1000,100,5,1)",
+      "@DDB(1000,100,5,1)",
+      "@INDEX(A1..C3,1,2)",
+  };
+  for (const std::string_view name : {"sheet.wk1", "sheet.wks"}) {
+    new_sheet();
+    enter({{"A1", "1"}, {"A2", "2"}, {"A3", "3"}, {"B1", "-10"}, {"B2", "6"}, {"B3", "7"}});
+    label("A4", "hello");
+    std::vector<std::string> before;
+    for (int row = 1; const std::string_view call : calls) {
+      enter(cell_name({row, 3}), "=" + std::string{call});
+      before.push_back(shown(cell_name({row++, 3})));
+    }
+    save_and_open(name);
+    for (int row = 1; const std::string_view call : calls) {
+      const std::string cell = cell_name({row, 3});
+      EXPECT_EQ(input(cell).substr(0, 1), "=") << name << " " << call;
+      EXPECT_EQ(shown(cell), before[row++ - 1]) << name << " " << call;
+    }
+  }
+}
+
 TEST_F(Wks, NamesComeBackAndFormulasKeepUsingThem) {
   enter({{"A1", "1"}, {"A2", "2"}, {"A3", "3"}});
   ASSERT_TRUE(range_name_define(sheet, "TOTALS", range("A1..A3")));
