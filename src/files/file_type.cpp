@@ -8,9 +8,12 @@
 
 #include "engine/base/report.h"
 #include "engine/base/text.h"
+#include "files/excel/xls.h"
+#include "files/lotus/wks.h"
 #include "files/native/input.h"
 #include "files/native/nv3.h"
 #include "files/version2/nv2.h"
+#include "files/wk3/wk3.h"
 
 namespace {
 
@@ -25,6 +28,8 @@ struct file_format {
   bool (*probe)(const std::string& path) = nullptr;
   bool (*read)(sheet_id, const std::string& path) = nullptr;
   bool (*write)(sheet_id, const std::string& path) = nullptr;
+  /// Says why a readable file is refused, in place of `wrong_content`.
+  void (*refuse)(sheet_id, const std::string& path) = nullptr;
 };
 
 bool refuse_nv2_write(sheet_id sheet, const std::string& path) {
@@ -33,16 +38,28 @@ bool refuse_nv2_write(sheet_id sheet, const std::string& path) {
   return false;
 }
 
+bool wk1_probe(const std::string& path) {
+  return wks_probe(path) == wks_version::wk1;
+}
+
+bool wks_only_probe(const std::string& path) {
+  return wks_probe(path) == wks_version::wks;
+}
+
 /// In the order in which contents are tested.
 constexpr file_format formats[] = {
     {file_type::nv3, ".nv3", bits::nv3, bits::nv3, message::not_nv3_format, nv3_probe,
      nv3_read_sheet, nv3_write_sheet},
     {file_type::nv2, ".nv", bits::nv2, bits::nv2, message::not_nv2_format, nv2_probe,
      nv2_read_sheet, refuse_nv2_write},
-    {file_type::wk1, ".wk1", bits::wk1, bits::wks | bits::wk1, message::not_wk1_format},
-    {file_type::wks, ".wks", bits::wks, bits::wks | bits::wk1, message::not_wks_format},
-    {file_type::xls, ".xls", bits::xls, bits::xls, message::not_xls_format},
-    {file_type::wk3, ".wk3", bits::wk3, bits::wk3, message::not_wk3_format},
+    {file_type::wk1, ".wk1", bits::wk1, bits::wks | bits::wk1, message::not_wk1_format, wk1_probe,
+     wks_read_sheet, wks_write_sheet},
+    {file_type::wks, ".wks", bits::wks, bits::wks | bits::wk1, message::not_wks_format,
+     wks_only_probe, wks_read_sheet, wks_write_sheet},
+    {file_type::xls, ".xls", bits::xls, bits::xls, message::not_xls_format, xls_probe,
+     xls_read_sheet, xls_write_sheet, xls_report_open_error},
+    {file_type::wk3, ".wk3", bits::wk3, bits::wk3, message::not_wk3_format, wk3_probe,
+     wk3_read_sheet, wk3_write_sheet},
 };
 
 const file_format& format_of(file_type type) {
@@ -107,6 +124,10 @@ bool file_check_type(sheet_id sheet, const std::string& path, file_type type) {
   const bits found = file_info(path, format.accepted);
   if (has_any(found, format.accepted)) return true;
   if (has_any(found, bits::directory)) return refuse_open(sheet, message::no_file_in_path, path);
+  if (has_any(found, bits::readable) && format.refuse) {
+    format.refuse(sheet, path);
+    return false;
+  }
   if (has_any(found, bits::readable)) return refuse_open(sheet, format.wrong_content, path);
   return refuse_open(sheet, message::cannot_access_file, path);
 }

@@ -98,6 +98,8 @@ bool print_graph(sheet_id sheet, const std::string& path) {
 
 const writer writers[] = {
     {"Nv3", {"a.nv3"}, saving(file_type::nv3)},
+    {"Wk1", {"a.wk1"}, saving(file_type::wk1)},
+    {"Wks", {"a.wks"}, saving(file_type::wks)},
     {"Text", {"a.txt"}, exporting(export_kind::text)},
     {"Cells", {"a.nc3"}, exporting(export_kind::cells)},
     {"Tsv", {"a.tsv"}, exporting(export_kind::tsv)},

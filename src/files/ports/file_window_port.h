@@ -37,6 +37,9 @@ class file_window_port : public port<file_window_port> {
   /// Creates the pane or changes it, and lays out its rows and columns.
   virtual void set_pane(sheet_id, int /*index*/, const saved_pane&) {}
 
+  /// The column width, in hundredths, that holds so many characters of a foreign file.
+  virtual double chars_to_col_width(sheet_id, double characters) { return characters * 100; }
+
   /// Allocates a colour 0..63 that a file uses, unless that has been done.
   virtual void allocate_color(int /*index*/) {}
 

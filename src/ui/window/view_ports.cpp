@@ -79,6 +79,10 @@ class window_files final : public file_window_port {
     if (sheet_window* window = window_of_sheet(sheet)) pane_setup(*window, index, wanted);
   }
 
+  double chars_to_col_width(sheet_id sheet, double characters) override {
+    return view_chars_to_col_width(sheet, characters);
+  }
+
   void allocate_color(int index) override { resource_color_pixel(index); }
   void fonts_changed(sheet_id sheet) override { view_fonts_changed(sheet); }
   void printer_changed(sheet_id sheet) override {

@@ -1,0 +1,20 @@
+// The input is BIFF4 formula tokens. What they decode to must parse, and encode again.
+
+#include <string>
+
+#include "engine/formula/parser.h"
+#include "engine/sheet/cells.h"
+#include "files/excel/formula_decode.h"
+#include "files/excel/formula_encode.h"
+#include "fuzzed_sheet.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const xls_name_tables names{{"ONE", "TWO"}, {"HEX2DEC", "QUOTIENT"}};
+  const std::optional<std::string> text = xls_formula_text({data, size}, names);
+  if (!text) return 0;
+  const fuzzed_sheet sheet;
+  const scoped_value lotus = lotus_mode_scope(sheet.id, true);
+  formula_rec formula;
+  if (expr_parse(sheet.id, "=" + *text, formula)) xls_formula_tokens(sheet.id, formula);
+  return 0;
+}

@@ -1,0 +1,39 @@
+#include "files/codec/job.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/base/report.h"
+
+namespace {
+
+int trace_level_of_environment() {
+  const char* const level = std::getenv("XLS_DEBUG");
+  return level == nullptr ? 0 : std::atoi(level);
+}
+
+}  // namespace
+
+codec_job::codec_job(sheet_id sheet, message code)
+    : sheet{sheet}, code{code}, trace_level{trace_level_of_environment()} {}
+
+void codec_error(codec_job& job, std::string_view text) {
+  error_report(job.sheet, report_level::error, report_flags::message_line | report_flags::nowhere,
+               "", job.code, text);
+  job.reported = true;
+}
+
+void codec_cell_error(codec_job& job, std::string_view text) {
+  const report_flags flags =
+      job.reported ? report_flags::nowhere : report_flags::message_line | report_flags::nowhere;
+  const std::string suffix = "Cell " + cell_name(job.cell) + ", " + std::string{text};
+  error_report(job.sheet, report_level::error, flags, "", job.code, suffix);
+  job.reported = true;
+}
+
+void codec_trace_record(const codec_job& job, std::size_t position, std::string_view name) {
+  if (job.trace_level <= 0) return;
+  std::printf("\n%5.5lX: %-6.*s", static_cast<unsigned long>(position),
+              static_cast<int>(name.size()), name.data());
+}

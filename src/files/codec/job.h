@@ -1,0 +1,32 @@
+#pragma once
+
+// What a reader or writer of a Lotus or Excel file keeps while it runs: where its reports go,
+// whether it made one, and the cell it is working on.
+
+#include <string_view>
+
+#include "engine/base/message.h"
+#include "engine/base/sheet_id.h"
+#include "engine/sheet/address.h"
+
+struct codec_job {
+  sheet_id sheet;
+  /// The format's own error message, such as "xls file error".
+  message code;
+  /// The value of XLS_DEBUG when the job began; above 0 records are traced on standard output.
+  int trace_level = 0;
+  bool reported = false;
+  /// The cell being read or written, for "Cell %s, %s".
+  cell_address cell{};
+
+  codec_job(sheet_id sheet, message code);
+};
+
+/// Reports `text` under the job's message and notes that the job has failed.
+void codec_error(codec_job& job, std::string_view text);
+
+/// "Cell B7, text" for the job's cell. Only the first report of a job is shown.
+void codec_cell_error(codec_job& job, std::string_view text);
+
+/// Above trace level 0: the record's file position and name.
+void codec_trace_record(const codec_job& job, std::size_t position, std::string_view name);

@@ -1,0 +1,80 @@
+#include "files/codec/text_stack.h"
+
+#include <utility>
+
+#include "engine/formula/printer.h"
+
+namespace {
+
+infix_level tighter(infix_level level) {
+  return static_cast<infix_level>(static_cast<int>(level) + 1);
+}
+
+}  // namespace
+
+std::string text_at_least(const text_piece& piece, infix_level level) {
+  if (piece.level >= level) return piece.text;
+  return "(" + piece.text + ")";
+}
+
+void text_stack::push(std::string text, infix_level level) {
+  pieces_.push_back({std::move(text), level});
+}
+
+void text_stack::push_number(double number) {
+  std::string text;
+  expr_append_number(text, number, number_digits::exact);
+  const bool negative = text.starts_with('-');
+  push(std::move(text), negative ? infix_level::prefix : infix_level::operand);
+}
+
+bool text_stack::binary(std::string_view op, infix_level level) {
+  if (size() < 2) return false;
+  const text_piece right = std::move(pieces_.back());
+  pieces_.pop_back();
+  text_piece& left = pieces_.back();
+  left.text = text_at_least(left, level).append(op) + text_at_least(right, tighter(level));
+  left.level = level;
+  return true;
+}
+
+bool text_stack::power() {
+  return binary("^", infix_level::power);
+}
+
+bool text_stack::prefix(std::string_view op) {
+  if (empty()) return false;
+  text_piece& operand = pieces_.back();
+  if (op == "-" && operand.level == infix_level::prefix && operand.text.starts_with('-')) {
+    operand.text.erase(0, 1);
+    operand.level = infix_level::power;
+    return true;
+  }
+  operand.text = std::string{op} + text_at_least(operand, infix_level::power);
+  operand.level = infix_level::prefix;
+  return true;
+}
+
+bool text_stack::percent() {
+  if (empty()) return false;
+  text_piece& operand = pieces_.back();
+  operand.text = text_at_least(operand, infix_level::operand) + "%";
+  operand.level = infix_level::percent;
+  return true;
+}
+
+bool text_stack::parenthesise() {
+  if (empty()) return false;
+  text_piece& inner = pieces_.back();
+  inner.text = "(" + inner.text + ")";
+  inner.level = infix_level::operand;
+  return true;
+}
+
+std::vector<text_piece> text_stack::take(std::size_t count) {
+  if (count > size()) count = size();
+  std::vector<text_piece> taken(std::make_move_iterator(pieces_.end() - count),
+                                std::make_move_iterator(pieces_.end()));
+  pieces_.resize(pieces_.size() - count);
+  return taken;
+}

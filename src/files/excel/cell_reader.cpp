@@ -1,0 +1,119 @@
+#include "files/excel/cell_reader.h"
+
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/base/escape.h"
+#include "engine/base/number_text.h"
+#include "engine/sheet/cell_value.h"
+#include "engine/sheet/cells.h"
+#include "files/excel/error_codes.h"
+#include "files/excel/formula_decode.h"
+
+namespace {
+
+constexpr unsigned align_fill = 4;
+
+cell_justification justification_of(unsigned alignment, cell_justification otherwise) {
+  switch (alignment) {
+    case 1: return cell_justification::left;
+    case 2: return cell_justification::centre;
+    case 3: return cell_justification::right;
+    default: return otherwise;
+  }
+}
+
+unsigned alignment_of(const xls_tables& tables, unsigned xf) {
+  return xf < tables.xfs.size() ? tables.xfs[xf][4] & 7U : 0U;
+}
+
+void store_label(xls_reader& in, cell_address at, std::string_view text, unsigned xf,
+                 cell_attrs& attrs) {
+  const sheet_id sheet = in.job.sheet;
+  const unsigned alignment = alignment_of(in.tables, xf);
+  if (alignment == align_fill) {
+    cell_set_repeat_text(sheet, at, str_escape(text), &attrs);
+    return;
+  }
+  if (const std::optional<double> number = number_parse(text); number && std::isfinite(*number)) {
+    attrs.justification = cell_justification::left;
+    cell_set_number(sheet, at, *number, &attrs);
+    return;
+  }
+  attrs.justification = justification_of(alignment, attrs.justification);
+  cell_set_text(sheet, at, text, &attrs);
+}
+
+void store_formula(xls_reader& in, cell_address at, byte_reader& body, cell_attrs& attrs) {
+  const std::uint64_t result = body.u64();
+  body.skip(2);
+  const byte_view tokens = body.bytes(body.u16());
+  if (!body.ok()) return codec_error(in.job, "reading record");
+
+  const bool numeric = (result >> 48) != 0xFFFF;
+  const double value = std::bit_cast<double>(result);
+  const std::optional<std::string> text = xls_formula_text(tokens, in.tables.names);
+  if (!text) {
+    codec_cell_error(in.job, "unsupported function reference");
+    if (numeric) cell_set_number(in.job.sheet, at, value, &attrs);
+    return;
+  }
+  const std::string formula = "=" + *text;
+  const cell_value cached = cell_value::of_number(value);
+  if (cell_set_formula(in.job.sheet, at, formula, &attrs, numeric ? &cached : nullptr)) return;
+  attrs.justification = cell_justification::left;
+  cell_set_text(in.job.sheet, at, formula, &attrs);
+}
+
+}  // namespace
+
+double xls_rk_value(std::uint32_t word) {
+  const double value = word & 2 ? static_cast<double>(static_cast<std::int32_t>(word) >> 2)
+                                : std::bit_cast<double>(std::uint64_t{word & ~3U} << 32);
+  return word & 1 ? value / 100 : value;
+}
+
+void xls_read_cell(xls_reader& in, unsigned type, byte_reader body) {
+  const int row = body.u16() + 1, col = body.u16();
+  const unsigned xf = body.u16();
+  if (!body.ok()) return codec_error(in.job, "reading record");
+  const cell_address at{row, col};
+  if (!at.on_sheet()) return;
+  in.job.cell = at;
+  cell_attrs attrs = xls_xf_to_attributes(in.tables, xf);
+  if (xf == default_xf) {
+    attrs.format = cell_format::sheet_default;
+    attrs.places = 0;
+  }
+  const sheet_id sheet = in.job.sheet;
+  switch (type) {
+    case 0x01: cell_create_blank(sheet, at, attrs); return;
+    case 0x03: {
+      const double number = body.f64();
+      if (body.ok()) cell_set_number(sheet, at, number, &attrs);
+      break;
+    }
+    case 0x7E: {
+      const std::uint32_t word = body.u32();
+      if (body.ok()) cell_set_number(sheet, at, xls_rk_value(word), &attrs);
+      break;
+    }
+    case 0x04: {
+      const std::string_view text = body.text(body.u16());
+      if (body.ok()) store_label(in, at, text, xf, attrs);
+      break;
+    }
+    case 0x05: {
+      const unsigned value = body.u8(), is_error = body.u8();
+      const std::string_view text = is_error ? xls_error_text(value)
+                                    : value  ? std::string_view{"TRUE"}
+                                             : "FALSE";
+      if (body.ok()) cell_set_text(sheet, at, text, &attrs);
+      break;
+    }
+    case 0x06: store_formula(in, at, body, attrs); return;
+  }
+  if (!body.ok()) codec_error(in.job, "reading record");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+
+#include "files/codec/text_stack.h"
+
+/// Replaces the arguments on top of the stack by the text of a call of Excel function `number`
+/// (`count` arguments, or the table's count), undoing what the encoder changes: Lotus names,
+/// 0-based positions, argument order and signs. False for a function that we cannot express.
+bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned> count);

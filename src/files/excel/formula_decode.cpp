@@ -1,0 +1,171 @@
+#include "files/excel/formula_decode.h"
+
+#include <string_view>
+
+#include "engine/sheet/address.h"
+#include "files/codec/text_stack.h"
+#include "files/excel/decode_call.h"
+#include "files/excel/error_codes.h"
+
+namespace {
+
+constexpr unsigned row_relative = 0x8000;
+constexpr unsigned col_relative = 0x4000;
+constexpr unsigned row_bits = 0x3FFF;
+
+struct binary_token {
+  std::string_view text;
+  infix_level level;
+};
+
+/// Excel's binary operators 0x03..0x0E; union, intersection and range have no counterpart.
+std::optional<binary_token> binary_of(unsigned code) {
+  using enum infix_level;
+  switch (code) {
+    case 0x03: return binary_token{"+", sum};
+    case 0x04: return binary_token{"-", sum};
+    case 0x05: return binary_token{"*", product};
+    case 0x06: return binary_token{"/", product};
+    case 0x08: return binary_token{"&", ampersand};
+    case 0x09: return binary_token{"<", relation};
+    case 0x0A: return binary_token{"<=", relation};
+    case 0x0B: return binary_token{"=", equality};
+    case 0x0C: return binary_token{">=", relation};
+    case 0x0D: return binary_token{">", relation};
+    case 0x0E: return binary_token{"<>", equality};
+    default: return std::nullopt;
+  }
+}
+
+/// Folds the value and array classes of a token onto its reference class.
+unsigned base_code(unsigned code) {
+  if (code < 0x20) return code;
+  if (code & 0x40) code |= 0x20;
+  return code % 64;
+}
+
+class token_walk {
+ public:
+  token_walk(byte_view tokens, const xls_name_tables& names) : in_{tokens}, names_{names} {}
+
+  bool run() {
+    while (in_.ok() && !in_.at_end()) {
+      if (!step(base_code(in_.u8()))) return false;
+    }
+    return in_.ok() && stack_.size() == 1;
+  }
+
+  std::string result() const { return stack_.result(); }
+
+ private:
+  bool step(unsigned code) {
+    if (const std::optional<binary_token> op = binary_of(code)) {
+      return stack_.binary(op->text, op->level);
+    }
+    switch (code) {
+      case 0x07: return stack_.power();
+      case 0x12: return stack_.prefix("+");
+      case 0x13: return stack_.prefix("-");
+      case 0x14: return stack_.percent();
+      case 0x15: return stack_.parenthesise();
+      case 0x16: return push("");
+      case 0x17: return string();
+      case 0x19: return attribute();
+      case 0x1A: return external(true, 10);
+      case 0x1B: return external(false, 4);
+      case 0x1C: return push(std::string{xls_error_text(in_.u8())});
+      case 0x1D: return push(in_.u8() != 0 ? "@TRUE" : "@FALSE");
+      case 0x1E: return push(std::to_string(in_.u16()));
+      case 0x1F: return number(in_.f64());
+      case 0x21: return call(in_.u16(), std::nullopt);
+      case 0x22: {
+        const unsigned count = in_.u8() & 0x7F;
+        return call(in_.u16(), count);
+      }
+      case 0x23: return name();
+      case 0x24:
+      case 0x2C: return cell();
+      case 0x25:
+      case 0x2D: return area();
+      default: return false;  // shared formulas, tables, memory areas, deleted references
+    }
+  }
+
+  bool push(std::string text) {
+    stack_.push(std::move(text));
+    return in_.ok();
+  }
+
+  bool number(double value) {
+    if (!in_.ok()) return false;
+    stack_.push_number(value);
+    return true;
+  }
+
+  bool string() {
+    const std::string_view text = in_.text(in_.u8());
+    if (text.find('"') != std::string_view::npos) return false;  // our strings cannot hold one
+    return push("\"" + std::string{text} + "\"");
+  }
+
+  bool attribute() {
+    const unsigned options = in_.u8();
+    const unsigned count = in_.u16();
+    if (options & 0x04) in_.skip(2 * (count + 1));
+    if (!(options & 0x10)) return in_.ok();
+    if (stack_.empty()) return false;
+    const text_piece argument = stack_.take(1).front();
+    return push("@SUM(" + argument.text + ")");
+  }
+
+  bool external(bool inside, std::size_t length) {
+    in_.skip(length);
+    external_ = inside;
+    return in_.ok();
+  }
+
+  bool name() {
+    const unsigned index = in_.u16();
+    in_.skip(8);
+    const std::vector<std::string>& table = external_ ? names_.external_names : names_.names;
+    if (index == 0 || index > table.size() || table[index - 1].empty()) return false;
+    return push(table[index - 1]);
+  }
+
+  bool cell() {
+    const unsigned row = in_.u16();
+    const unsigned col = in_.u8();
+    return push(xls_cell_text(row, col));
+  }
+
+  bool area() {
+    const unsigned first_row = in_.u16(), last_row = in_.u16();
+    const unsigned first_col = in_.u8(), last_col = in_.u8();
+    return push(xls_cell_text(first_row, first_col) + ".." + xls_cell_text(last_row, last_col));
+  }
+
+  bool call(unsigned number, std::optional<unsigned> count) {
+    return in_.ok() && xls_decode_call(stack_, number & 0x7FFF, count);
+  }
+
+  byte_reader in_;
+  const xls_name_tables& names_;
+  text_stack stack_;
+  bool external_ = false;
+};
+
+}  // namespace
+
+std::string xls_cell_text(unsigned row_word, unsigned col) {
+  std::string text;
+  if (!(row_word & col_relative)) text += '$';
+  text += col_name(static_cast<int>(col));
+  if (!(row_word & row_relative)) text += '$';
+  return text += std::to_string((row_word & row_bits) + 1);
+}
+
+std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names) {
+  token_walk walk{tokens, names};
+  if (!walk.run()) return std::nullopt;
+  return walk.result();
+}

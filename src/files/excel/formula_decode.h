@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/bytes.h"
+
+/// The names that the tokens of a file refer to by index.
+struct xls_name_tables {
+  std::vector<std::string> names;           ///< NAME records, in file order
+  std::vector<std::string> external_names;  ///< EXTERNNAME records
+};
+
+/// Our formula text, without "=", for BIFF4 formula tokens; none for tokens that we cannot
+/// express. Function calls are rewritten where our meaning differs.
+std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names);
+
+/// "B7" or "$B$7" for a row word (bit 15: the row is relative; bit 14: the column) and a column.
+std::string xls_cell_text(unsigned row_word, unsigned col);

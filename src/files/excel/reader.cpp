@@ -1,0 +1,230 @@
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/base/number_text.h"
+#include "engine/display/overflow.h"
+#include "engine/ports/view_port.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_props.h"
+#include "engine/sheet/cells.h"
+#include "engine/sheet/names.h"
+#include "engine/sheet/settings.h"
+#include "engine/sheet/sheet.h"
+#include "engine/sheet/sizes.h"
+#include "files/codec/job.h"
+#include "files/codec/records.h"
+#include "files/excel/cell_reader.h"
+#include "files/excel/xls.h"
+#include "files/io/input_file.h"
+#include "files/ports/file_window_port.h"
+
+namespace {
+
+constexpr unsigned type_bof = 0x09;
+constexpr unsigned type_eof = 0x0A;
+constexpr unsigned first_foreign_type = 0x1000;
+
+struct window_geometry {
+  int width = 0, height = 0;  ///< twentieths of a point
+  int default_width = 8;      ///< characters
+  std::optional<saved_pane> pane;
+};
+
+void read_name(xls_reader& in, byte_reader body) {
+  const unsigned options = body.u16();
+  body.skip(1);
+  const unsigned name_length = body.u8();
+  const unsigned definition_length = body.u16();
+  const std::string name{body.text(name_length)};
+  byte_reader definition = body.sub_reader(definition_length);
+  if (!body.ok()) return codec_error(in.job, "reading record");
+  in.tables.names.names.push_back(name.substr(0, 19));
+
+  const unsigned token = definition.u8();
+  if ((options & 0xFF) != 0 || (token != 0x2C && token != 0x2D)) return;
+  const unsigned first_row = definition.u16();
+  const unsigned last_row = token == 0x2D ? definition.u16() : first_row;
+  const unsigned first_col = definition.u8();
+  const unsigned last_col = token == 0x2D ? definition.u8() : first_col;
+  if (!definition.ok()) return;
+  const auto flags = [](unsigned row_word, unsigned row_flag, unsigned col_flag) {
+    return (row_word & 0x8000 ? 0U : row_flag) | (row_word & 0x4000 ? 0U : col_flag);
+  };
+  const unsigned absolute =
+      flags(first_row, range_flag::first_row_absolute, range_flag::first_col_absolute) |
+      flags(last_row, range_flag::last_row_absolute, range_flag::last_col_absolute) |
+      (token == 0x2C ? range_flag::single_cell : 0U);
+  const packed_range range =
+      range_make({static_cast<int>(first_row & 0x3FFF) + 1, static_cast<int>(first_col)},
+                 {static_cast<int>(last_row & 0x3FFF) + 1, static_cast<int>(last_col)}, absolute);
+  if (range.valid()) range_name_define(in.job.sheet, name, range);
+}
+
+void read_font(xls_reader& in, byte_reader body) {
+  xls_font font;
+  font.height = body.u16();
+  font.bits = body.u16();
+  font.color = body.u16();
+  font.name = body.text(body.u8());
+  if (!body.ok()) return codec_error(in.job, "reading record");
+  font.name.resize(std::min<std::size_t>(font.name.size(), 19));
+  in.tables.fonts.push_back(std::move(font));
+}
+
+void read_widths(xls_reader& in, byte_reader body) {
+  const int first = body.u16(), last = body.u16(), width = body.u16();
+  if (!body.ok()) return codec_error(in.job, "reading record");
+  if (first > 499) return;
+  for (int col = first; col <= std::min(last, max_col); ++col) {
+    col_set_width(in.job.sheet, col, std::min(width / 256 * 100, max_col_width));
+  }
+}
+
+void read_default_width(xls_reader& in, byte_reader body, window_geometry& window) {
+  const int width = body.u16();
+  if (!body.ok()) return codec_error(in.job, "reading record");
+  if (width == 0 || width >= 500) return;
+  sheet_set_default_size(in.job.sheet, sheet_axis::column, std::min(width * 100, max_col_width));
+  window.default_width = width;
+}
+
+void read_window2(byte_reader body, window_geometry& window) {
+  body.skip(2);
+  const int top = body.u16() + 1, left = body.u16();
+  if (!body.ok()) return;
+  saved_pane pane;
+  pane.rows = {top, top - 1 + std::max(window.height - 700, 0) / 360};
+  pane.columns = {left, left + std::max(window.width - 500, 0) / (window.default_width * 120) - 1};
+  pane.cursor = window.pane ? window.pane->cursor : cell_address{};
+  window.pane = pane;
+}
+
+void read_pane(byte_reader body, window_geometry& window) {
+  const int x = body.u16(), y = body.u16(), top = body.u16() + 1, left = body.u16();
+  if (!body.ok()) return;
+  saved_pane pane = window.pane.value_or(saved_pane{});
+  if (y > 0) pane.title_rows = index_span{1, y};
+  if (x > 0) pane.title_columns = index_span{0, x - 1};
+  pane.rows = {top, top + 14};
+  pane.columns = {left, left + 9};
+  window.pane = pane;
+}
+
+void read_selection(byte_reader body, window_geometry& window) {
+  body.skip(1);
+  const int row = body.u16() + 1, col = body.u16();
+  if (!body.ok()) return;
+  if (!window.pane) window.pane = saved_pane{};
+  window.pane->cursor = {row, col};
+}
+
+/// The format of XF 15 is the sheet's default.
+void take_default_format(xls_reader& in) {
+  const cell_attrs attrs = xls_xf_to_attributes(in.tables, default_xf);
+  if (attrs.format == cell_format::sheet_default) return;
+  sheet_set_cell_default(in.job.sheet, attr_kind::format,
+                         {static_cast<int>(attrs.format), attrs.places});
+}
+
+/// False when reading ends here.
+bool read_record(xls_reader& in, const codec_record& record, window_geometry& window) {
+  const byte_reader body{record.body};
+  switch (record.type & 0xFF) {
+    case 0x01:
+    case 0x03:
+    case 0x04:
+    case 0x05:
+    case 0x06:
+    case 0x7E: xls_read_cell(in, record.type & 0xFF, body); return true;
+    case 0x08: {
+      byte_reader row = body;
+      const int index = row.u16() + 1;
+      row.skip(4);
+      const int height = row.u16() & 0x7FFF;
+      if (row.ok()) row_set_height(in.job.sheet, index, std::min(height / 2, max_row_height));
+      return true;
+    }
+    case 0x18: read_name(in, body); return true;
+    case 0x1D: read_selection(body, window); return true;
+    case 0x1E: {
+      byte_reader format = body;
+      const std::string text{format.text(format.u8())};
+      if (!format.ok()) codec_error(in.job, "reading record");
+      in.tables.formats.push_back(text.substr(0, 30));
+      return true;
+    }
+    case 0x23: {
+      byte_reader name = body;
+      name.skip(2);
+      const std::string text{name.text(name.u8())};
+      in.tables.names.external_names.push_back(text.substr(0, 19));
+      return true;
+    }
+    case 0x2F: codec_error(in.job, "- file is encrypted and can not be read"); return false;
+    case 0x31: read_font(in, body); return true;
+    case 0x3D: {
+      byte_reader sizes = body;
+      sizes.skip(4);
+      window.width = sizes.u16();
+      window.height = sizes.u16();
+      return true;
+    }
+    case 0x3E: read_window2(body, window); return true;
+    case 0x41: read_pane(body, window); return true;
+    case 0x43: {
+      xls_xf xf{};
+      byte_reader bytes = body;
+      const byte_view read = bytes.bytes(xf.size());
+      if (!bytes.ok()) return codec_error(in.job, "reading record"), true;
+      std::copy(read.begin(), read.end(), xf.begin());
+      in.tables.xfs.push_back(xf);
+      if (in.tables.xfs.size() == default_xf + 1) take_default_format(in);
+      return true;
+    }
+    case 0x55: read_default_width(in, body, window); return true;
+    case 0x7D: read_widths(in, body); return true;
+    default: return true;
+  }
+}
+
+void read_records(xls_reader& in, byte_view file, window_geometry& window) {
+  record_stream records{file};
+  int depth = 0;  // of embedded streams, such as charts
+  while (const std::optional<codec_record> record = records.next()) {
+    if (record->type >= first_foreign_type) continue;
+    if ((record->type & 0xFF) == type_bof && record->position > 0) ++depth;
+    if (depth > 0) {
+      if ((record->type & 0xFF) == type_eof) --depth;
+      continue;
+    }
+    if ((record->type & 0xFF) == type_eof) return;
+    if (!read_record(in, *record, window)) return;
+  }
+  if (records.broken()) codec_error(in.job, "reading record");
+}
+
+}  // namespace
+
+bool xls_read_sheet(sheet_id sheet, const std::string& path) {
+  xls_reader in{codec_job{sheet, message::xls_file_error}, {}};
+  const std::optional<std::string> file = file_read_all(path);
+  if (!file) {
+    codec_error(in.job, "reading record");
+    return false;
+  }
+  window_geometry window;
+  {
+    const scoped_value lotus = lotus_mode_scope(sheet, true);
+    const scoped_value raw = raw_text_scope(sheet, true);
+    const bulk_change bulk{sheet};
+    read_records(in, bytes_of(*file), window);
+  }
+  for (const sheet_axis axis : {sheet_axis::row, sheet_axis::column}) {
+    sheet_view().lines_changed(sheet, axis, axis_min(axis));
+  }
+  if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
+  recalc_sheet(sheet);
+  sheet_set_modified(sheet, true);
+  return !in.job.reported;
+}

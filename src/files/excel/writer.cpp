@@ -1,0 +1,260 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display/cell_text.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_props.h"
+#include "engine/sheet/cell_walk.h"
+#include "engine/sheet/settings.h"
+#include "engine/sheet/sheet.h"
+#include "engine/sheet/sizes.h"
+#include "files/codec/job.h"
+#include "files/codec/records.h"
+#include "files/excel/encode_call.h"
+#include "files/excel/formula_encode.h"
+#include "files/excel/name_list.h"
+#include "files/excel/xf_builder.h"
+#include "files/excel/xls.h"
+#include "files/io/file_replacement.h"
+#include "files/ports/file_window_port.h"
+
+namespace {
+
+struct xls_writer {
+  codec_job job;
+  xls_tables tables;
+  file_replacement& file;
+
+  void record(std::uint16_t type, const byte_writer& body) {
+    if (!record_write(file, type, body.view())) codec_error(job, "writing file");
+  }
+};
+
+/// The cells that are written, each with its XF; reports those that do not fit.
+struct placed_cell {
+  const cell_rec* cell;
+  int xf;
+};
+
+std::vector<placed_cell> place_cells(xls_writer& out, xls_xf_builder& xfs) {
+  std::vector<placed_cell> placed;
+  const sheet_id sheet = out.job.sheet;
+  for (const pool_mask pool : {pool_mask::constants, pool_mask::formulas, pool_mask::blanks}) {
+    for (const cell_rec& cell : cell_iter_pool(sheet, pool)) {
+      if (!cell.in_table) continue;
+      out.job.cell = cell.address();
+      if (const std::string_view refused = xls_address_refusal(cell.address()); !refused.empty()) {
+        codec_error(out.job, refused);
+        continue;
+      }
+      cell_attrs attrs = cell.attrs.unpack();
+      const cell_format format = attrs.format;
+      const int places = attrs.places;
+      attrs = cell_attributes_apply_defaults(sheet, attrs);
+      if (format == cell_format::sheet_default) attrs.format = format, attrs.places = places;
+      placed.push_back({&cell, xfs.xf_of(attrs, &cell)});
+    }
+  }
+  return placed;
+}
+
+void write_tables(xls_writer& out) {
+  for (const xls_font& font : out.tables.fonts) {
+    byte_writer body;
+    body.u16(font.height).u16(font.bits).u16(font.color).u8(font.name.size()).text(font.name);
+    out.record(0x0231, body);
+  }
+  out.record(0x0016, byte_writer{}.u16(1));
+  out.record(0x0017, byte_writer{}.u8(0x01).u8(0x3A));
+  for (const std::string_view name : xls_addin_names()) {
+    out.record(0x0223, byte_writer{}.u16(0).u8(name.size()).text(name));
+  }
+  for (const std::string& format : out.tables.formats) {
+    out.record(0x041E, byte_writer{}.u16(0).u8(format.size()).text(format));
+  }
+  for (const xls_xf& xf : out.tables.xfs) out.record(0x0443, byte_writer{}.bytes(xf));
+  const std::pair<unsigned, unsigned> styles[] = {{0x8010, 3}, {0x8011, 6}, {0x8012, 4},
+                                                  {0x8013, 7}, {0x8000, 0}, {0x8014, 5}};
+  for (const auto& [xf, style] : styles)
+    out.record(0x0293, byte_writer{}.u16(xf).u8(style).u8(0xFF));
+}
+
+void write_layout(xls_writer& out) {
+  const sheet_id sheet = out.job.sheet;
+  if (const std::optional<packed_range> used = sheet_get_used_range(sheet)) {
+    const int last_row = std::min(used->last_row(), 8192),
+              last_col = std::min(used->last_col(), 255);
+    out.record(0x0200, byte_writer{}
+                           .u16(used->first_row() - 1)
+                           .u16(last_row)
+                           .u16(used->first_col())
+                           .u16(last_col + 1)
+                           .u16(0));
+    for (const size_node& row : line_sizes(sheet, sheet_axis::row)) {
+      if (row.size == default_line_size || row.index > last_row) continue;
+      out.record(0x0208, byte_writer{}
+                             .u16(row.index - 1)
+                             .u16(used->first_col())
+                             .u16(last_col + 1)
+                             .u16(std::min(row.size * 2, 0x7FFF))
+                             .zeros(4)
+                             .u16(0x0140)
+                             .u16(0));
+    }
+  }
+  const int default_width = sheet_get_default_size(sheet, sheet_axis::column) / 100;
+  out.record(0x0055, byte_writer{}.u16(default_width));
+  for (const size_node& col : line_sizes(sheet, sheet_axis::column)) {
+    const int width = col_get_width(sheet, col.index) / 100;
+    if (col.index > 255 || width == default_width) continue;
+    out.record(0x007D, byte_writer{}
+                           .u16(col.index)
+                           .u16(col.index)
+                           .u16(std::min(width * 256, 0xFFFF))
+                           .u16(default_xf)
+                           .u16(0)
+                           .u8(0));
+  }
+}
+
+void write_names(xls_writer& out) {
+  for (const name_node* name : xls_written_names(out.job.sheet)) {
+    const packed_range range = name->range;
+    byte_writer definition;
+    if (range.single_cell()) {
+      definition.u8(0x2C).u16(xls_row_word(range.first_row(), false, false)).u8(range.first_col());
+    } else {
+      definition.u8(0x2D)
+          .u16(xls_row_word(range.first_row(), false, false))
+          .u16(xls_row_word(range.last_row(), false, false))
+          .u8(range.first_col())
+          .u8(range.last_col());
+    }
+    out.record(0x0218, byte_writer{}
+                           .u16(0)
+                           .u8(0)
+                           .u8(name->name.size())
+                           .u16(definition.size())
+                           .text(name->name)
+                           .bytes(definition.view()));
+  }
+}
+
+byte_writer cell_header(const placed_cell& placed) {
+  byte_writer body;
+  body.u16(placed.cell->row - 1).u16(placed.cell->col).u16(placed.xf);
+  return body;
+}
+
+void write_label(xls_writer& out, const placed_cell& placed, std::string_view text) {
+  text = text.substr(0, max_record_body - 8);
+  out.record(0x0204, cell_header(placed).u16(text.size()).text(text));
+}
+
+void write_formula(xls_writer& out, const placed_cell& placed) {
+  const cell_rec& cell = *placed.cell;
+  const xls_encoding encoded = xls_formula_tokens(out.job.sheet, *cell.formula);
+  const std::string text = cell_saved_text(out.job.sheet, cell);
+  if (!encoded.ok()) {
+    codec_cell_error(out.job, encoded.error);
+    return write_label(out, placed, text);
+  }
+  byte_writer body = cell_header(placed);
+  if (cell.value.is_number()) {
+    body.f64(cell.value.number());
+  } else {
+    const bool is_error = cell.value.is_error() || cell.value.kind() == value_kind::na;
+    const unsigned code = cell.value.kind() == value_kind::na ? 0x2A : 0x0F;
+    body.u8(is_error ? 2 : 3).u8(0).u8(is_error ? code : 0).zeros(3).u16(0xFFFF);
+  }
+  body.u16(2).u16(encoded.tokens.size()).bytes(encoded.tokens);
+  out.record(0x0406, body);
+}
+
+void write_cells(xls_writer& out, const std::vector<placed_cell>& cells) {
+  for (const placed_cell& placed : cells) {
+    const cell_rec& cell = *placed.cell;
+    out.job.cell = cell.address();
+    if (cell.formula) {
+      write_formula(out, placed);
+    } else if (cell.kind == cell_kind::number) {
+      out.record(0x0203, cell_header(placed).f64(cell.value.number()));
+    } else if (cell.kind == cell_kind::text) {
+      write_label(out, placed, cell.value.text());
+    } else if (cell.kind == cell_kind::blank) {
+      out.record(0x0201, cell_header(placed));
+    }
+  }
+}
+
+void write_window(xls_writer& out) {
+  const std::optional<saved_pane> shown = file_window().get_pane(out.job.sheet, 0);
+  const saved_pane pane = shown.value_or(saved_pane{{1, 20}, {0, 7}});
+  const int default_width = sheet_get_default_size(out.job.sheet, sheet_axis::column) / 100;
+  const int cols = pane.columns.last - pane.columns.first + 1,
+            rows = pane.rows.last - pane.rows.first + 1;
+  out.record(0x003D, byte_writer{}
+                         .u16(120)
+                         .u16(240)
+                         .u16(std::clamp(default_width * cols * 120 + 500, 0, 0xFFFF))
+                         .u16(std::clamp(rows * 360 + 700, 0, 0xFFFF))
+                         .u8(0));
+  const bool titles = pane.title_rows || pane.title_columns;
+  out.record(0x023E, byte_writer{}
+                         .u16(titles ? 0xBE : 0xB6)
+                         .u16(titles ? 0 : pane.rows.first - 1)
+                         .u16(titles ? 0 : pane.columns.first)
+                         .zeros(4));
+  int active = 3;
+  if (titles) {
+    const int x = pane.title_columns ? pane.title_columns->last - pane.title_columns->first + 1 : 0;
+    const int y = pane.title_rows ? pane.title_rows->last - pane.title_rows->first + 1 : 0;
+    active = x == 0 ? 2 : y == 0 ? 1 : 0;
+    out.record(0x0041, byte_writer{}
+                           .u16(x)
+                           .u16(y)
+                           .u16(y > 0 ? pane.rows.first - 1 : 0)
+                           .u16(x > 0 ? pane.columns.first : 0)
+                           .u16(active));
+  }
+  const int row = std::max(pane.cursor.row - 1, 0), col = pane.cursor.col;
+  out.record(
+      0x001D,
+      byte_writer{}.u8(active).u16(row).u16(col).u16(0).u16(1).u16(row).u16(row).u8(col).u8(col));
+}
+
+}  // namespace
+
+bool xls_write_sheet(sheet_id sheet, const std::string& path) {
+  file_replacement file{path};
+  xls_writer out{codec_job{sheet, message::xls_file_error}, {}, file};
+  if (!file.is_open()) {
+    codec_error(out.job, "creating " + path);
+    return false;
+  }
+  {
+    const scoped_value method = recalc_method_scope(sheet, recalc_method::foreground);
+    recalc_force(sheet);
+  }
+  const scoped_value lotus = lotus_mode_scope(sheet, true);
+  const scoped_value raw = raw_text_scope(sheet, true);
+  xls_tables_preload(out.tables);
+  xls_xf_builder xfs{sheet, out.tables};
+  const std::vector<placed_cell> cells = place_cells(out, xfs);
+
+  out.record(0x0409, byte_writer{}.u16(0).u16(0x0010).u16(0));
+  out.record(0x005E, byte_writer{}.u16(0));
+  write_tables(out);
+  write_layout(out);
+  write_names(out);
+  write_cells(out, cells);
+  write_window(out);
+  out.record(0x000A, byte_writer{});
+  if (!file.commit()) {
+    codec_error(out.job, "closing " + path);
+    return false;
+  }
+  return !out.job.reported;
+}

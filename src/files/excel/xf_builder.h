@@ -1,0 +1,28 @@
+#pragma once
+
+#include <map>
+
+#include "engine/sheet/attributes.h"
+#include "engine/sheet/cell.h"
+#include "files/excel/tables.h"
+
+/// Gives each combination of attributes its XF row, adding font, format and XF rows in the order
+/// in which they are first needed.
+class xls_xf_builder {
+ public:
+  xls_xf_builder(sheet_id sheet, xls_tables& tables);
+
+  /// The XF index for a cell (null for the sheet's defaults) with these attributes; a format of
+  /// 0 means the sheet's default format.
+  int xf_of(const cell_attrs& attrs, const cell_rec* cell);
+
+ private:
+  int font_index(const cell_attrs& attrs);
+  int format_index(cell_format format, int places);
+
+  sheet_id sheet_;
+  xls_tables& tables_;
+  cell_attrs defaults_;
+  int default_format_ = 0;
+  std::map<xls_xf, int> known_;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+// Formula code of WKS and WK1 files, turned into our formula text in Lotus Mode.
+
+#include <optional>
+#include <string>
+
+#include "engine/base/bytes.h"
+#include "engine/sheet/address.h"
+#include "files/lotus/wks_job.h"
+#include "files/lotus/wks_records.h"
+
+class wks_name_table;
+
+/// What relative references and names of a formula's code depend on.
+struct wks_formula_place {
+  cell_address cell;  ///< of the formula
+  wks_version version = wks_version::wk1;
+  const wks_name_table* names = nullptr;
+};
+
+/// The longest text that a decoded formula may have, as the edit line holds it.
+inline constexpr std::size_t max_wks_formula_text = 511;
+
+/// Decodes the code after its length field into "=..." that our parser groups as the code does.
+/// On failure `text` is unspecified.
+std::optional<wks_error> wksfr(byte_view code, const wks_formula_place& place, std::string& text);

@@ -1,0 +1,76 @@
+#pragma once
+
+// The record framing of WKS and WK1 files: a u16 type, a u16 body length and the body, all
+// little-endian. The first record is BOF and the last EOF.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/bytes.h"
+#include "files/io/file_replacement.h"
+
+enum class wks_version : std::uint16_t { wks = 0x0404, wk1 = 0x0406 };
+
+namespace wks_type {
+inline constexpr std::uint16_t bof = 0;
+inline constexpr std::uint16_t eof = 1;
+inline constexpr std::uint16_t window1 = 7;
+inline constexpr std::uint16_t column_width = 8;
+inline constexpr std::uint16_t name = 11;
+inline constexpr std::uint16_t integer = 13;
+inline constexpr std::uint16_t number = 14;
+inline constexpr std::uint16_t label = 15;
+inline constexpr std::uint16_t formula = 16;
+inline constexpr std::uint16_t error_cell = 20;
+inline constexpr std::uint16_t na_cell = 21;
+inline constexpr std::uint16_t protection = 36;
+}  // namespace wks_type
+
+/// The largest body that is read or written.
+inline constexpr std::size_t max_wks_body = 2063;
+
+/// The version of a file that begins with a BOF record of either kind; none for any other.
+std::optional<wks_version> wks_version_of(std::string_view start);
+
+/// WK1 when the final component of the path ends in ".wk1" in any case; otherwise WKS.
+wks_version wks_version_by_name(std::string_view path);
+
+struct wks_record {
+  std::uint16_t type = 0;
+  byte_view body;
+};
+
+/// Walks the records of a whole file after its BOF.
+class wks_record_reader {
+ public:
+  explicit wks_record_reader(std::string_view file) : file_{bytes_of(file)} {}
+
+  /// Checks the BOF record.
+  std::optional<wks_version> open();
+
+  /// The next record before EOF. None at EOF and, with `failed()`, when the file ends early.
+  std::optional<wks_record> next();
+  bool failed() const { return failed_; }
+
+ private:
+  byte_reader file_;
+  bool failed_ = false;
+};
+
+/// Writes records to a file being saved, from BOF to EOF.
+class wks_record_writer {
+ public:
+  wks_record_writer(file_replacement& file, wks_version version);
+
+  /// A body that is too long is a programming error; the callers keep within `max_wks_body`.
+  void write(std::uint16_t type, const byte_writer& body);
+
+  /// Writes EOF and puts the file in place; false after a failed write.
+  [[nodiscard]] bool finish();
+
+ private:
+  file_replacement& file_;
+};

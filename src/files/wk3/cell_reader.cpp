@@ -1,0 +1,108 @@
+#include "files/wk3/cell_reader.h"
+
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/sheet/cell_value.h"
+#include "engine/sheet/cells.h"
+#include "engine/sheet/names.h"
+#include "files/wk3/formula_decode.h"
+#include "files/wk3/numbers.h"
+
+namespace {
+
+constexpr unsigned non_numeric = 0xFFFF;
+
+/// Lotus keeps ERR and NA as infinities; here they are the functions that give them.
+void store_number(wk3_reader& in, cell_address at, double number, const cell_attrs& attrs) {
+  if (std::isfinite(number)) {
+    cell_set_number(in.job.sheet, at, number, &attrs);
+  } else {
+    cell_set_formula(in.job.sheet, at, number < 0 ? "=@NA" : "=@ERR", &attrs);
+  }
+}
+
+void store_label(wk3_reader& in, cell_address at, byte_reader& body, cell_attrs& attrs) {
+  const char prefix = static_cast<char>(body.u8());
+  const std::string_view text = body.terminated_text();
+  if (!body.ok()) return codec_error(in.job, "reading record");
+  switch (prefix) {
+    case '"': attrs.justification = cell_justification::right; break;
+    case '\'': attrs.justification = cell_justification::left; break;
+    case '^': attrs.justification = cell_justification::centre; break;
+    case '\\': cell_set_repeat_text(in.job.sheet, at, text, &attrs); return;
+    default: break;
+  }
+  cell_set_text(in.job.sheet, at, text, &attrs);
+}
+
+std::optional<std::string> defined_spelling(sheet_id sheet, std::string_view name) {
+  for (const name_node* node : range_names(sheet)) {
+    if (node->name.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < name.size() && same; ++i) {
+      same = std::toupper(static_cast<unsigned char>(node->name[i])) ==
+             std::toupper(static_cast<unsigned char>(name[i]));
+    }
+    if (same) return node->name;
+  }
+  return std::nullopt;
+}
+
+void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cell_attrs& attrs) {
+  const byte_view result = body.bytes(10);
+  const byte_view code = body.rest();
+  if (!body.ok()) return codec_error(in.job, "reading record");
+  byte_reader number{result};
+  const double value = wk3_read_extended(number);
+  const bool numeric = (result[8] | result[9] << 8) != non_numeric;
+  const sheet_id sheet = in.job.sheet;
+  const wk3_name_lookup names = [sheet](std::string_view name) {
+    return defined_spelling(sheet, name);
+  };
+  const std::optional<std::string> text = wk3_formula_text(code, names);
+  if (!text) {
+    codec_cell_error(in.job, "unsupported function reference");
+    if (numeric) store_number(in, at, value, attrs);
+    return;
+  }
+  const std::string formula = "=" + *text;
+  const cell_value cached = cell_value::of_number(value);
+  const bool cache = numeric && std::isfinite(value);
+  if (cell_set_formula(sheet, at, formula, &attrs, cache ? &cached : nullptr)) return;
+  cell_attrs left = attrs;
+  left.justification = cell_justification::left;
+  cell_set_text(sheet, at, formula, &left);
+}
+
+}  // namespace
+
+void wk3_read_cell(wk3_reader& in, unsigned type, byte_reader body) {
+  const int row = body.u16();
+  const unsigned sheet = body.u8();
+  const int col = body.u8();
+  if (!body.ok()) return codec_error(in.job, "reading record");
+  const cell_address at{row + 1, col};
+  if (sheet != 0 || !at.on_sheet()) return;
+  in.job.cell = at;
+  cell_attrs attrs = wk3_cell_attributes(in.layout, row, col);
+  switch (type) {
+    case 20: cell_set_formula(in.job.sheet, at, "=@ERR", &attrs); return;
+    case 21: cell_set_formula(in.job.sheet, at, "=@NA", &attrs); return;
+    case 22: return store_label(in, at, body, attrs);
+    case 23: {
+      const double number = wk3_read_extended(body);
+      if (!body.ok()) return codec_error(in.job, "reading record");
+      return store_number(in, at, number, attrs);
+    }
+    case 24: {
+      const std::uint16_t word = body.u16();
+      if (!body.ok()) return codec_error(in.job, "reading record");
+      return store_number(in, at, wk3_small_number(word), attrs);
+    }
+    case 25: return store_formula(in, at, body, attrs);
+    default: return;
+  }
+}

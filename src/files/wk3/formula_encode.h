@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/formula/formula.h"
+#include "files/excel/formula_encode.h"
+
+/// WK3 formula code for a formula's value, ended by RETURN, or the reason why there is none.
+/// Grouping is kept, with parentheses where 1-2-3 would group the text another way.
+xls_encoding wk3_formula_code(const formula_rec& formula);

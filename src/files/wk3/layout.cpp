@@ -1,0 +1,147 @@
+#include "files/wk3/layout.h"
+
+#include <algorithm>
+
+#include "files/excel/tables.h"
+
+namespace {
+
+/// The entry of a FORMAT row (4 or 5 bytes) or an ATTR_LINE row (5 bytes) that covers the column.
+byte_view covering_entry(byte_view entries, int col, bool attribute_line) {
+  byte_reader in{entries};
+  int first = 0;
+  while (in.ok() && !in.at_end()) {
+    const std::size_t start = in.position();
+    int covered = 1;
+    if (attribute_line) {
+      in.skip(4);
+      covered = in.u8() + 1;
+    } else {
+      in.skip(3);
+      if (in.u8() & 0x80) covered = in.u8() + 1;
+    }
+    if (!in.ok()) break;
+    if (col < first + covered) return entries.subspan(start, in.position() - start);
+    first += covered;
+  }
+  return {};
+}
+
+void apply_attribute_entry(const wk3_layout& layout, byte_view entry, cell_attrs& attrs) {
+  const unsigned flags = entry[0];
+  const bool bold = flags & 0x08, italic = flags & 0x10;
+  if (bold || italic) {
+    attrs.font_style = bold && italic ? cell_font_style::bold_italic
+                       : bold         ? cell_font_style::bold
+                                      : cell_font_style::italic;
+  }
+  const wk3_font_slot& font = layout.fonts[flags & 7];
+  if (!font.name.empty()) {
+    attrs.font_family = xls_family_code(font.name);
+    attrs.font_size = xls_size_code(font.points * 20);
+  }
+  if (flags & 0x20) attrs.underline = cell_underline::on;
+  if (flags & 0x40) attrs.underline = cell_underline::twice;
+  attrs.colors = {wk3_colour_to_nv(entry[1] & 7), wk3_background_to_nv(entry[2] & 7)};
+}
+
+}  // namespace
+
+void wk3_format_decode(std::uint8_t code, cell_attrs& attrs) {
+  const int places = code & 0x0F;
+  attrs.protection = code & 0x80 ? cell_protection::unprotected : cell_protection::locked;
+  const auto set = [&](cell_format format, int with_places) {
+    attrs.format = format;
+    attrs.places = with_places;
+  };
+  switch (code >> 4 & 7) {
+    case 0: return set(cell_format::fixed, places);
+    case 1: return set(cell_format::scientific, places);
+    case 2: return set(cell_format::dollars, places);
+    case 3: return set(cell_format::percent, places);
+    case 4: return set(cell_format::comma, places);
+    case 7: break;
+    default: return;
+  }
+  switch (places) {
+    case 2: return set(cell_format::dd_mmm_yy, 0);
+    case 3: return set(cell_format::dd_mmm, 0);
+    case 4: return set(cell_format::mmm_yy, 0);
+    case 5: return set(cell_format::text, 0);
+    case 6: return set(cell_format::hidden, 0);
+    case 7:
+    case 8:
+    case 11:
+    case 12: return set(cell_format::hh_mm_ss, 0);
+    case 9:
+    case 10: return set(cell_format::mm_dd_yy, 0);
+    case 15: return;
+    default: return set(cell_format::general, 8);
+  }
+}
+
+std::uint8_t wk3_format_entry(const cell_attrs& attrs) {
+  const int places = std::clamp(attrs.places, 0, 15);
+  std::uint8_t code = 0x71;
+  switch (attrs.format) {
+    case cell_format::sheet_default: code = 0x7F; break;
+    case cell_format::scientific: code = 0x10 + places; break;
+    case cell_format::fixed: code = places; break;
+    case cell_format::dollars: code = 0x20 + places; break;
+    case cell_format::comma: code = 0x40 + places; break;
+    case cell_format::percent: code = 0x30 + places; break;
+    case cell_format::dd_mmm_yy: code = 0x72; break;
+    case cell_format::dd_mmm: code = 0x73; break;
+    case cell_format::mmm_yy: code = 0x74; break;
+    case cell_format::mm_dd_yy:
+    case cell_format::yy_mm_dd:
+    case cell_format::dd_mm_yy: code = 0x79; break;
+    case cell_format::hidden: code = 0x76; break;
+    case cell_format::hh_mm_ss: code = 0x7B; break;
+    case cell_format::text: code = 0x75; break;
+    default: break;
+  }
+  return attrs.protection == cell_protection::locked ? code : code | 0x80;
+}
+
+cell_attrs wk3_cell_attributes(const wk3_layout& layout, int row, int col) {
+  cell_attrs attrs;
+  const auto formats = layout.formats.find(row);
+  const byte_view format =
+      formats == layout.formats.end() ? byte_view{} : covering_entry(formats->second, col, false);
+  wk3_format_decode(format.empty() ? 0xFF : format[0], attrs);
+  const auto lines = layout.attributes.find(row);
+  if (lines != layout.attributes.end()) {
+    const byte_view entry = covering_entry(lines->second, col, true);
+    if (!entry.empty()) apply_attribute_entry(layout, entry, attrs);
+  }
+  return attrs;
+}
+
+int wk3_colour_to_nv(int lotus) {
+  constexpr int colours[] = {2, 5, 4, 6, 3, 7, 8, 1};
+  return lotus >= 0 && lotus <= 7 ? colours[lotus] : 2;
+}
+
+int wk3_colour_from_nv(int colour) {
+  switch (colour) {
+    case 1: return 7;
+    case 3: return 4;
+    case 4: return 2;
+    case 5: return 1;
+    case 6: return 3;
+    case 7: return 5;
+    case 8: return 6;
+    default: return 0;
+  }
+}
+
+int wk3_background_to_nv(int lotus) {
+  return wk3_colour_to_nv(lotus == 0 ? 7 : lotus == 7 ? 0 : lotus);
+}
+
+int wk3_background_from_nv(int colour) {
+  if (colour == 2) return 7;
+  if (colour == 1 || colour > 8) return 0;
+  return wk3_colour_from_nv(colour);
+}

@@ -1,0 +1,12 @@
+#include "engine/base/bytes.h"
+#include "files/io/input_file.h"
+#include "files/wk3/wk3.h"
+
+bool wk3_probe(const std::string& path) {
+  const std::string start = file_read_start(path, 8);
+  byte_reader header{bytes_of(start)};
+  const unsigned type = header.u16();
+  header.skip(2);
+  const unsigned kind = header.u16(), version = header.u16();
+  return header.ok() && type == 0 && kind == 0x1000 && version == 4;
+}

@@ -1,0 +1,95 @@
+#include <filesystem>
+#include <vector>
+
+#include "../file_fixture.h"
+#include "engine/base/bytes.h"
+#include "engine/sheet/cells.h"
+#include "engine/sheet/sheet.h"
+#include "files/excel/cell_reader.h"
+#include "files/excel/formula_decode.h"
+#include "files/file_type.h"
+#include "samples.h"
+
+using test::at;
+using test::holds;
+
+namespace {
+
+const std::string samples = test::samples_folder();
+
+bool have(const std::string& name) {
+  return !samples.empty() && std::filesystem::exists(samples + name);
+}
+
+class XlsRead : public test::file_fixture {
+ protected:
+  bool open(const std::string& path) {
+    new_sheet();
+    return file_check_type(sheet, path, file_type::xls) &&
+           file_read_sheet(sheet, path, file_type::xls);
+  }
+};
+
+TEST_F(XlsRead, TakesTheValuesOfABiff4Sample) {
+  if (!have("edr_biff4.xls")) GTEST_SKIP() << "no samples";
+  ASSERT_TRUE(open(samples + "edr_biff4.xls")) << reports();
+  EXPECT_NEAR(number("D1"), 14.7543176023568, 1e-12);
+  EXPECT_NEAR(number("E1"), 21.0410757253369, 1e-12);
+  EXPECT_TRUE(sheet_is_modified(sheet));
+}
+
+TEST_F(XlsRead, NamesTheVersionOfAnOlderFile) {
+  if (!have("edr_biff3.xls")) GTEST_SKIP() << "no samples";
+  EXPECT_FALSE(open(samples + "edr_biff3.xls"));
+  EXPECT_TRUE(holds(reports(), "Version 4 required; Version 3 detected."));
+}
+
+TEST_F(XlsRead, OpensEverySampleCutShortOrChanged) {
+  for (const char* name : {"edr_biff4.xls", "sjs_crlf_biff4.xls", "xlrd_biff4_no_format.xls"}) {
+    if (!have(name)) continue;
+    const std::string bytes = test::read_file(samples + name);
+    for (std::size_t cut = 0; cut < bytes.size(); cut += 97) {
+      std::string changed = bytes.substr(0, cut);
+      open(folder.write("cut.xls", changed));
+      changed = bytes;
+      changed[cut] = static_cast<char>(changed[cut] ^ 0x5A);
+      open(folder.write("changed.xls", changed));
+    }
+  }
+  reports();
+}
+
+TEST(XlsTokens, DecodeWithOurGrouping) {
+  const struct {
+    std::vector<std::uint8_t> tokens;
+    const char* text;
+  } cases[] = {
+      {{0x25, 0, 0xC0, 1, 0xC0, 0, 1, 0x42, 1, 4, 0}, "@SUM(A1..B2)"},
+      {{0x1E, 2, 0, 0x13, 0x1E, 2, 0, 0x07}, "(-2)^2"},
+      {{0x1E, 2, 0, 0x1E, 2, 0, 0x07, 0x13}, "-2^2"},
+      {{0x1E, 2, 0, 0x1E, 3, 0, 0x1E, 2, 0, 0x07, 0x07}, "2^(3^2)"},
+      {{0x1E, 2, 0, 0x1E, 1, 0, 0x13, 0x07}, "2^(-1)"},
+      {{0x1E, 2, 0, 0x44, 0, 0xC0, 0, 0x41, 69, 0, 0x05}, "2*(@YEAR(A1)+1900)"},
+      {{0x1E, 95, 0, 0x1E, 3, 0, 0x1E, 1, 0, 0x41, 65, 0}, "@DATE(1995,3,1)"},
+      {{0x1D, 1}, "@TRUE"},
+      {{0x1C, 7}, "#DIV/0!"},
+      {{0x25, 0, 0, 1, 0, 0, 1}, "$A$1..$B$2"},
+      {{0x1F, 0, 0, 0, 0x80, 0x87, 0xD6, 0x32, 0x41}, "1234567.5"},
+      {{0x1E, 7, 0, 0x1E, 2, 0, 0x42, 2, 197, 0}, "@INT(7,2)"},
+  };
+  for (const auto& [tokens, text] : cases) {
+    const std::optional<std::string> decoded = xls_formula_text(tokens, {});
+    ASSERT_TRUE(decoded) << text;
+    EXPECT_EQ(*decoded, text);
+  }
+  EXPECT_FALSE(xls_formula_text(std::vector<std::uint8_t>{0x03}, {}));
+  EXPECT_FALSE(xls_formula_text(std::vector<std::uint8_t>{0x42, 3, 60, 0}, {}));
+}
+
+TEST(XlsTokens, RkValuesAreDividedExactly) {
+  EXPECT_EQ(xls_rk_value(static_cast<std::uint32_t>(-5) << 2 | 2), -5);
+  EXPECT_EQ(xls_rk_value(static_cast<std::uint32_t>(-5) << 2 | 3), -0.05);
+  EXPECT_EQ(xls_rk_value(35U << 2 | 3), 0.35);
+}
+
+}  // namespace

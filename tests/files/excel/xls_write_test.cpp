@@ -1,0 +1,81 @@
+#include "../file_fixture.h"
+#include "engine/base/report.h"
+#include "engine/sheet/names.h"
+#include "engine/sheet/sizes.h"
+#include "files/file_type.h"
+
+using test::at;
+using test::holds;
+
+namespace {
+
+class XlsWrite : public test::file_fixture {
+ protected:
+  /// Saves the sheet and opens the file in a new one.
+  bool reopen() {
+    const std::string path = folder.path("a.xls");
+    const error_capture capture;
+    if (!file_write_sheet(sheet, path, file_type::xls)) {
+      ADD_FAILURE() << "save: "
+                    << (capture.reported() ? static_cast<int>(*capture.reported()) : -1);
+      return false;
+    }
+    new_sheet();
+    return file_check_type(sheet, path, file_type::xls) &&
+           file_read_sheet(sheet, path, file_type::xls);
+  }
+};
+
+TEST_F(XlsWrite, FormulasComeBackWithTheirValues) {
+  enter({{"A1", "=1"},
+         {"A2", "=2"},
+         {"A3", "=3"},
+         {"B1", "=@SUM(A1..A3)"},
+         {"B2", "=-2**2"},
+         {"B3", "=1234567*A1"},
+         {"B4", "=@PMT(100,0.1,12)"},
+         {"B5", "=2**3**2"},
+         {"B6", "=@INT(-2.5)+@MOD(-7,3)*10"},
+         {"B7", "=@MATCH(2,A1..A3)"},
+         {"B8", "=@FIND(\"b\",\"abc\",0)"}});
+  std::vector<double> before;
+  for (const char* cell : {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"})
+    before.push_back(number(cell));
+  ASSERT_TRUE(reopen()) << reports();
+  int i = 0;
+  for (const char* cell : {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"}) {
+    EXPECT_EQ(number(cell), before[i++]) << cell << " " << input(cell);
+    EXPECT_TRUE(input(cell).starts_with("=")) << cell;
+  }
+  EXPECT_NEAR(number("B4"), 14.6763315100287, 1e-12);
+  EXPECT_EQ(number("B3"), 1234567);
+  EXPECT_EQ(number("B2"), -4);
+}
+
+TEST_F(XlsWrite, LabelsWidthsAndNamesComeBack) {
+  label("A1", R"(C:\DOS\PATH)");
+  label("A2", "12x");
+  col_set_width(sheet, 2, 1500);
+  enter({{"C1", "=5"}, {"C2", "=7"}});
+  ASSERT_TRUE(range_name_define(sheet, "Totals", test::range("C1..C2")));
+  enter("D1", "=@SUM(Totals)");
+  ASSERT_TRUE(reopen()) << reports();
+  EXPECT_EQ(text("A1"), R"(C:\DOS\PATH)");
+  EXPECT_EQ(text("A2"), "12x");
+  EXPECT_EQ(col_get_width(sheet, 2), 1500);
+  EXPECT_EQ(number("D1"), 12);
+  EXPECT_NE(range_name_lookup(sheet, "Totals"), nullptr);
+}
+
+TEST_F(XlsWrite, ARefusedFormulaBecomesALabel) {
+  enter({{"A1", "=1"}, {"B1", "=@RATE(10,1,-5)"}, {"IW1", "=3"}});
+  const std::string path = folder.path("a.xls");
+  EXPECT_FALSE(file_write_sheet(sheet, path, file_type::xls));
+  const std::string shown_reports = reports();
+  new_sheet();
+  ASSERT_TRUE(file_read_sheet(sheet, path, file_type::xls)) << reports();
+  EXPECT_EQ(text("B1"), "=@RATE(10,1,-5)");
+  EXPECT_EQ(text("IW1"), "<none>");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <filesystem>
+#include <vector>
+
+#include "../excel/samples.h"
+#include "../file_fixture.h"
+#include "engine/sheet/cell_props.h"
+#include "engine/sheet/names.h"
+#include "engine/sheet/sheet.h"
+#include "engine/sheet/sizes.h"
+#include "files/file_type.h"
+#include "files/wk3/formula_decode.h"
+#include "files/wk3/numbers.h"
+#include "files/wk3/wk3.h"
+
+using test::at;
+using test::holds;
+
+namespace {
+
+const std::string samples = test::samples_folder();
+
+bool have(const std::string& name) {
+  return !samples.empty() && std::filesystem::exists(samples + name);
+}
+
+class Wk3 : public test::file_fixture {
+ protected:
+  bool open(const std::string& path) {
+    new_sheet();
+    return file_check_type(sheet, path, file_type::wk3) &&
+           file_read_sheet(sheet, path, file_type::wk3);
+  }
+
+  bool reopen() {
+    const std::string path = folder.path("sheet.wk3");
+    return file_write_sheet(sheet, path, file_type::wk3) && open(path);
+  }
+};
+
+TEST_F(Wk3, FormulasComeBackWithTheirValues) {
+  enter({{"A1", "=1"},
+         {"A2", "=2"},
+         {"A3", "=3"},
+         {"B1", "=@SUM(A1..A3)"},
+         {"B2", "=-2**2"},
+         {"B3", "=1234567*A1"},
+         {"B4", "=@PMT(100,0.1,12)"},
+         {"B5", "=(-2)**2+2**3**2"},
+         {"B6", "=@MATCH(2,A1..A3)"},
+         {"B7", "=@GMEAN(A1..A3)"},
+         {"B8", "=@DATE(1995,3,1)"}});
+  const std::vector<std::string> cells = {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"};
+  std::vector<double> before;
+  for (const std::string& cell : cells) before.push_back(number(cell));
+  ASSERT_TRUE(reopen()) << reports();
+  EXPECT_TRUE(std::filesystem::exists(folder.path("sheet.fm3")));
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_EQ(number(cells[i]), before[i]) << cells[i] << " " << input(cells[i]);
+    EXPECT_TRUE(input(cells[i]).starts_with("=")) << cells[i] << " " << input(cells[i]);
+  }
+  EXPECT_NEAR(number("B4"), 14.6763315100287, 1e-12);
+  EXPECT_EQ(number("B3"), 1234567);
+}
+
+TEST_F(Wk3, LabelsNamesWidthsAndColoursComeBack) {
+  label("A1", R"(C:\DOS)");
+  label("A2", "right");
+  cell_prop_set(sheet, test::range("A2..A2"), attr_kind::justification,
+                {static_cast<int>(cell_justification::right), 0});
+  cell_prop_set(sheet, test::range("A3..J3"), attr_kind::colors, {2, 3});
+  enter({{"J3", "=7"}, {"C1", "=5"}});
+  col_set_width(sheet, 2, 1400);
+  ASSERT_TRUE(range_name_define(sheet, "Total", test::range("C1")));
+  enter("D1", "=Total*2");
+  ASSERT_TRUE(reopen()) << reports();
+  EXPECT_EQ(text("A1"), R"(C:\DOS)");
+  EXPECT_EQ(cell_get_attributes(sheet, at("A2")).justification, cell_justification::right);
+  EXPECT_EQ(cell_get_attributes(sheet, at("E3")).colors.background, 3);
+  EXPECT_EQ(col_get_width(sheet, 2), 1400);
+  EXPECT_EQ(number("D1"), 10);
+  EXPECT_EQ(input("D1"), "=Total*2");
+}
+
+TEST_F(Wk3, SaveNamesTheCompanionAfterTheLastPoint) {
+  EXPECT_EQ(wk3_companion_path("j.doe/sheet"), "j.doe/sheet.fm3");
+  EXPECT_EQ(wk3_companion_path("./a.b.wk3"), "./a.b.fm3");
+}
+
+TEST_F(Wk3, OpensTheSamples) {
+  if (!have("sjs_crlf_r9.wk3")) GTEST_SKIP() << "no samples";
+  for (const char* name : {"sjs_crlf_r9.wk3", "opf_peytrend.wk3"}) {
+    EXPECT_TRUE(open(samples + name)) << name << reports();
+  }
+}
+
+TEST_F(Wk3, OpensEverySampleCutShortOrChanged) {
+  for (const char* name : {"sjs_crlf_r9.wk3", "opf_peytrend.wk3"}) {
+    if (!have(name)) continue;
+    const std::string bytes = test::read_file(samples + name);
+    const std::size_t step = bytes.size() / 60 + 1;
+    for (std::size_t cut = 0; cut < bytes.size(); cut += step) {
+      open(folder.write("cut.wk3", bytes.substr(0, cut)));
+      std::string changed = bytes;
+      changed[cut] = static_cast<char>(changed[cut] ^ 0x5A);
+      open(folder.write("changed.wk3", changed));
+    }
+  }
+  reports();
+}
+
+TEST(Wk3Numbers, ConvertExactly) {
+  EXPECT_EQ(wk3_small_number(0x0015), 0.05);
+  EXPECT_EQ(wk3_small_number(0x0014), 10);
+  for (const double value : {0.1, -1234567.0, 1e-300, 6.02e23, 0.35}) {
+    byte_writer out;
+    wk3_write_extended(out, value);
+    byte_reader in{out.view()};
+    EXPECT_EQ(wk3_read_extended(in), value);
+  }
+}
+
+TEST(Wk3Code, DecodesWithOurGrouping) {
+  const struct {
+    std::vector<std::uint8_t> code;
+    const char* text;
+  } cases[] = {
+      {{5, 4, 0, 14, 5, 4, 0, 19, 3}, "(-2)^2"},
+      {{5, 4, 0, 5, 6, 0, 5, 4, 0, 19, 19, 3}, "2^(3^2)"},
+      {{5, 4, 0, 5, 2, 0, 14, 19, 3}, "2^(-1)"},
+      {{1, 3, 0, 0, 0, 0, 5, 4, 0, 5, 2, 0, 56, 3}, "@PMT(A1,2,1)"},
+      {{5, 0x96, 0x0F, 5, 6, 0, 5, 2, 0, 54, 3}, "@DATE(1995,3,1)"},
+      {{5, 0xBE, 0, 5, 6, 0, 5, 2, 0, 54, 3}, "@DATE(1995,3,1)"},
+  };
+  for (const auto& [code, text] : cases) {
+    const std::optional<std::string> decoded = wk3_formula_text(code, {});
+    ASSERT_TRUE(decoded) << text;
+    EXPECT_EQ(*decoded, text);
+  }
+  EXPECT_FALSE(wk3_formula_text(std::vector<std::uint8_t>{1, 0, 0, 0, 1, 0, 3}, {}));
+}
+
+}  // namespace
