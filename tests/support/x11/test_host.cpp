@@ -113,6 +113,20 @@ unsigned long test_host::find_sheet() {
   return owner;
 }
 
+unsigned long test_host::find_named_sheet() {
+  Window root = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+  unsigned long found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    if (!sheet_name(children[i]).empty()) found = children[i];
+  }
+  XFree(children);
+  return found;
+}
+
 std::string test_host::sheet_name(unsigned long sheet) {
   Atom type = None;
   int format = 0;

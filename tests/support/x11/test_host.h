@@ -70,6 +70,8 @@ class test_host {
 
   /// The window that owns the connect selection, once one does; 0 if none comes.
   unsigned long find_sheet();
+  /// A sheet's window found by its name property, as a host finds one that does not accept.
+  unsigned long find_named_sheet();
   /// The instance name the sheet's window carries.
   std::string sheet_name(unsigned long sheet);
 
