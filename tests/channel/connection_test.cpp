@@ -168,3 +168,20 @@ TEST_F(Connections, ARefusingSheetStillGrantsAndAcceptsOnRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Connections, RequestsNamingNoLiveWindowTakeNoChannel) {
+  start_accepting();
+  test_host& asker = stranger();
+  const unsigned long sheet = asker.find_sheet();
+  test_host& gone = stranger();
+  const auto gone_window = static_cast<std::uint32_t>(gone.window());
+  gone.destroy_window();
+  for (const std::uint32_t window : {0U, 1U, gone_window}) {
+    asker.send_to(sheet, 0, host_message{6}.u32(4, window).u8(8, 2).u8(9, 'x'));
+  }
+  EXPECT_EQ(asker.connect("real").channel, 1);
+}
+
+}  // namespace

@@ -74,6 +74,16 @@ TEST_F(Dispatch, AHostIsServedWhileItsFunctionIsAwaited) {
   EXPECT_EQ(sent_codes(), expected);
 }
 
+TEST_F(Dispatch, AHostMayReplaceTheCallingCellWhileItIsAsked) {
+  file(std::move(con_outgoing{con_op::fn_install}.put_u32(4, 5).add_text("LATE")));
+  con_outgoing replace{con_op::put_formula};
+  queue(replace.put_u16(4, 1).put_u16(6, 1).add_text("=5"));
+  queue(std::move(con_outgoing{con_op::arg_v}.put_u8(13, 3).put_double(4, 42)));
+  enter("B1", "=@LATE(1)+@LATE(2)");
+  EXPECT_EQ(input("B1"), "=5");
+  EXPECT_EQ(number("B1"), 5.0);
+}
+
 TEST_F(Dispatch, AConCloseInsideAWaitEndsItAsLost) {
   file(std::move(con_outgoing{con_op::fn_install}.put_u32(4, 5).add_text("LATE")));
   queue(con_outgoing{con_op::con_close});
