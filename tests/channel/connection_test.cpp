@@ -185,3 +185,23 @@ TEST_F(Connections, RequestsNamingNoLiveWindowTakeNoChannel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Connections, TheTraceNamesEveryMessage) {
+  auto& norvu = start({"-connect", "a"}, {"NORV_TRACE=1"});
+  test_host& host = connect("tracer");
+  host.get_val(1, 0);
+  host.send(host_message{112});
+  host.barrier();
+  EXPECT_EQ(norvu.process().output(),
+            "norv: processing op=ConReq on channel 0\n"
+            "norv: sending op=ConGrant on channel 1\n"
+            "norv: processing op=GetVal on channel 1\n"
+            "norv: sending op=ReturnVal on channel 1\n"
+            "norv: processing op=? on channel 1\n"
+            "norv: processing op=GetExtent on channel 1\n"
+            "norv: sending op=RangeAck on channel 1\n");
+}
+
+}  // namespace
