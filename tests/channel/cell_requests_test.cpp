@@ -73,7 +73,6 @@ TEST_F(CellRequests, SparseReadsGoColumnByColumnInBatches) {
 
   const auto ask_from = [&](int row, int col) {
     host.send(host_message{get_sparse}.range(4, 1, 0, 100, 2).u16(12, row).u16(14, col));
-    std::vector<host_message> packets;
     const std::optional<host_message> answer = host.receive();
     EXPECT_TRUE(answer.has_value());
     return answer.value_or(host_message{});
@@ -82,10 +81,9 @@ TEST_F(CellRequests, SparseReadsGoColumnByColumnInBatches) {
   ASSERT_EQ(first.size(), 255);
   EXPECT_EQ(first.code(), 93);
   EXPECT_EQ(first.f64(at(101, 8)), 1001.0);  // the second column comes after the first
-  const host_message& last = first;
-  EXPECT_EQ(last.u16(at(255, 4)), 55U);
-  EXPECT_EQ(last.u16(at(255, 6)), 2U);
-  EXPECT_EQ(last.u8(at(255, 16)), 1U);
+  EXPECT_EQ(first.u16(at(255, 4)), 55U);
+  EXPECT_EQ(first.u16(at(255, 6)), 2U);
+  EXPECT_EQ(first.u8(at(255, 16)), 1U);
 
   const host_message rest = ask_from(56, 2);
   EXPECT_EQ(rest.size(), 45);
