@@ -168,6 +168,7 @@ TEST_F(CellRequests, ExpressionsAndFormattedValues) {
   EXPECT_EQ(joined.u8(12), 2U);
   EXPECT_EQ(joined.text_from(2), "xy");
   EXPECT_EQ(host.ask(host_message{eval_expr}.text("1+")).u8(12), 0U);
+  EXPECT_EQ(host.ask(host_message{eval_expr}.text("A1")).u8(12), 0U);  // a reference, no value
   EXPECT_EQ(host.get_val(1, 0).f64(4), 21.0);
 
   host.send(host_message{put_fmt_val}.u16(4, 2).u16(6, 0).f64(8, 0.5).u8(17, '%').u8(18, 1));
