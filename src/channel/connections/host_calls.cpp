@@ -114,7 +114,7 @@ host_answer con_call_ext_function(std::string_view name, ext_function_binding bi
   call.put_u32(4, binding.handler)
       .put_u16(8, static_cast<std::uint16_t>(at.row))
       .put_u16(10, static_cast<std::uint16_t>(at.col))
-      .put_u8(12, call_flags(con_channel(channel).sheet))
+      .put_u8(12, call_flags(eval_get_sheet()))
       .put_u8(13, args.size())
       .put_u32(14, binding.host_word);
   for (const eval_value& arg : args) add_arg(call, arg);
