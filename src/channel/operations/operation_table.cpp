@@ -1,0 +1,163 @@
+#include "channel/operations/operation_table.h"
+
+#include <array>
+
+#include "channel/menus/menu_ops.h"
+#include "channel/operations/attribute_ops.h"
+#include "channel/operations/call_ops.h"
+#include "channel/operations/cell_ops.h"
+#include "channel/operations/channel_ops.h"
+#include "channel/operations/graph_ops.h"
+#include "channel/operations/settings_ops.h"
+#include "channel/operations/sheet_ops.h"
+#include "channel/operations/view_ops.h"
+#include "channel/operations/watch_ops.h"
+
+namespace {
+
+// clang-format off
+constexpr std::array<con_operation, con_op_count> operations{{
+    {con_op::arg_v, "ArgV", nullptr},
+    {con_op::button_ack, "ButtonAck", nullptr},  // sent by the sheet
+    {con_op::button_create, "ButtonCreate", nullptr},
+    {con_op::button_delete, "ButtonDelete", nullptr},
+    {con_op::con_close, "ConClose", con_serve_con_close},
+    {con_op::con_grant, "ConGrant", nullptr},  // sent by the sheet
+    {con_op::con_req, "ConReq", con_serve_con_req},
+    {con_op::create_name, "CreateName", con_serve_create_name},
+    {con_op::delete_name, "DeleteName", con_serve_delete_name},
+    {con_op::dialog_ack, "DialogAck", nullptr},  // sent by the sheet
+    {con_op::eval_expr, "EvalExpr", con_serve_eval_expr},
+    {con_op::evaluate_cell, "EvaluateCell", con_serve_evaluate_cell},
+    {con_op::ext_function, "ExtFunction", nullptr},  // sent by the sheet
+    {con_op::find_label, "FindLabel", con_serve_find_label},
+    {con_op::fn_install, "FnInstall", con_serve_fn_install},
+    {con_op::get_extent, "GetExtent", con_serve_get_extent},
+    {con_op::get_formula, "GetFormula", con_serve_get_formula},
+    {con_op::get_loc, "GetLoc", nullptr},
+    {con_op::get_number, "GetNumber", con_serve_get_number},
+    {con_op::get_range, "GetRange", nullptr},
+    {con_op::get_select, "GetSelect", nullptr},
+    {con_op::get_string, "GetString", con_serve_get_string},
+    {con_op::get_val, "GetVal", con_serve_get_val},
+    {con_op::go_to, "GoTo", nullptr},
+    {con_op::menu_ack, "MenuAck", nullptr},  // sent by the sheet
+    {con_op::menu_create, "MenuCreate", nullptr},
+    {con_op::menu_delete, "MenuDelete", nullptr},
+    {con_op::move_to, "MoveTo", nullptr},
+    {con_op::push_button, "PushButton", nullptr},  // sent by the sheet
+    {con_op::put_formula, "PutFormula", con_serve_put_formula},
+    {con_op::put_msg, "PutMsg", nullptr},
+    {con_op::put_str, "PutStr", con_serve_put_str},
+    {con_op::put_tagged, "PutTagged", con_serve_put_tagged},
+    {con_op::put_val, "PutVal", con_serve_put_val},
+    {con_op::range_ack, "RangeAck", nullptr},  // sent by the sheet
+    {con_op::recalc, "Recalc", nullptr},
+    {con_op::remote_dialog, "RemoteDialog", nullptr},
+    {con_op::resolve_name, "ResolveName", con_serve_resolve_name},
+    {con_op::return_val, "ReturnVal", nullptr},  // sent by the sheet
+    {con_op::scroll_range, "ScrollRange", nullptr},
+    {con_op::str, "Str", nullptr},
+    {con_op::user_lock, "UserLock", con_serve_user_lock},
+    {con_op::put_fmt_val, "PutFmtVal", con_serve_put_fmt_val},
+    {con_op::norv_read_file, "NorvReadFile", nullptr},
+    {con_op::norv_write_file, "NorvWriteFile", nullptr},
+    {con_op::eval_cell_constraint, "EvalCellConstraint", con_serve_eval_cell_constraint},
+    {con_op::recalc_constraints, "RecalcConstraints", con_serve_recalc_constraints},
+    {con_op::inquire_con, "InquireCon", con_serve_inquire_con},
+    {con_op::norv_msg, "NorvMsg", con_serve_norv_msg},
+    {con_op::sheet_defs, "SheetDefs", nullptr},
+    {con_op::cell_defs, "CellDefs", nullptr},
+    {con_op::ps_defs, "PSDefs", nullptr},
+    {con_op::import_cells, "Import", nullptr},
+    {con_op::export_cells, "Export", nullptr},
+    {con_op::copy_formulas, "CopyFormulas", nullptr},
+    {con_op::copy_values, "CopyValues", nullptr},
+    {con_op::erase_range, "EraseRange", nullptr},
+    {con_op::move_range, "MoveRange", nullptr},
+    {con_op::acc_con, "AccCon", con_serve_acc_con},
+    {con_op::insert_rows, "InsertRows", nullptr},
+    {con_op::insert_cols, "InsertCols", nullptr},
+    {con_op::delete_rows, "DeleteRows", nullptr},
+    {con_op::delete_cols, "DeleteCols", nullptr},
+    {con_op::clear_sheet, "ClearSheet", nullptr},
+    {con_op::set_format, "SetFormat", nullptr},
+    {con_op::set_font, "SetFont", nullptr},
+    {con_op::print_defs, "PrintDefs", nullptr},
+    {con_op::print, "Print", nullptr},
+    {con_op::set_protect, "SetProtect", nullptr},
+    {con_op::set_titles, "SetTitles", nullptr},
+    {con_op::clear_titles, "ClearTitles", nullptr},
+    {con_op::sort, "Sort", nullptr},
+    {con_op::goal_seek, "GoalSeek", nullptr},
+    {con_op::gs_ack, "GSAck", nullptr},  // sent by the sheet
+    {con_op::find, "Find", nullptr},
+    {con_op::extract, "Extract", nullptr},
+    {con_op::mgr_notify, "MgrNotify", nullptr},  // sent by the sheet
+    {con_op::mgr_con, "MgrCon", con_serve_mgr_con},
+    {con_op::g_gen_char, "GGenChar", nullptr},
+    {con_op::g_axis_char, "GAxisChar", nullptr},
+    {con_op::g_data_char, "GDataChar", nullptr},
+    {con_op::g_rotate, "GRotate", nullptr},
+    {con_op::g_geometry, "GGeometry", nullptr},
+    {con_op::g_redraw, "GRedraw", nullptr},
+    {con_op::g_name, "GName", nullptr},
+    {con_op::g_duplicate, "GDuplicate", nullptr},
+    {con_op::g_delete, "GDelete", nullptr},
+    {con_op::g_print, "GPrint", nullptr},
+    {con_op::g_cancel, "GCancel", nullptr},
+    {con_op::g_display, "GDisplay", nullptr},
+    {con_op::g_new, "GNew", nullptr},
+    {con_op::g_return, "GReturn", nullptr},  // sent by the sheet
+    {con_op::get_sparse, "GetSparse", con_serve_get_sparse},
+    {con_op::return_sparse, "ReturnSparse", nullptr},  // sent by the sheet
+    {con_op::col_width, "ColWidth", nullptr},
+    {con_op::button_sensitivity, "ButtonSensitivity", nullptr},
+    {con_op::menu_sensitivity, "MenuSensitivity", nullptr},
+    {con_op::button_label, "ButtonLabel", nullptr},
+    {con_op::menu_label, "MenuLabel", nullptr},
+    {con_op::g_window, "GWindow", nullptr},
+    {con_op::rem_dialog_ne, "RemDialogNE", nullptr},
+    {con_op::top_window, "TopWindow", nullptr},
+    {con_op::imp_char, "ImpChar", nullptr},
+    {con_op::page_break, "PageBreak", nullptr},
+    {con_op::action_notify, "ActionNotify", con_serve_action_notify},
+    {con_op::return_eval, "ReturnEval", nullptr},  // sent by the sheet
+    {con_op::client_call_back, "ClientCallBack", nullptr},
+    {con_op::put_tagged_str, "PutTaggedStr", con_serve_put_tagged_str},
+    {con_op::range_attr, "RangeAttr", nullptr},
+    {con_op::set_button_accel, "SetButtonAccel", nullptr},
+    {con_op::v3_g_data_char, "V3GDataChar", nullptr},
+    {con_op::g_edit, "GEdit", nullptr},
+    {con_op::unused_112, "?", nullptr},
+    {con_op::rng_action_notify, "RngActionNotify", con_serve_rng_action_notify},
+    {con_op::row_height, "RowHeight", nullptr},
+    {con_op::norv_quit, "NorvQuit", nullptr},
+    {con_op::button_modify, "ButtonModify", nullptr},
+    {con_op::menu_modify, "MenuModify", nullptr},
+    {con_op::button_state, "ButtonState", nullptr},
+    {con_op::menu_state, "MenuState", nullptr},
+    {con_op::sep_create, "SepCreate", nullptr},
+    {con_op::v3_cell_defs, "V3CellDefs", nullptr},
+    {con_op::v3_sheet_defs, "V3SheetDefs", nullptr},
+    {con_op::recalc_opt, "RecalcOpt", nullptr},
+    {con_op::color_val, "ColorVal", nullptr},
+    {con_op::set_nv_cursor, "SetNVCursor", nullptr},
+    {con_op::misc_opts, "MiscOpts", nullptr},
+    {con_op::win_title, "WinTitle", nullptr},
+}};
+// clang-format on
+
+constexpr bool in_code_order() {
+  for (int code = 0; code < con_op_count; ++code) {
+    if (con_code(operations[static_cast<std::size_t>(code)].code) != code) return false;
+  }
+  return true;
+}
+static_assert(in_code_order(), "row i of the table is code i");
+
+}  // namespace
+
+const con_operation& con_operation_of(std::uint8_t code) {
+  return operations[code < con_op_count ? code : con_code(con_op::unused_112)];
+}
