@@ -1,0 +1,23 @@
+#pragma once
+
+// What the handlers of the sheet, settings, view, attribute and graph requests share.
+
+#include <optional>
+
+#include "channel/operations/replies.h"
+#include "channel/operations/request.h"
+#include "ui/window/window_controls.h"
+
+struct sheet_window;
+
+/// The window that shows the request's sheet; null when there is none.
+sheet_window* op_window(const con_request& request);
+
+/// The hourglass on the sheet's window, if it has one, for as long as it lives.
+class [[nodiscard]] op_busy {
+ public:
+  explicit op_busy(const con_request& request);
+
+ private:
+  std::optional<busy_scope> busy_;
+};
