@@ -4,4 +4,3 @@
 
 void host_menus_free_channel(int /*channel*/) {}
 void remote_menus_restore_channel(int /*channel*/) {}
-void con_recount_cursor(sheet_id /*sheet*/) {}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "channel/operations/op_support.h"
+#include "channel/operations/op_x_trap.h"
 #include "channel/operations/settings_ops.h"
 #include "engine/sheet/attributes.h"
 #include "ui/settings/sheet_colors.h"
@@ -24,36 +25,6 @@ struct color_entry {
 
 /// Where the two entries of a data packet lie, by form: slot, then the value.
 constexpr std::size_t entry_start[2][2] = {{4, 9}, {4, 11}};
-
-/// Records the X errors of the requests made while it lives; a host's pixel may name nothing.
-class x_error_trap {
- public:
-  explicit x_error_trap(Display* display)
-      : display_{display}, former_{(XSync(display, False), XSetErrorHandler(record))} {
-    failed_ = false;
-  }
-  ~x_error_trap() {
-    XSync(display_, False);
-    XSetErrorHandler(former_);
-  }
-  x_error_trap(const x_error_trap&) = delete;
-  x_error_trap& operator=(const x_error_trap&) = delete;
-
-  bool failed() {
-    XSync(display_, False);
-    return failed_;
-  }
-
- private:
-  static int record(Display*, XErrorEvent*) {
-    failed_ = true;
-    return 0;
-  }
-
-  static inline bool failed_ = false;
-  Display* display_;
-  XErrorHandler former_;
-};
 
 Colormap default_colormap() {
   return DefaultColormapOfScreen(top_screen());
