@@ -30,6 +30,8 @@ struct channel_rec {
   /// User input stays blocked while a host holds its channel busy.
   bool busy = false;
   sheet_id sheet{1};
+  /// Raised by every close, so that a wait knows its connection has ended.
+  std::uint32_t generation = 0;
 
   bool open() const { return window != 0; }
 };
@@ -46,6 +48,8 @@ struct channel_table {
   bool trace = false;
   /// The channel whose GetRange waits for the user's pick; 0 for none.
   int pending_pick = 0;
+  /// Key and pointer events are dropped.
+  bool input_blocked = false;
 };
 
 /// The one table of the process.
