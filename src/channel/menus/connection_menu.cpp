@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "channel/connections/connections.h"
+#include "channel/connections/hooks.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
 #include "ui/window/view.h"
@@ -21,28 +23,29 @@ constexpr std::array<mode_item, 3> mode_items = {{
     {"connectLockB", "Connections Locked"},
 }};
 
+/// The window whose menu bar has the menu; there is one in a run.
+sheet_window* menu_window = nullptr;
+
 }  // namespace
 
-menu_record conmenu_create(sheet_window& window, std::function<void(con_mode)> set_mode) {
-  const auto choose = [set_mode](con_mode mode) { return [set_mode, mode] { set_mode(mode); }; };
+menu_record conmenu_create(sheet_window& window) {
+  menu_window = &window;
   return menu_create(window.widgets.menu_bar, "connect",
-                     {{"connectAcceptB", choose(con_mode::accepting)},
-                      {"connectRefuseB", choose(con_mode::refusing)},
-                      {"connectLockB", choose(con_mode::locked)},
+                     {{"connectAcceptB", con_accept_connections},
+                      {"connectRefuseB", con_refuse_connections},
+                      {"connectLockB", con_lock_connections},
                       menu_separator(),
                       {"connectListB", [&window] {
                          XtManageChild(window.widgets.connection_dialog);
                        }}});
 }
 
-void conmenu_show_mode(sheet_id sheet, int mode) {
-  const sheet_window* window = window_of_sheet(sheet);
-  if (window == nullptr || !window->has_menus() || mode < 0 || mode >= std::ssize(mode_items)) {
-    return;
-  }
+void conmenu_show_mode(con_mode mode) {
+  const auto index = static_cast<std::size_t>(mode);
+  if (menu_window == nullptr || !menu_window->has_menus() || index >= mode_items.size()) return;
   for (std::size_t each = 0; each < mode_items.size(); ++each) {
-    Widget item = menu_find_item(window->menus.connect, mode_items[each].button);
-    if (item != nullptr) set_sensitive(item, each != static_cast<std::size_t>(mode));
+    Widget item = menu_find_item(menu_window->menus.connect, mode_items[each].button);
+    if (item != nullptr) set_sensitive(item, each != index);
   }
-  view_message(sheet, mode_items[static_cast<std::size_t>(mode)].message);
+  view_message(menu_window->sheet, mode_items[index].message);
 }

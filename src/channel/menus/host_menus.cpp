@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "channel/connections/channel_table.h"
+#include "channel/connections/connections.h"
+#include "channel/connections/hooks.h"
 #include "channel/connections/send.h"
 #include "ui/toolkit/callback.h"
 #include "ui/toolkit/menu.h"
@@ -83,6 +85,7 @@ void host_send_push_button(const host_report& report) {
   message.put_u32(con_at(1, 4), report.tag1).put_u32(con_at(1, 8), report.tag2);
   if (!con_send_or_warn(report.channel, message)) return;
   con_channel(report.channel).busy = true;
+  con_update_input_block();
 }
 
 host_handle host_menu_create(sheet_window& window, int channel, const std::string& label) {

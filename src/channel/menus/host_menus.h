@@ -49,5 +49,3 @@ void host_button_delete(host_handle menu, host_handle button);
 /// Null when the menu or the button is not there.
 Widget host_button_widget(host_handle menu, host_handle button);
 
-/// Deletes the channel's menus and buttons; sheet menus that it took over only lose their handle.
-void host_menus_free_channel(int channel);

@@ -1,6 +1,6 @@
 #include "channel/menus/menu_ops.h"
 
-#include "channel/connections/close_hooks.h"
+#include "channel/connections/hooks.h"
 #include "channel/menus/host_menus.h"
 #include "channel/menus/remote_dialog.h"
 #include "channel/menus/remote_items.h"

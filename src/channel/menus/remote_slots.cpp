@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "channel/connections/hooks.h"
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
 

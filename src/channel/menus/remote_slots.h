@@ -69,8 +69,6 @@ remote_menu_slot* remote_slot_if_built(int slot);
 /// The slots built so far.
 std::vector<remote_menu_slot*> remote_built_slots();
 
-/// Forgets every slot; called once at start-up.
-void remote_menus_reset();
 
 // Looks of a button.
 remote_item_looks remote_read_looks(Widget widget);

@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "channel/connections/channel_table.h"
-#include "channel/connections/close_hooks.h"
+#include "channel/connections/connections.h"
+#include "channel/connections/hooks.h"
 #include "channel/connections/send.h"
 #include "channel/connections/transport.h"
 #include "channel/operations/op_support.h"
 #include "channel/operations/op_x_trap.h"
 #include "channel/operations/sheet_ops.h"
 #include "engine/sheet/sheet.h"
-#include "ui/entry/edit_line.h"
 #include "ui/entry/pending.h"
 #include "ui/file/file_commands.h"
 #include "ui/grid/motion.h"
@@ -77,6 +77,8 @@ void con_serve_get_range(con_request& request) {
     return con_reply_range(request, {}, 0);
   }
   table.pending_pick = request.channel;
+  // The user picks even while a host holds the sheet.
+  table.input_blocked = false;
 }
 
 void con_send_range_ack(std::optional<packed_range> picked) {
@@ -87,15 +89,7 @@ void con_send_range_ack(std::optional<packed_range> picked) {
   if (picked) reply.put_range(con_at(1, 4), *picked);
   reply.put_u8(con_at(1, 13), picked ? 1 : 0);
   con_send(channel, reply);
-}
-
-void con_cancel_pick(int channel) {
-  if (con_table().pending_pick != channel) return;
-  sheet_window* window = window_of_sheet(con_channel(channel).sheet);
-  if (window != nullptr && window->interaction.mode == edit_mode::host_pick) {
-    edit_cancel(*window);
-  }
-  con_table().pending_pick = 0;
+  con_update_input_block();
 }
 
 void con_serve_set_titles(con_request& request) {

@@ -26,8 +26,3 @@ void con_serve_set_nv_cursor(con_request& request);
 /// pending or the window is busy with something else.
 void con_serve_get_range(con_request& request);
 
-/// Answers the pending GetRange with the user's range, or as cancelled.
-void con_send_range_ack(std::optional<packed_range> picked);
-
-/// Ends the pick that a closing channel waits for.
-void con_cancel_pick(int channel);
