@@ -45,7 +45,8 @@ TEST_F(GraphsAndViews, ChangesAGraphInTheCodesOfVersionTwo) {
   EXPECT_EQ(general.text_from(2), "Sales");
   EXPECT_EQ(host->ask(host_message{g_gen_char}.u8(4, 101)).u8(4), 0U);
 
-  const host_message axis = host->ask(host_message{g_axis_char}.u8(4, 1).u8(5, 3).u16(6, 4).u16(9, 7));
+  const host_message axis =
+      host->ask(host_message{g_axis_char}.u8(4, 1).u8(5, 3).u16(6, 4).u16(9, 7));
   EXPECT_EQ(axis.u8(4), 0U);
 
   host->put_val(1, 0, 1);

@@ -31,8 +31,8 @@ class host_fixture : public x_fixture {
 };
 
 /// Four u16, without the flags byte that `host_message::range` adds.
-inline host_message& block(host_message& message, std::size_t offset, int first_row,
-                           int first_col, int last_row, int last_col) {
+inline host_message& block(host_message& message, std::size_t offset, int first_row, int first_col,
+                           int last_row, int last_col) {
   return message.u16(offset, first_row)
       .u16(offset + 2, first_col)
       .u16(offset + 4, last_row)

@@ -30,14 +30,13 @@ sheet_window* menu_window = nullptr;
 
 menu_record conmenu_create(sheet_window& window) {
   menu_window = &window;
-  return menu_create(window.widgets.menu_bar, "connect",
-                     {{"connectAcceptB", con_accept_connections},
-                      {"connectRefuseB", con_refuse_connections},
-                      {"connectLockB", con_lock_connections},
-                      menu_separator(),
-                      {"connectListB", [&window] {
-                         XtManageChild(window.widgets.connection_dialog);
-                       }}});
+  return menu_create(
+      window.widgets.menu_bar, "connect",
+      {{"connectAcceptB", con_accept_connections},
+       {"connectRefuseB", con_refuse_connections},
+       {"connectLockB", con_lock_connections},
+       menu_separator(),
+       {"connectListB", [&window] { XtManageChild(window.widgets.connection_dialog); }}});
 }
 
 void conmenu_show_mode(con_mode mode) {

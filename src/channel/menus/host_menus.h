@@ -48,4 +48,3 @@ host_handle host_button_create(host_handle menu, const host_report& report,
 void host_button_delete(host_handle menu, host_handle button);
 /// Null when the menu or the button is not there.
 Widget host_button_widget(host_handle menu, host_handle button);
-

@@ -68,9 +68,9 @@ void show_dialog(con_request& request, bool echo) {
 
 void con_serve_menu_create(con_request& request) {
   sheet_window* window = window_of(request);
-  const host_handle menu =
-      window != nullptr ? host_menu_create(*window, request.channel, packet_text(request.message, 1))
-                        : 0;
+  const host_handle menu = window != nullptr ? host_menu_create(*window, request.channel,
+                                                                packet_text(request.message, 1))
+                                             : 0;
   reply_handle(request, con_op::menu_ack, menu);
 }
 
@@ -137,7 +137,9 @@ void con_serve_button_modify(con_request& request) {
   if (mode == 0 || mode == 1) {
     result = 0;
     if (window != nullptr && mode == 0) {
-      const auto cut = [&](int skip) { return nth_text(message, 2, skip).substr(0, longest_modify_text); };
+      const auto cut = [&](int skip) {
+        return nth_text(message, 2, skip).substr(0, longest_modify_text);
+      };
       const remote_item_change change{cut(0), cut(1), cut(2),
                                       static_cast<KeySym>(message.u32(con_at(1, 7)))};
       result = remote_button_modify(*window, report_of(request, 11), slot, entry, change);
@@ -155,8 +157,7 @@ void con_serve_menu_modify(con_request& request) {
   sheet_window* window = window_of(request);
   host_handle answer = 0;
   if (window != nullptr && (mode == 0 || mode == 1)) {
-    answer = remote_menu_modify(*window, request.channel, slot, mode == 0,
-                                packet_text(message, 2),
+    answer = remote_menu_modify(*window, request.channel, slot, mode == 0, packet_text(message, 2),
                                 static_cast<KeySym>(message.u32(con_at(1, 6))));
   } else if (window != nullptr && mode == 2) {
     answer = remote_menu_restore(*window, request.channel, slot) ? 1 : 0;
@@ -176,9 +177,9 @@ void con_serve_button_state(con_request& request) {
 void con_serve_menu_state(con_request& request) {
   const con_message& message = request.message;
   sheet_window* window = window_of(request);
-  const bool done = window != nullptr && remote_menu_state(*window, request.channel,
-                                                           message.u8(con_at(1, 4)),
-                                                           message.u8(con_at(1, 5)) != 0);
+  const bool done =
+      window != nullptr && remote_menu_state(*window, request.channel, message.u8(con_at(1, 4)),
+                                             message.u8(con_at(1, 5)) != 0);
   con_reply_result(request, done ? 1 : 0);
 }
 

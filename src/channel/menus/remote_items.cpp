@@ -30,7 +30,8 @@ void drop_report(remote_menu_item& item) {
 /// The slot's entries that whole-menu operations reach.
 template <class Visit>
 void for_each_counted(remote_menu_slot& slot, Visit visit) {
-  for (int index = 0; index < slot.count; ++index) visit(slot.entries[static_cast<std::size_t>(index)]);
+  for (int index = 0; index < slot.count; ++index)
+    visit(slot.entries[static_cast<std::size_t>(index)]);
 }
 
 void hide(remote_menu_slot& slot, int channel, bool whole) {
@@ -117,7 +118,8 @@ bool remote_item_restore(remote_menu_item& item, int channel) {
 bool remote_button_restore(sheet_window& window, int channel, int slot, int entry) {
   remote_menu_slot* record = remote_slot(window, slot);
   remote_menu_item* item = remote_item(window, slot, entry);
-  if (record == nullptr || item == nullptr || entry >= record->count || item->separator) return false;
+  if (record == nullptr || item == nullptr || entry >= record->count || item->separator)
+    return false;
   return remote_item_restore(*item, channel);
 }
 

@@ -29,8 +29,8 @@ std::vector<std::string_view> references(int slot, int first, int last) {
   static std::vector<std::unique_ptr<std::string>> texts;
   std::vector<std::string_view> result;
   for (int entry = first; entry <= last; ++entry) {
-    texts.push_back(std::make_unique<std::string>("@" + std::to_string(slot) + ":" +
-                                                  std::to_string(entry)));
+    texts.push_back(
+        std::make_unique<std::string>("@" + std::to_string(slot) + ":" + std::to_string(entry)));
     result.push_back(*texts.back());
   }
   return result;
@@ -44,51 +44,84 @@ std::vector<std::string_view> join(std::initializer_list<std::vector<std::string
 
 const std::array<slot_spec, remote_slot_count>& slot_specs() {
   static const std::array<slot_spec, remote_slot_count> specs = {{
-      {"file", -1, {"newB", "openB", "importB", "saveB", "saveAsB", "exportB", "printB",
-                    "printAsB", "closeB", "quitB", "-importB", "-exportB", "-printAsB"}, 13},
+      {"file",
+       -1,
+       {"newB", "openB", "importB", "saveB", "saveAsB", "exportB", "printB", "printAsB", "closeB",
+        "quitB", "-importB", "-exportB", "-printAsB"},
+       13},
       {"edit", -1,
        join({{"undoB", "editCellB", "selectAllB", "selectB", "reselectB", "nrB", "moveB"},
-             references(10, 0, 1), {"eraseB"}, references(11, 0, 3), references(12, 0, 3),
+             references(10, 0, 1),
+             {"eraseB"},
+             references(11, 0, 3),
+             references(12, 0, 3),
              {">copy", ">insert", ">delete", "-undoB", "-editCellB", "-reselectB", "-nrB"}}),
        25},
       {"search", -1, {"findB", "findNextB", "findPrevB"}, 3},
-      {"view", -1, {"topB", "bottomB", "gotoB", "setTitlesB", "clearTitlesB", "newViewB", "-gotoB",
-                    "-clearTitlesB"}, 8},
+      {"view",
+       -1,
+       {"topB", "bottomB", "gotoB", "setTitlesB", "clearTitlesB", "newViewB", "-gotoB",
+        "-clearTitlesB"},
+       8},
       {"format", -1,
-       join({references(13, 0, 2), references(14, 0, 2), {"cellFormatB"}, references(15, 0, 15),
-             references(16, 0, 4), references(17, 0, 6), references(18, 0, 3),
-             references(19, 0, 4), references(20, 0, 2),
-             {"cellColorB", ">columnWidth", ">rowHeight", ">fontFamily", ">fontStyle",
-              ">fontSize", ">underline", ">just", ">wrap", "+cellFormatB", "-cellFormatB"},
-             references(15, 16, 16), references(16, 5, 5), references(17, 7, 7), {"-underlineB"},
-             references(19, 5, 5), {"+cellColorB"}}),
+       join({references(13, 0, 2),
+             references(14, 0, 2),
+             {"cellFormatB"},
+             references(15, 0, 15),
+             references(16, 0, 4),
+             references(17, 0, 6),
+             references(18, 0, 3),
+             references(19, 0, 4),
+             references(20, 0, 2),
+             {"cellColorB", ">columnWidth", ">rowHeight", ">fontFamily", ">fontStyle", ">fontSize",
+              ">underline", ">just", ">wrap", "+cellFormatB", "-cellFormatB"},
+             references(15, 16, 16),
+             references(16, 5, 5),
+             references(17, 7, 7),
+             {"-underlineB"},
+             references(19, 5, 5),
+             {"+cellColorB"}}),
        48},
-      {"tool", -1, join({{"recalcB"}, references(21, 0, 2),
-                         {"goalB", "sortB", "extractB", ">protect", "+goalB"}}), 9},
-      {"options", -1, {"cellDefaultsB", "sheetDefaultsB", "prtPagOptsB", "prtPrtOptsB",
-                       "impOptsB", "copyOptsB", "recalcOptsB", "highlightOptsB", "qgraphOptsB"}, 9},
-      {"graph", -1, join({references(22, 0, 12), {"gmEditB", "gmViewB", "gmInsertB", "gmDeleteB",
-                                                  ">newGraph"}}), 17},
-      {"connect", -1, {"connectAcceptB", "connectRefuseB", "connectLockB", "connectListB",
-                       "-connectLockB"}, 5},
+      {"tool", -1,
+       join({{"recalcB"},
+             references(21, 0, 2),
+             {"goalB", "sortB", "extractB", ">protect", "+goalB"}}),
+       9},
+      {"options",
+       -1,
+       {"cellDefaultsB", "sheetDefaultsB", "prtPagOptsB", "prtPrtOptsB", "impOptsB", "copyOptsB",
+        "recalcOptsB", "highlightOptsB", "qgraphOptsB"},
+       9},
+      {"graph", -1,
+       join({references(22, 0, 12), {"gmEditB", "gmViewB", "gmInsertB", "gmDeleteB", ">newGraph"}}),
+       17},
+      {"connect",
+       -1,
+       {"connectAcceptB", "connectRefuseB", "connectLockB", "connectListB", "-connectLockB"},
+       5},
       {"help", -1, {"aboutB", "ovB"}, 2},
       {"copy", 1, {"copyFormulaB", "copyValueB"}, 2},
       {"insert", 1, {"insertRowB", "insertColB", "vertPageBreakB", "horPageBreakB"}, 4},
       {"delete", 1, {"deleteRowB", "deleteColB", "deleteVirPageBreakB", "deleteHorPageBreakB"}, 4},
       {"columnWidth", 4, {"columnWidthDefB", "columnWidthSnapB", "columnWidthDialB"}, 3},
       {"rowHeight", 4, {"rowHeightDefB", "rowHeightSnapB", "rowHeightDialB"}, 3},
-      {"fontFamily", 4, {"defaultB", "courierB", "timesB", "helveticaB", "souvenirB", "lubalinB",
-                         "schoolbookB", "avantgardeB", "symbolB", "userFont1B", "userFont2B",
-                         "userFont3B", "userFont4B", "userFont5B", "userFont6B", "userFont7B",
-                         "-defaultB"}, 17},
+      {"fontFamily",
+       4,
+       {"defaultB", "courierB", "timesB", "helveticaB", "souvenirB", "lubalinB", "schoolbookB",
+        "avantgardeB", "symbolB", "userFont1B", "userFont2B", "userFont3B", "userFont4B",
+        "userFont5B", "userFont6B", "userFont7B", "-defaultB"},
+       17},
       {"fontStyle", 4, {"defaultB", "normalB", "boldB", "italicB", "boldItalicB", "-defaultB"}, 6},
       {"fontSize", 4, {"defaultB", "8B", "10B", "12B", "14B", "18B", "24B", "-defaultB"}, 8},
       {"underline", 4, {"underlineDefB", "underlineOffB", "underlineOnB", "underlineDoubleB"}, 4},
       {"just", 4, {"defaultB", "autoB", "rightB", "leftB", "centerB", "-defaultB"}, 6},
       {"wrap", 4, {"wrapDefB", "wrapOffB", "wrapOnB"}, 3},
       {"protect", 5, {"protLevel0B", "protLevel1B", "protLevel2B"}, 3},
-      {"newGraph", 7, {"scatB", "lineB", "stacklineB", "barB", "stackbarB", "histB", "pieB",
-                       "surfB", "contB", "polarB", "hiloB", "controlB", "boxB"}, 13},
+      {"newGraph",
+       7,
+       {"scatB", "lineB", "stacklineB", "barB", "stackbarB", "histB", "pieB", "surfB", "contB",
+        "polarB", "hiloB", "controlB", "boxB"},
+       13},
   }};
   return specs;
 }
@@ -138,9 +171,7 @@ remote_menu_item* item_for(Widget widget, bool separator) {
   return item.get();
 }
 
-
-void fill_entry(remote_menu_slot& record, remote_entry& entry,
-                std::string_view spec) {
+void fill_entry(remote_menu_slot& record, remote_entry& entry, std::string_view spec) {
   if (spec.empty()) return;
   const char lead = spec.front();
   const std::string_view rest = spec.substr(1);

@@ -69,7 +69,6 @@ remote_menu_slot* remote_slot_if_built(int slot);
 /// The slots built so far.
 std::vector<remote_menu_slot*> remote_built_slots();
 
-
 // Looks of a button.
 remote_item_looks remote_read_looks(Widget widget);
 void remote_apply_looks(Widget widget, const remote_item_looks& looks);

@@ -36,10 +36,10 @@ struct range_attr_field {
 };
 
 constexpr range_attr_field range_attr_fields[] = {
-    {1, attr_kind::font_family, 1, 15, 0},   {2, attr_kind::font_size, 1, 16, 0},
-    {4, attr_kind::font_style, 1, 17, 0},    {8, attr_kind::colors, 1, 18, 19},
+    {1, attr_kind::font_family, 1, 15, 0},     {2, attr_kind::font_size, 1, 16, 0},
+    {4, attr_kind::font_style, 1, 17, 0},      {8, attr_kind::colors, 1, 18, 19},
     {0x10, attr_kind::justification, 2, 4, 0}, {0x20, attr_kind::protection, 2, 5, 0},
-    {0x40, attr_kind::wrap, 2, 6, 0},        {0x80, attr_kind::underline, 2, 7, 0},
+    {0x40, attr_kind::wrap, 2, 6, 0},          {0x80, attr_kind::underline, 2, 7, 0},
     {0x100, attr_kind::format, 2, 8, 9}};
 
 enum class size_mode { characters = 0, default_size = 1, fit = 2 };
@@ -121,8 +121,9 @@ void con_serve_range_attr(con_request& request) {
     bool applied = false;
     for (const range_attr_field& field : range_attr_fields) {
       if ((mask & field.bit) == 0) continue;
-      const attr_value value{message.u8(con_at(field.packet, field.first)),
-                             field.second != 0 ? message.u8(con_at(field.packet, field.second)) : 0};
+      const attr_value value{
+          message.u8(con_at(field.packet, field.first)),
+          field.second != 0 ? message.u8(con_at(field.packet, field.second)) : 0};
       if (field.kind == attr_kind::colors) {
         // A colour is allocated before a cell can show it.
         if (value.first > 0) resource_color_pixel(value.first);
@@ -136,7 +137,8 @@ void con_serve_range_attr(con_request& request) {
     }
   }
 
-  cell_attrs attrs = range.valid() ? cell_get_attributes(request.sheet, range.first()) : cell_attrs{};
+  cell_attrs attrs =
+      range.valid() ? cell_get_attributes(request.sheet, range.first()) : cell_attrs{};
   if (message.u8(con_at(1, 14)) != 0) attrs = cell_attributes_apply_defaults(request.sheet, attrs);
   con_outgoing reply{con_op::range_attr};
   reply.add_packet();
@@ -165,5 +167,6 @@ void con_serve_row_height(con_request& request) {
 
 void con_serve_page_break(con_request& request) {
   const int row = request.message.i16(con_at(1, 4));
-  if (row >= min_row && row <= max_row) line_set_page_break(request.sheet, sheet_axis::row, row, true);
+  if (row >= min_row && row <= max_row)
+    line_set_page_break(request.sheet, sheet_axis::row, row, true);
 }

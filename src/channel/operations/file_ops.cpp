@@ -40,12 +40,9 @@ std::optional<file_type> worksheet_type(int kind, const std::string& path) {
     case file_kind::wks:
     case file_kind::wk1:
       return file_type_by_extension(path) == file_type::wks ? file_type::wks : file_type::wk1;
-    case file_kind::xls:
-      return file_type::xls;
-    case file_kind::wk3:
-      return file_type::wk3;
-    default:
-      return std::nullopt;
+    case file_kind::xls: return file_type::xls;
+    case file_kind::wk3: return file_type::wk3;
+    default: return std::nullopt;
   }
 }
 
@@ -65,12 +62,9 @@ bool import_kind_file(sheet_id sheet, int kind, const std::string& path, cell_ad
       const auto raw = raw_text_scope(sheet, false);
       return import_cells_file(sheet, path, destination);
     }
-    case file_kind::csv:
-      return import_delimited_file(sheet, path, destination, false);
-    case file_kind::tsv:
-      return import_delimited_file(sheet, path, destination, true);
-    default:
-      return false;
+    case file_kind::csv: return import_delimited_file(sheet, path, destination, false);
+    case file_kind::tsv: return import_delimited_file(sheet, path, destination, true);
+    default: return false;
   }
 }
 
@@ -81,20 +75,13 @@ bool export_kind_file(sheet_id sheet, int kind, const std::string& path, packed_
   }
   if (!range.valid()) return false;
   switch (static_cast<file_kind>(kind)) {
-    case file_kind::text:
-      return export_text_file(sheet, path, range);
-    case file_kind::cells:
-      return export_cells_file(sheet, path, range);
-    case file_kind::csv:
-      return export_csv(sheet, path, range);
-    case file_kind::tsv:
-      return export_tsv(sheet, path, range);
-    case file_kind::latex:
-      return latex_export(sheet, path, range);
-    case file_kind::html:
-      return export_html(sheet, path, range);
-    default:
-      return false;
+    case file_kind::text: return export_text_file(sheet, path, range);
+    case file_kind::cells: return export_cells_file(sheet, path, range);
+    case file_kind::csv: return export_csv(sheet, path, range);
+    case file_kind::tsv: return export_tsv(sheet, path, range);
+    case file_kind::latex: return latex_export(sheet, path, range);
+    case file_kind::html: return export_html(sheet, path, range);
+    default: return false;
   }
 }
 
@@ -139,15 +126,16 @@ void con_serve_write_file(con_request& request) {
 void con_serve_import(con_request& request) {
   const con_message& fields = request.message;
   const cell_address at{fields.i16(con_at(1, 5)), fields.i16(con_at(1, 7))};
-  const bool done = import_kind_file(request.sheet, fields.u8(con_at(1, 4)), con_read_text(fields, 2).text, at);
+  const bool done =
+      import_kind_file(request.sheet, fields.u8(con_at(1, 4)), con_read_text(fields, 2).text, at);
   view_update_scrollbars(request.sheet);
   con_reply_result(request, done ? 1 : 0);
 }
 
 void con_serve_export(con_request& request) {
   const con_message& fields = request.message;
-  const bool done =
-      export_kind_file(request.sheet, fields.u8(con_at(1, 4)), con_read_text(fields, 2).text, odd_range(fields));
+  const bool done = export_kind_file(request.sheet, fields.u8(con_at(1, 4)),
+                                     con_read_text(fields, 2).text, odd_range(fields));
   con_reply_result(request, done ? 1 : 0);
 }
 

@@ -26,17 +26,10 @@ bool has(std::uint32_t mask, std::uint32_t bit) {
 /// The graph's datasets change together with a new kind.
 void adapt_datasets_to_type(graph_def& graph) {
   switch (static_cast<graph_type>(graph.type)) {
-    case graph_type::xy:
-      graph_set_all_datasets_segment_type(graph, graph_segment::line);
-      break;
-    case graph_type::bar:
-      graph_set_all_datasets_segment_type(graph, graph_segment::bar);
-      break;
-    case graph_type::scatter:
-      graph_set_all_datasets_no_line(graph);
-      break;
-    default:
-      return;
+    case graph_type::xy: graph_set_all_datasets_segment_type(graph, graph_segment::line); break;
+    case graph_type::bar: graph_set_all_datasets_segment_type(graph, graph_segment::bar); break;
+    case graph_type::scatter: graph_set_all_datasets_no_line(graph); break;
+    default: return;
   }
   graph_set_all_datasets_hist(graph, 0);
 }
@@ -184,11 +177,13 @@ void con_serve_g_gen_char(con_request& request) {
   con_outgoing reply{con_op::g_gen_char};
   reply.put_u8(con_at(1, 4), graph != nullptr);
   if (graph != nullptr) {
-    reply.put_u8(con_at(1, 7), static_cast<unsigned>(v3_graph_type_to_v2(static_cast<int>(static_cast<graph_type>(graph->type)))));
+    reply.put_u8(con_at(1, 7), static_cast<unsigned>(v3_graph_type_to_v2(
+                                   static_cast<int>(static_cast<graph_type>(graph->type)))));
     reply.put_u8(con_at(1, 8), static_cast<unsigned>(graph->datasets[0].shade_type));
     reply.put_u8(con_at(1, 9), graph->live_redraw);
     reply.put_u8(con_at(1, 10), graph->legend);
-    reply.put_u8(con_at(1, 12), static_cast<unsigned>(v3_font_style_to_v2(graph->title_font.style)));
+    reply.put_u8(con_at(1, 12),
+                 static_cast<unsigned>(v3_font_style_to_v2(graph->title_font.style)));
   }
   reply.add_text(graph != nullptr ? graph->title : std::string{});
   request.reply(reply);
@@ -233,7 +228,8 @@ void con_serve_g_data_char(con_request& request) {
     const bool no_line = shown.line_style == graph_line::none;
     reply.put_u8(con_at(1, 8), static_cast<unsigned>(shown.marker));
     reply.put_u8(con_at(1, 9), static_cast<unsigned>(v3_line_style_to_v2(shown.line_style)));
-    reply.put_u8(con_at(1, 10), static_cast<unsigned>(no_line ? 0 : v3_segment_to_v2(shown.segment_type)));
+    reply.put_u8(con_at(1, 10),
+                 static_cast<unsigned>(no_line ? 0 : v3_segment_to_v2(shown.segment_type)));
     reply.put_u8(con_at(1, 11), static_cast<unsigned>(shown.disabled));
   }
   for (const std::string* text : {&shown.x_range, &shown.y_range, &shown.z_range, &shown.legend}) {
@@ -278,12 +274,16 @@ struct v3_text_field {
   graph_range_member member;
 };
 
-constexpr v3_text_field v3_texts[] = {
-    {1, &graph_dataset::x_range},           {2, &graph_dataset::y_range},
-    {4, &graph_dataset::z_range},           {8, &graph_dataset::min_range},
-    {0x10, &graph_dataset::max_range},      {0x20, &graph_dataset::anno_range},
-    {0x40, &graph_dataset::legend},         {0x2000000, &graph_dataset::med_range},
-    {0x4000000, &graph_dataset::varlo_range}, {0x8000000, &graph_dataset::varhi_range}};
+constexpr v3_text_field v3_texts[] = {{1, &graph_dataset::x_range},
+                                      {2, &graph_dataset::y_range},
+                                      {4, &graph_dataset::z_range},
+                                      {8, &graph_dataset::min_range},
+                                      {0x10, &graph_dataset::max_range},
+                                      {0x20, &graph_dataset::anno_range},
+                                      {0x40, &graph_dataset::legend},
+                                      {0x2000000, &graph_dataset::med_range},
+                                      {0x4000000, &graph_dataset::varlo_range},
+                                      {0x8000000, &graph_dataset::varhi_range}};
 
 struct v3_number_field {
   std::uint32_t bit;
@@ -293,19 +293,18 @@ struct v3_number_field {
   bool color;
 };
 
-constexpr v3_number_field v3_numbers[] = {
-    {0x80, &graph_dataset::legend_color, 1, 10, true},
-    {0x800, &graph_dataset::annot_color, 1, 14, true},
-    {0x8000, &graph_dataset::marker, 1, 18, false},
-    {0x10000, &graph_dataset::line_style, 1, 19, false},
-    {0x20000, &graph_dataset::line_width, 2, 4, false},
-    {0x40000, &graph_dataset::line_color, 2, 5, true},
-    {0x80000, &graph_dataset::segment_type, 2, 6, false},
-    {0x100000, &graph_dataset::disabled, 2, 7, false},
-    {0x200000, &graph_dataset::fill_style, 2, 8, false},
-    {0x400000, &graph_dataset::fill_color, 2, 9, true},
-    {0x800000, &graph_dataset::hist, 2, 10, false},
-    {0x1000000, &graph_dataset::shade_type, 2, 11, false}};
+constexpr v3_number_field v3_numbers[] = {{0x80, &graph_dataset::legend_color, 1, 10, true},
+                                          {0x800, &graph_dataset::annot_color, 1, 14, true},
+                                          {0x8000, &graph_dataset::marker, 1, 18, false},
+                                          {0x10000, &graph_dataset::line_style, 1, 19, false},
+                                          {0x20000, &graph_dataset::line_width, 2, 4, false},
+                                          {0x40000, &graph_dataset::line_color, 2, 5, true},
+                                          {0x80000, &graph_dataset::segment_type, 2, 6, false},
+                                          {0x100000, &graph_dataset::disabled, 2, 7, false},
+                                          {0x200000, &graph_dataset::fill_style, 2, 8, false},
+                                          {0x400000, &graph_dataset::fill_color, 2, 9, true},
+                                          {0x800000, &graph_dataset::hist, 2, 10, false},
+                                          {0x1000000, &graph_dataset::shade_type, 2, 11, false}};
 
 struct v3_font_field {
   std::uint32_t bit;

@@ -36,8 +36,8 @@ void answer(con_request& request, bool done, int new_graph = 0) {
 template <class Action>
 void on_graph_window(con_request& request, Action act) {
   sheet_window* window = op_window(request);
-  const bool done = op_graph(request) != nullptr && window != nullptr &&
-                    act(*window, graph_number(request));
+  const bool done =
+      op_graph(request) != nullptr && window != nullptr && act(*window, graph_number(request));
   answer(request, done);
 }
 
@@ -49,8 +49,8 @@ struct shell_geometry {
 shell_geometry geometry_of(Widget shell) {
   XSync(XtDisplay(shell), False);
   shell_geometry geometry;
-  XtVaGetValues(shell, XmNx, &geometry.x, XmNy, &geometry.y, XmNwidth, &geometry.width,
-                XmNheight, &geometry.height, nullptr);
+  XtVaGetValues(shell, XmNx, &geometry.x, XmNy, &geometry.y, XmNwidth, &geometry.width, XmNheight,
+                &geometry.height, nullptr);
   return geometry;
 }
 

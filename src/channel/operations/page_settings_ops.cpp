@@ -60,14 +60,18 @@ void con_serve_ps_defs(con_request& request) {
   page_options page = sheet_get_page_options(request.sheet);
   bool changed = false;
 
-  if (has(mask, 1)) changed = set_page_length(page, page.custom_width, fields.f64(con_at(2, 4))) || changed;
-  if (has(mask, 2)) changed = set_page_length(page, page.custom_height, fields.f64(con_at(2, 12))) || changed;
+  if (has(mask, 1))
+    changed = set_page_length(page, page.custom_width, fields.f64(con_at(2, 4))) || changed;
+  if (has(mask, 2))
+    changed = set_page_length(page, page.custom_height, fields.f64(con_at(2, 12))) || changed;
   if (has(mask, 4)) changed = set_margin(page.left_margin, fields.f64(con_at(3, 4))) || changed;
   if (has(mask, 8)) changed = set_margin(page.right_margin, fields.f64(con_at(3, 12))) || changed;
   if (has(mask, 0x10)) changed = set_margin(page.top_margin, fields.f64(con_at(4, 4))) || changed;
-  if (has(mask, 0x20)) changed = set_margin(page.bottom_margin, fields.f64(con_at(4, 12))) || changed;
+  if (has(mask, 0x20))
+    changed = set_margin(page.bottom_margin, fields.f64(con_at(4, 12))) || changed;
   if (has(mask, 0x800)) changed = set_directions(page.fit, fields.u8(con_at(1, 15))) || changed;
-  if (has(mask, 0x1000)) changed = set_directions(page.centring, fields.u8(con_at(1, 17))) || changed;
+  if (has(mask, 0x1000))
+    changed = set_directions(page.centring, fields.u8(con_at(1, 17))) || changed;
   if (has(mask, 0x200)) {
     const auto orientation =
         fields.u8(con_at(1, 18)) != 0 ? page_orientation::landscape : page_orientation::portrait;

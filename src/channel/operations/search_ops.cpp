@@ -29,22 +29,15 @@ Order ignoring_if(int flag) {
 
 int goalseek_answer(const goalseek_rec& seek) {
   switch (seek.status) {
-    case goalseek_status::overflow:
-      return -3;
-    case goalseek_status::not_a_number:
-      return -4;
-    case goalseek_status::bracket_limit:
-      return -5;
-    case goalseek_status::refine_limit:
-      return -6;
-    case goalseek_status::bad_target:
-      return -1;
-    case goalseek_status::bad_variable:
-      return -2;
+    case goalseek_status::overflow: return -3;
+    case goalseek_status::not_a_number: return -4;
+    case goalseek_status::bracket_limit: return -5;
+    case goalseek_status::refine_limit: return -6;
+    case goalseek_status::bad_target: return -1;
+    case goalseek_status::bad_variable: return -2;
     case goalseek_status::reached:
       return std::clamp(seek.bracket_steps + seek.refine_steps, 1, max_counted_iterations);
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -54,8 +47,9 @@ void con_serve_sort(con_request& request) {
   const con_message& fields = request.message;
   sort_request sort{.block = con_read_bare_range(fields, con_at(1, 4)), .interactive = false};
   const bool ascending = fields.u8(con_at(1, 16)) == 0;
-  const int keys[max_sort_keys] = {fields.i16(con_at(1, 12)), fields.i16(con_at(1, 14)), fields.i16(con_at(2, 4)),
-                                   fields.i16(con_at(2, 6)), fields.i16(con_at(2, 8))};
+  const int keys[max_sort_keys] = {fields.i16(con_at(1, 12)), fields.i16(con_at(1, 14)),
+                                   fields.i16(con_at(2, 4)), fields.i16(con_at(2, 6)),
+                                   fields.i16(con_at(2, 8))};
   for (const int col : keys) {
     if (col == no_key) break;
     sort.keys.push_back({col, ascending});
@@ -104,12 +98,13 @@ void con_serve_goal_seek(con_request& request) {
 void con_serve_find(con_request& request) {
   const con_message& fields = request.message;
   const con_text pattern = con_read_text(fields, 2);
-  find_state state{.range = con_read_bare_range(fields, con_at(1, 4)),
-                   .current = {fields.i16(con_at(1, 12)), fields.i16(con_at(1, 14))},
-                   .by_column = fields.u8(con_at(1, 16)) != 0,
-                   .backward = fields.u8(con_at(1, 17)) != 0,
-                   .mode = fields.u8(con_at(1, 18)) == 1 ? match_mode::condition : match_mode::pattern,
-                   .pattern = pattern.text};
+  find_state state{
+      .range = con_read_bare_range(fields, con_at(1, 4)),
+      .current = {fields.i16(con_at(1, 12)), fields.i16(con_at(1, 14))},
+      .by_column = fields.u8(con_at(1, 16)) != 0,
+      .backward = fields.u8(con_at(1, 17)) != 0,
+      .mode = fields.u8(con_at(1, 18)) == 1 ? match_mode::condition : match_mode::pattern,
+      .pattern = pattern.text};
   // An absent text is an empty one.
   const int flags = 2 + std::max(pattern.packets, 1);
   state.ignore_accents = fields.u8(con_at(flags, 4)) != 0;
@@ -129,12 +124,13 @@ void con_serve_find(con_request& request) {
 void con_serve_extract(con_request& request) {
   const con_message& fields = request.message;
   const con_text pattern = con_read_text(fields, 2);
-  extract_request extract{.source = con_read_bare_range(fields, con_at(1, 4)),
-                          .destination = {fields.i16(con_at(1, 14)), fields.i16(con_at(1, 16))},
-                          .key_col = fields.i16(con_at(1, 12)),
-                          .mode = fields.u8(con_at(1, 18)) != 0 ? match_mode::condition : match_mode::pattern,
-                          .pattern = pattern.text,
-                          .interactive = false};
+  extract_request extract{
+      .source = con_read_bare_range(fields, con_at(1, 4)),
+      .destination = {fields.i16(con_at(1, 14)), fields.i16(con_at(1, 16))},
+      .key_col = fields.i16(con_at(1, 12)),
+      .mode = fields.u8(con_at(1, 18)) != 0 ? match_mode::condition : match_mode::pattern,
+      .pattern = pattern.text,
+      .interactive = false};
   const int flags = 2 + std::max(pattern.packets, 1);
   extract.accents = ignoring_if<accent_order>(fields.u8(con_at(flags, 4)));
   extract.cases = ignoring_if<case_order>(fields.u8(con_at(flags, 5)));

@@ -25,7 +25,8 @@ void answer_insert(con_request& request, sheet_axis axis) {
       line_count(axis, request.message.i16(con_at(1, 4)), request.message.i16(con_at(1, 6)));
   if (!count || *count == 0) return con_reply_result(request, 0);
   const op_busy busy{request};
-  con_reply_result(request, sheet_insert_lines(request.sheet, axis, request.message.i16(con_at(1, 4)), *count));
+  con_reply_result(
+      request, sheet_insert_lines(request.sheet, axis, request.message.i16(con_at(1, 4)), *count));
 }
 
 void answer_delete(con_request& request, sheet_axis axis) {
@@ -112,7 +113,8 @@ void con_serve_erase_range(con_request& request) {
 
 void con_serve_move_range(con_request& request) {
   const packed_range source = con_read_bare_range(request.message, con_at(1, 4));
-  const cell_address destination{request.message.i16(con_at(1, 12)), request.message.i16(con_at(1, 14))};
+  const cell_address destination{request.message.i16(con_at(1, 12)),
+                                 request.message.i16(con_at(1, 14))};
   if (!source.valid() || !destination.on_sheet()) return con_reply_result(request, 0);
   const op_busy busy{request};
   con_reply_result(request, range_move(request.sheet, source, destination));

@@ -140,9 +140,11 @@ void con_serve_sheet_defs(con_request& request) {
   if (recalc) whenever(window, recalcopts_dialog_refresh);
 
   con_outgoing reply{con_op::sheet_defs};
-  reply.put_u16(con_at(1, 6), v3_col_width_to_v2(sheet_get_default_size(sheet, sheet_axis::column)));
+  reply.put_u16(con_at(1, 6),
+                v3_col_width_to_v2(sheet_get_default_size(sheet, sheet_axis::column)));
   reply.put_u16(con_at(1, 8), sheet_get_iteration_limit(sheet));
-  reply.put_u8(con_at(1, 10), v3_justification_to_v2(default_of(sheet, attr_kind::justification).first));
+  reply.put_u8(con_at(1, 10),
+               v3_justification_to_v2(default_of(sheet, attr_kind::justification).first));
   reply.put_u8(con_at(1, 11), v3_auto_move_to_v2(static_cast<int>(sheet_get_auto_move(sheet))));
   reply.put_u8(con_at(1, 14), sheet_get_recalc_mode(sheet) == recalc_mode::automatic);
   reply.put_u8(con_at(1, 15), sheet_get_constraint_check(sheet));
@@ -200,20 +202,26 @@ void con_serve_v3_cell_defs(con_request& request) {
 
   bool changed = false;
   if (has(mask, 0x100)) {
-    changed = sheet_set_cell_default(sheet, attr_kind::format, {fields.u8(con_at(1, 6)), fields.u8(con_at(1, 7))});
+    changed = sheet_set_cell_default(sheet, attr_kind::format,
+                                     {fields.u8(con_at(1, 6)), fields.u8(con_at(1, 7))});
   }
   for (const field& each : single_fields) {
     if (has(mask, each.bit)) {
-      changed = sheet_set_cell_default(sheet, each.kind, {fields.u8(con_at(1, each.byte))}) || changed;
+      changed =
+          sheet_set_cell_default(sheet, each.kind, {fields.u8(con_at(1, each.byte))}) || changed;
     }
   }
-  if (has(mask, 8) && valid_color(fields.u8(con_at(1, 14))) && valid_color(fields.u8(con_at(1, 15)))) {
-    changed =
-        sheet_set_cell_default(sheet, attr_kind::colors, {fields.u8(con_at(1, 14)), fields.u8(con_at(1, 15))}) ||
-        changed;
+  if (has(mask, 8) && valid_color(fields.u8(con_at(1, 14))) &&
+      valid_color(fields.u8(con_at(1, 15)))) {
+    changed = sheet_set_cell_default(sheet, attr_kind::colors,
+                                     {fields.u8(con_at(1, 14)), fields.u8(con_at(1, 15))}) ||
+              changed;
   }
-  if (has(mask, 0x200) && valid_color(fields.u8(con_at(1, 17))) && valid_color(fields.u8(con_at(1, 18)))) {
-    changed = sheet_set_unprotected_colors(sheet, {fields.u8(con_at(1, 17)), fields.u8(con_at(1, 18))}) || changed;
+  if (has(mask, 0x200) && valid_color(fields.u8(con_at(1, 17))) &&
+      valid_color(fields.u8(con_at(1, 18)))) {
+    changed =
+        sheet_set_unprotected_colors(sheet, {fields.u8(con_at(1, 17)), fields.u8(con_at(1, 18))}) ||
+        changed;
   }
   if (changed) whenever(op_window(request), window_apply_font);
 
@@ -251,7 +259,8 @@ void con_serve_v3_sheet_defs(con_request& request) {
   for (const size_field each :
        {size_field{1, sheet_axis::column, 4}, size_field{2, sheet_axis::row, 12}}) {
     if (!has(mask, each.bit)) continue;
-    if (const std::optional<int> size = default_size(window, each.axis, fields.f64(con_at(2, each.byte)))) {
+    if (const std::optional<int> size =
+            default_size(window, each.axis, fields.f64(con_at(2, each.byte)))) {
       sheet_set_default_size(sheet, each.axis, *size);
       layout = true;
     }
@@ -260,7 +269,8 @@ void con_serve_v3_sheet_defs(con_request& request) {
     sheet_set_grid_lines(sheet, fields.u8(con_at(1, 6)) != 0);
     layout = true;
   }
-  if (has(mask, 8) && fields.u8(con_at(1, 7)) <= max_color && valid_color(fields.u8(con_at(1, 7)))) {
+  if (has(mask, 8) && fields.u8(con_at(1, 7)) <= max_color &&
+      valid_color(fields.u8(con_at(1, 7)))) {
     sheet_set_grid_color(sheet, fields.u8(con_at(1, 7)));
     layout = true;
   }
@@ -310,7 +320,8 @@ void con_serve_recalc_opt(con_request& request) {
   const sheet_id sheet = request.sheet;
   const unsigned mask = fields.u8(con_at(1, 4));
   if (has(mask, 1)) sheet_set_recalc_mode(sheet, static_cast<recalc_mode>(fields.u8(con_at(1, 5))));
-  if (has(mask, 2)) sheet_set_recalc_method(sheet, static_cast<recalc_method>(fields.u8(con_at(1, 6))));
+  if (has(mask, 2))
+    sheet_set_recalc_method(sheet, static_cast<recalc_method>(fields.u8(con_at(1, 6))));
   if (has(mask, 4)) sheet_set_constraint_check(sheet, fields.u8(con_at(1, 7)) != 0);
   if (has(mask, 8)) sheet_set_iteration_limit(sheet, fields.u8(con_at(1, 8)));
   settle_method(sheet);

@@ -25,4 +25,3 @@ void con_serve_set_nv_cursor(con_request& request);
 /// Lets the user pick a range for the host, which is answered at once when another pick is
 /// pending or the window is busy with something else.
 void con_serve_get_range(con_request& request);
-
