@@ -1,7 +1,5 @@
 #pragma once
 
-// The running program with one host connected to it.
-
 #include <memory>
 
 #include "support/x11/test_host.h"
@@ -9,34 +7,42 @@
 
 namespace test {
 
+/// The program accepting connections, and hosts connected to it.
 class host_fixture : public x_fixture {
  protected:
-  norvu_run& connect(std::vector<std::string> arguments = {}) {
+  norvu_run& start_accepting(std::vector<std::string> arguments = {}) {
     arguments.insert(arguments.begin(), {"-connect", "a"});
-    norvu_run& norvu = start(std::move(arguments));
-    host = std::make_unique<test_host>(server.name());
-    if (host->connect("host").channel == 0) throw std::runtime_error{"no channel granted"};
-    return norvu;
+    return start(std::move(arguments));
   }
 
-  /// ReturnVal's result byte of a request.
-  unsigned result_of(host_message request) {
-    const host_message answer = host->ask(std::move(request));
-    return answer.u8(12);
+  /// A further host, connected under the name.
+  test_host& connect(std::string_view name = "host") {
+    hosts_.push_back(std::make_unique<test_host>(server.name()));
+    hosts_.back()->connect(name);
+    return *hosts_.back();
   }
 
-  double value(int row, int col) { return host->get_val(row, col).f64(4); }
+  /// A host that has not connected.
+  test_host& stranger() {
+    hosts_.push_back(std::make_unique<test_host>(server.name()));
+    return *hosts_.back();
+  }
 
-  std::unique_ptr<test_host> host;
+ private:
+  std::vector<std::unique_ptr<test_host>> hosts_;
 };
 
-/// Four u16, without the flags byte that `host_message::range` adds.
-inline host_message& block(host_message& message, std::size_t offset, int first_row, int first_col,
-                           int last_row, int last_col) {
-  return message.u16(offset, first_row)
-      .u16(offset + 2, first_col)
-      .u16(offset + 4, last_row)
-      .u16(offset + 6, last_col);
+// Request codes.
+inline constexpr int get_formula = 16;
+inline constexpr int get_number = 18;
+inline constexpr int get_string = 21;
+inline constexpr int get_val = 22;
+inline constexpr int evaluate_cell = 11;
+inline constexpr int get_sparse = 92;
+inline constexpr int return_val = 38;
+
+inline host_message cell_request(int code, int row, int col) {
+  return host_message{code}.u16(4, row).u16(6, col);
 }
 
 }  // namespace test

@@ -1,6 +1,6 @@
 // A host reshapes the menus, adds its own buttons and asks the user a question.
 
-#include "host_fixture.h"
+#include "ops_fixture.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr int button_ack = 1, button_create = 2, dialog_ack = 9, menu_ack = 24, 
               push_button = 28, remote_dialog = 36, user_lock = 41, button_modify = 116,
               menu_state = 119, rem_dialog_ne = 100;
 
-class HostMenus : public test::host_fixture {
+class HostMenus : public test::ops_fixture {
  protected:
   host_message take_over(int slot, int entry, std::string_view label, std::uint32_t tag1,
                          std::uint32_t tag2) {

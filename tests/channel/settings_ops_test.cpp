@@ -1,6 +1,6 @@
 // A host reads and changes the sheet's settings, attributes and sizes.
 
-#include "host_fixture.h"
+#include "ops_fixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr int sheet_defs = 49, ps_defs = 51, set_protect = 68, col_width = 94, r
               row_height = 114, v3_cell_defs = 121, v3_sheet_defs = 122, recalc_opt = 123,
               color_val = 124, misc_opts = 126;
 
-class SettingsOps : public test::host_fixture {};
+class SettingsOps : public test::ops_fixture {};
 
 TEST_F(SettingsOps, RecalculationSettingsKeepTheMethodThatHonoursThem) {
   connect();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "host_fixture.h"
+#include "ops_fixture.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int recalc = 35, copy_formulas = 54, insert_rows = 59, delete_rows = 6
               goal_seek = 72, gs_ack = 73, read_file = 43, write_file = 44, clear_sheet = 63,
               erase_range = 56, move_range = 57, scroll_range = 39;
 
-class SheetCommands : public test::host_fixture {
+class SheetCommands : public test::ops_fixture {
  protected:
   void recalculate() { host->ask(host_message{recalc}.u8(4, 1)); }
 

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "support/x11/child_process.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int str_kind = 40;
 constexpr int get_extent = 15;
 constexpr int con_req = 6;
+constexpr int range_notice = 113;
+constexpr int call_back = 106;
 
 }  // namespace
 
@@ -103,6 +106,7 @@ test_host::test_host(const std::string& display_name) {
 }
 
 test_host::~test_host() {
+  if (answering_.joinable()) stop_answering();
   XCloseDisplay(display_);
 }
 
@@ -111,6 +115,20 @@ unsigned long test_host::find_sheet() {
   Window owner = None;
   static_cast<void>(eventually([&] { return (owner = XGetSelectionOwner(display_, connect)); }));
   return owner;
+}
+
+unsigned long test_host::find_named_sheet() {
+  Window root = None;
+  Window parent = None;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+  unsigned long found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    if (!sheet_name(children[i]).empty()) found = children[i];
+  }
+  XFree(children);
+  return found;
 }
 
 std::string test_host::sheet_name(unsigned long sheet) {
@@ -157,15 +175,24 @@ void test_host::send_to(unsigned long to, int channel, host_message message) {
     packet[0] = static_cast<std::uint8_t>(channel);
     packet[1] = static_cast<std::uint8_t>(k + 1);
     packet[2] = count;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = to;
-    event.xclient.message_type = message_atom_;
-    event.xclient.format = 8;
-    std::memcpy(event.xclient.data.b, packet.data(), packet.size());
-    XSendEvent(display_, to, False, NoEventMask, &event);
+    send_event(to, message_atom_, packet);
   }
   XFlush(display_);
+}
+
+void test_host::send_packet(const host_packet& packet) {
+  send_event(sheet_, message_atom_, packet);
+  XFlush(display_);
+}
+
+void test_host::send_event(unsigned long to, unsigned long type, const host_packet& packet) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = to;
+  event.xclient.message_type = type;
+  event.xclient.format = 8;
+  std::memcpy(event.xclient.data.b, packet.data(), packet.size());
+  XSendEvent(display_, to, False, NoEventMask, &event);
 }
 
 void test_host::send_out_of_band(int channel, host_message message) {
@@ -173,13 +200,7 @@ void test_host::send_out_of_band(int channel, host_message message) {
   packet[0] = static_cast<std::uint8_t>(channel);
   packet[1] = 1;
   packet[2] = 1;
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = sheet_;
-  event.xclient.message_type = out_of_band_atom_;
-  event.xclient.format = 8;
-  std::memcpy(event.xclient.data.b, packet.data(), packet.size());
-  XSendEvent(display_, sheet_, False, NoEventMask, &event);
+  send_event(sheet_, out_of_band_atom_, packet);
   XFlush(display_);
 }
 
@@ -221,6 +242,24 @@ host_message test_host::ask(host_message request) {
 
 bool test_host::quiet(std::chrono::milliseconds within) {
   return !receive(within).has_value();
+}
+
+void test_host::start_answering() {
+  answer_on_ = true;
+  answering_ = std::thread{[this] {
+    while (answer_on_) {
+      std::optional<host_message> message = receive(std::chrono::milliseconds{50});
+      if (!message) continue;
+      if (message->code() == range_notice) send(host_message{call_back});
+      answered_.push_back(std::move(*message));
+    }
+  }};
+}
+
+std::vector<host_message> test_host::stop_answering() {
+  answer_on_ = false;
+  answering_.join();
+  return std::exchange(answered_, {});
 }
 
 void test_host::destroy_window() {

@@ -4,11 +4,13 @@
 // X connection and window, its own packing of packets. Tests drive the running program with it.
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 struct _XDisplay;
@@ -70,6 +72,8 @@ class test_host {
 
   /// The window that owns the connect selection, once one does; 0 if none comes.
   unsigned long find_sheet();
+  /// A sheet's window found by its name property, as a host finds one that does not accept.
+  unsigned long find_named_sheet();
   /// The instance name the sheet's window carries.
   std::string sheet_name(unsigned long sheet);
 
@@ -84,6 +88,8 @@ class test_host {
   /// Sends a message on the channel that `connect` was granted, or to `to` on channel `channel`.
   void send(host_message message);
   void send_to(unsigned long to, int channel, host_message message);
+  /// One packet exactly as given, k and n included.
+  void send_packet(const host_packet& packet);
   /// Sends an out-of-band message with this byte 0.
   void send_out_of_band(int channel, host_message message);
 
@@ -93,6 +99,13 @@ class test_host {
   host_message ask(host_message request);
   /// Whether nothing comes within the time.
   bool quiet(std::chrono::milliseconds within = std::chrono::milliseconds{300});
+
+  /// From now on a thread of the host takes every message, answers each range notice with its
+  /// call-back, and keeps them all; meanwhile the test must not use the host. For a program
+  /// that is busy with the user while it notifies.
+  void start_answering();
+  /// Ends that and hands over what came.
+  std::vector<host_message> stop_answering();
 
   /// Destroys the window, as a host does when it ends.
   void destroy_window();
@@ -110,6 +123,7 @@ class test_host {
   int our_number() const { return our_number_; }
 
  private:
+  void send_event(unsigned long to, unsigned long type, const host_packet& packet);
   std::optional<host_packet> next_packet(std::chrono::steady_clock::time_point until);
 
   _XDisplay* display_ = nullptr;
@@ -119,6 +133,10 @@ class test_host {
   unsigned long out_of_band_atom_ = 0;
   int channel_ = 0;
   int our_number_ = 0;
+
+  std::thread answering_;
+  std::atomic<bool> answer_on_{false};
+  std::vector<host_message> answered_;
 };
 
 }  // namespace test
