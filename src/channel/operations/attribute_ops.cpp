@@ -8,7 +8,6 @@
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/sizes.h"
 #include "files/version2/v2_codes.h"
-#include "ui/settings/sheet_colors.h"
 #include "ui/window/view.h"
 #include "ui/window/view_metrics.h"
 
@@ -126,8 +125,8 @@ void con_serve_range_attr(con_request& request) {
           field.second != 0 ? message.u8(con_at(field.packet, field.second)) : 0};
       if (field.kind == attr_kind::colors) {
         // A colour is allocated before a cell can show it.
-        if (value.first > 0) resource_color_pixel(value.first);
-        if (value.second > 0) resource_color_pixel(value.second);
+        op_prepare_color(request, value.first);
+        op_prepare_color(request, value.second);
       }
       applied = cell_prop_set(request.sheet, range, field.kind, value) || applied;
     }

@@ -99,7 +99,9 @@ void con_serve_color_val(con_request& request) {
   const con_message& fields = request.message;
   const int data_packets = fields.packets() - 1;
   if (data_packets < 1) return;
-  const bool setting = fields.u8(con_at(1, 4)) != 0;
+  // Without a window there is no colour table to read or set: the slots read 0.
+  const bool shown = op_window(request) != nullptr;
+  const bool setting = shown && fields.u8(con_at(1, 4)) != 0;
   const std::size_t count = fields.u8(con_at(1, 5));
   const auto form = fields.u8(con_at(1, 6)) == 1 ? color_form::rgb : color_form::pixel;
   const auto& starts = entry_start[static_cast<int>(form)];
@@ -121,7 +123,8 @@ void con_serve_color_val(con_request& request) {
   for (int k = 2; k <= data_packets; ++k) reply.add_packet();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int packet = static_cast<int>(i / 2) + 1;
-    put_entry(reply, packet, starts[i % 2], read_back(entries[i].slot, form), form);
+    const color_entry now = shown ? read_back(entries[i].slot, form) : color_entry{};
+    put_entry(reply, packet, starts[i % 2], now, form);
   }
   request.reply(reply);
 }

@@ -7,7 +7,7 @@
 #include "engine/graphs/graph_fields.h"
 #include "engine/sheet/attributes.h"
 #include "files/version2/v2_codes.h"
-#include "ui/settings/sheet_colors.h"
+#include "channel/operations/op_support.h"
 
 // GGenChar, GAxisChar and GDataChar speak the codes of version 2, V3GDataChar the sheet's own.
 // Each sets the fields that its mask names and answers with all of them as they now are.
@@ -321,7 +321,8 @@ constexpr v3_font_field v3_fonts[] = {
     {0x2000, &graph_dataset::annot_font, &graph_font<int>::style, 16},
     {0x4000, &graph_dataset::annot_font, &graph_font<int>::size, 17}};
 
-bool set_dataset_v3(graph_dataset& dataset, const con_message& message) {
+bool set_dataset_v3(const con_request& request, graph_dataset& dataset) {
+  const con_message& message = request.message;
   const std::uint32_t mask = message.u32(con_at(1, 6));
   bool applied = false;
   for (std::size_t i = 0; i < std::size(v3_texts); ++i) {
@@ -336,7 +337,7 @@ bool set_dataset_v3(graph_dataset& dataset, const con_message& message) {
     // A colour is allocated before the graph can show it.
     if (field.color) {
       if (value > max_color) continue;
-      if (value > 0) resource_color_pixel(value);
+      op_prepare_color(request, value);
     }
     dataset.*field.member = value;
     applied = true;
@@ -354,7 +355,7 @@ bool set_dataset_v3(graph_dataset& dataset, const con_message& message) {
 void con_serve_v3_g_data_char(con_request& request) {
   graph_def* graph = op_graph(request);
   graph_dataset* dataset = graph != nullptr ? op_dataset(*graph, request) : nullptr;
-  if (dataset != nullptr && set_dataset_v3(*dataset, request.message)) op_graph_changed(request);
+  if (dataset != nullptr && set_dataset_v3(request, *dataset)) op_graph_changed(request);
 
   const graph_dataset empty{};
   const graph_dataset& shown = dataset != nullptr ? *dataset : empty;

@@ -9,7 +9,6 @@
 #include "files/version2/v2_codes.h"
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/settings/app_settings.h"
-#include "ui/settings/sheet_colors.h"
 #include "ui/window/sheet_window.h"
 #include "ui/window/view.h"
 #include "ui/window/window_controls.h"
@@ -34,9 +33,9 @@ bool change_default(sheet_id sheet, attr_kind kind, attr_value value) {
 }
 
 /// The colour is allocated before a cell can show it.
-bool valid_color(int color) {
+bool valid_color(const con_request& request, int color) {
   if (color < 0 || color > max_color) return false;
-  if (color > 0) resource_color_pixel(color);
+  op_prepare_color(request, color);
   return true;
 }
 
@@ -211,14 +210,14 @@ void con_serve_v3_cell_defs(con_request& request) {
           sheet_set_cell_default(sheet, each.kind, {fields.u8(con_at(1, each.byte))}) || changed;
     }
   }
-  if (has(mask, 8) && valid_color(fields.u8(con_at(1, 14))) &&
-      valid_color(fields.u8(con_at(1, 15)))) {
+  if (has(mask, 8) && valid_color(request, fields.u8(con_at(1, 14))) &&
+      valid_color(request, fields.u8(con_at(1, 15)))) {
     changed = sheet_set_cell_default(sheet, attr_kind::colors,
                                      {fields.u8(con_at(1, 14)), fields.u8(con_at(1, 15))}) ||
               changed;
   }
-  if (has(mask, 0x200) && valid_color(fields.u8(con_at(1, 17))) &&
-      valid_color(fields.u8(con_at(1, 18)))) {
+  if (has(mask, 0x200) && valid_color(request, fields.u8(con_at(1, 17))) &&
+      valid_color(request, fields.u8(con_at(1, 18)))) {
     changed =
         sheet_set_unprotected_colors(sheet, {fields.u8(con_at(1, 17)), fields.u8(con_at(1, 18))}) ||
         changed;
@@ -270,7 +269,7 @@ void con_serve_v3_sheet_defs(con_request& request) {
     layout = true;
   }
   if (has(mask, 8) && fields.u8(con_at(1, 7)) <= max_color &&
-      valid_color(fields.u8(con_at(1, 7)))) {
+      valid_color(request, fields.u8(con_at(1, 7)))) {
     sheet_set_grid_color(sheet, fields.u8(con_at(1, 7)));
     layout = true;
   }
