@@ -104,3 +104,19 @@ TEST_F(HostMenus, APromptAnswersWithTheTypedTextAndRefusesASecond) {
 }
 
 }  // namespace
+
+namespace {
+
+class ConnectionsMenu : public test::x_fixture {};
+
+TEST_F(ConnectionsMenu, ShowsTheModeInForce) {
+  auto& norvu = start({"-connect", "a"});
+  EXPECT_FALSE(norvu.widget("connectAcceptB").sensitive);
+  norvu.choose({"connectB", "connectLockB"});
+  EXPECT_EQ(norvu.message(), "Connections Locked");
+  EXPECT_FALSE(norvu.widget("connectLockB").sensitive);
+  EXPECT_TRUE(norvu.widget("connectAcceptB").sensitive);
+  EXPECT_TRUE(norvu.widget("connectRefuseB").sensitive);
+}
+
+}  // namespace

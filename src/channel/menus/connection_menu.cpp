@@ -42,6 +42,8 @@ menu_record conmenu_create(sheet_window& window) {
 void conmenu_show_mode(con_mode mode) {
   const auto index = static_cast<std::size_t>(mode);
   if (menu_window == nullptr || !menu_window->has_menus() || index >= mode_items.size()) return;
+  // Giving up the connect selection to lock also tells us that we lost it; the lock stays.
+  if (mode == con_mode::refusing && con_table().mode == con_mode::locked) return;
   for (std::size_t each = 0; each < mode_items.size(); ++each) {
     Widget item = menu_find_item(menu_window->menus.connect, mode_items[each].button);
     if (item != nullptr) set_sensitive(item, each != index);

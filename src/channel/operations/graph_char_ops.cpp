@@ -3,11 +3,11 @@
 
 #include "channel/operations/graph_ops.h"
 #include "channel/operations/graph_support.h"
+#include "channel/operations/op_support.h"
 #include "engine/graphs/graph_def.h"
 #include "engine/graphs/graph_fields.h"
 #include "engine/sheet/attributes.h"
 #include "files/version2/v2_codes.h"
-#include "channel/operations/op_support.h"
 
 // GGenChar, GAxisChar and GDataChar speak the codes of version 2, V3GDataChar the sheet's own.
 // Each sets the fields that its mask names and answers with all of them as they now are.

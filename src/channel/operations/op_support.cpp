@@ -9,7 +9,8 @@ sheet_window* op_window(const con_request& request) {
 }
 
 void op_prepare_color(const con_request& request, int color) {
-  if (color >= 1 && color <= max_color && op_window(request) != nullptr) resource_color_pixel(color);
+  if (color >= 1 && color <= max_color && op_window(request) != nullptr)
+    resource_color_pixel(color);
 }
 
 op_busy::op_busy(const con_request& request) {
