@@ -85,6 +85,35 @@ TEST_F(HostMenus, AHiddenMenuComesBackWithItsItems) {
   EXPECT_EQ(result_of(host_message{menu_state}.u8(4, 23).u8(5, 0)), 0U);
 }
 
+TEST_F(HostMenus, EntriesAreNumberedAsHostsKnowThem) {
+  auto& norvu = connect();
+  EXPECT_EQ(result_of(take_over(1, 16, "Zap", 1, 2)), 1U);
+  EXPECT_EQ(result_of(take_over(1, 21, "Sep", 1, 2)), 0U);   // a separator
+  EXPECT_EQ(result_of(take_over(4, 16, "None", 1, 2)), 0U);  // no user font here
+  // The Delete menu lists the same item as its entry 2, and deleteRowB as its entry 0.
+  const auto give_back = [](int slot, int entry) {
+    return host_message{button_modify}.u8(4, slot).u8(5, entry).u8(6, 1).text("").text("").text("");
+  };
+  EXPECT_EQ(result_of(give_back(12, 0)), 0U);
+  EXPECT_EQ(result_of(give_back(12, 2)), 1U);
+  EXPECT_EQ(result_of(give_back(12, 2)), 0U);
+
+  host_message modify{117};
+  modify.u8(4, 3).u8(5, 0).packet(40).u8(at(2, 4), 'M').u8(at(2, 5), 'y');
+  const host_message menu = host->ask(modify);
+  ASSERT_NE(menu.u32(4), 0U);
+  host_message create{button_create};
+  create.u32(4, menu.u32(4)).u32(8, 1).u32(12, 2).packet(40).u8(at(2, 4), 'X');
+  EXPECT_NE(host->ask(create).u32(4), 0U);
+  norvu.settle();
+  EXPECT_EQ(norvu.text("viewB"), "My");
+  EXPECT_TRUE(norvu.widget("viewPD*extB").exists);
+
+  EXPECT_EQ(result_of(host_message{menu_state}.u8(4, 3).u8(5, 1)), 1U);
+  norvu.settle();
+  EXPECT_EQ(norvu.text("viewB"), "View");
+}
+
 TEST_F(HostMenus, APromptAnswersWithTheTypedTextAndRefusesASecond) {
   auto& norvu = connect();
   host->send(host_message{remote_dialog}.u32(5, 77).text("Name?").text("Ann"));

@@ -183,7 +183,11 @@ void fill_entry(remote_menu_slot& record, remote_entry& entry, std::string_view 
   } else if (lead == '>') {
     const auto& specs = slot_specs();
     for (int nested = 0; nested < remote_slot_count; ++nested) {
-      if (specs[static_cast<std::size_t>(nested)].name != rest) continue;
+      const remote_menu_slot* record_of_nested = slots[static_cast<std::size_t>(nested)].get();
+      if (specs[static_cast<std::size_t>(nested)].name != rest || record_of_nested == nullptr ||
+          record_of_nested->cascade == nullptr) {
+        continue;
+      }
       entry.kind = remote_entry_kind::cascade;
       entry.nested_slot = nested;
       entry.item = item_for(slots[static_cast<std::size_t>(nested)]->cascade, false);
