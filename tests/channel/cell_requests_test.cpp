@@ -73,7 +73,6 @@ TEST_F(CellRequests, SparseReadsGoColumnByColumnInBatches) {
 
   const auto ask_from = [&](int row, int col) {
     host.send(host_message{get_sparse}.range(4, 1, 0, 100, 2).u16(12, row).u16(14, col));
-    std::vector<host_message> packets;
     const std::optional<host_message> answer = host.receive();
     EXPECT_TRUE(answer.has_value());
     return answer.value_or(host_message{});
@@ -82,10 +81,9 @@ TEST_F(CellRequests, SparseReadsGoColumnByColumnInBatches) {
   ASSERT_EQ(first.size(), 255);
   EXPECT_EQ(first.code(), 93);
   EXPECT_EQ(first.f64(at(101, 8)), 1001.0);  // the second column comes after the first
-  const host_message& last = first;
-  EXPECT_EQ(last.u16(at(255, 4)), 55U);
-  EXPECT_EQ(last.u16(at(255, 6)), 2U);
-  EXPECT_EQ(last.u8(at(255, 16)), 1U);
+  EXPECT_EQ(first.u16(at(255, 4)), 55U);
+  EXPECT_EQ(first.u16(at(255, 6)), 2U);
+  EXPECT_EQ(first.u8(at(255, 16)), 1U);
 
   const host_message rest = ask_from(56, 2);
   EXPECT_EQ(rest.size(), 45);
@@ -94,6 +92,87 @@ TEST_F(CellRequests, SparseReadsGoColumnByColumnInBatches) {
   const host_message none = ask_from(1, 3);
   EXPECT_EQ(none.size(), 1);
   EXPECT_EQ(none.u8(16), 0U);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int create_name = 7;
+constexpr int delete_name = 8;
+constexpr int eval_expr = 10;
+constexpr int find_label = 13;
+constexpr int get_extent = 15;
+constexpr int resolve_name = 37;
+constexpr int put_fmt_val = 42;
+
+struct range_answer {
+  unsigned first_row, first_col, last_row, last_col, flag;
+  bool operator==(const range_answer&) const = default;
+};
+
+range_answer range_of(const host_message& answer) {
+  return {answer.u16(4), answer.u16(6), answer.u16(8), answer.u16(10), answer.u8(13)};
+}
+
+TEST_F(CellRequests, NamesAndTheExtentAreRanges) {
+  start_accepting();
+  test_host& host = connect();
+  EXPECT_EQ(range_of(host.ask(host_message{get_extent})), (range_answer{0, 0, 0, 0, 0}));
+
+  const host_message defined =
+      host.ask(host_message{create_name}.range(4, 3, 1, 1, 0, 4).text("block"));
+  EXPECT_EQ(defined.code(), 34);
+  EXPECT_EQ(range_of(defined), (range_answer{1, 0, 3, 1, 1}));
+  EXPECT_EQ(defined.u8(12), 16U);  // row 3 keeps its "$", now as the last row
+  EXPECT_EQ(range_of(host.ask(host_message{resolve_name}.text("block"))),
+            (range_answer{1, 0, 3, 1, 1}));
+  EXPECT_EQ(host.ask(host_message{create_name}.range(4, 1, 0, 2, 5000).text("wide")).u8(13), 0U);
+  EXPECT_EQ(host.ask(host_message{resolve_name}.text("wide")).u8(13), 0U);
+  host.send(host_message{delete_name}.text("block"));
+  EXPECT_EQ(range_of(host.ask(host_message{resolve_name}.text("block"))),
+            (range_answer{0, 0, 0, 0, 0}));
+
+  host.put_val(4, 2, 1);
+  host.put_val(9, 5, 1);
+  EXPECT_EQ(range_of(host.ask(host_message{get_extent})), (range_answer{4, 2, 9, 5, 1}));
+}
+
+TEST_F(CellRequests, FindLabelComparesByTheOrderAsked) {
+  start_accepting();
+  test_host& host = connect();
+  host.put_str(2, 3, "ABC");
+  host.put_str(5, 2, "abc");
+  const auto find = [&](unsigned in_range, unsigned ignore_case) {
+    return host.ask(host_message{find_label}
+                        .range(4, 1, 2, 9, 2)
+                        .u8(13, in_range)
+                        .u8(15, ignore_case)
+                        .text("abc"));
+  };
+  EXPECT_EQ(range_of(find(0, 0)), (range_answer{5, 2, 5, 2, 1}));
+  EXPECT_EQ(range_of(find(0, 1)), (range_answer{2, 3, 2, 3, 1}));
+  EXPECT_EQ(range_of(find(1, 1)), (range_answer{5, 2, 5, 2, 1}));
+  host.put_str(5, 2, "abd");
+  EXPECT_EQ(range_of(find(1, 1)), (range_answer{0, 0, 0, 0, 0}));
+}
+
+TEST_F(CellRequests, ExpressionsAndFormattedValues) {
+  start_accepting();
+  test_host& host = connect();
+  host.put_val(1, 0, 21);
+  const host_message doubled = host.ask(host_message{eval_expr}.text("A1*2"));
+  EXPECT_EQ(doubled.u8(12), 1U);
+  EXPECT_EQ(doubled.f64(4), 42.0);
+  const host_message joined = host.ask(host_message{eval_expr}.text("=\"x\"&\"y\""));
+  EXPECT_EQ(joined.u8(12), 2U);
+  EXPECT_EQ(joined.text_from(2), "xy");
+  EXPECT_EQ(host.ask(host_message{eval_expr}.text("1+")).u8(12), 0U);
+  EXPECT_EQ(host.ask(host_message{eval_expr}.text("A1")).u8(12), 0U);  // a reference, no value
+  EXPECT_EQ(host.get_val(1, 0).f64(4), 21.0);
+
+  host.send(host_message{put_fmt_val}.u16(4, 2).u16(6, 0).f64(8, 0.5).u8(17, '%').u8(18, 1));
+  EXPECT_EQ(host.ask(cell_request(get_string, 2, 0)).text_from(2), "50.0%");
 }
 
 }  // namespace

@@ -168,3 +168,40 @@ TEST_F(Connections, ARefusingSheetStillGrantsAndAcceptsOnRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Connections, RequestsNamingNoLiveWindowTakeNoChannel) {
+  start_accepting();
+  test_host& asker = stranger();
+  const unsigned long sheet = asker.find_sheet();
+  test_host& gone = stranger();
+  const auto gone_window = static_cast<std::uint32_t>(gone.window());
+  gone.destroy_window();
+  for (const std::uint32_t window : {0U, 1U, gone_window}) {
+    asker.send_to(sheet, 0, host_message{6}.u32(4, window).u8(8, 2).u8(9, 'x'));
+  }
+  EXPECT_EQ(asker.connect("real").channel, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Connections, TheTraceNamesEveryMessage) {
+  auto& norvu = start({"-connect", "a"}, {"NORV_TRACE=1"});
+  test_host& host = connect("tracer");
+  host.get_val(1, 0);
+  host.send(host_message{112});
+  host.barrier();
+  EXPECT_EQ(norvu.process().output(),
+            "norv: processing op=ConReq on channel 0\n"
+            "norv: sending op=ConGrant on channel 1\n"
+            "norv: processing op=GetVal on channel 1\n"
+            "norv: sending op=ReturnVal on channel 1\n"
+            "norv: processing op=? on channel 1\n"
+            "norv: processing op=GetExtent on channel 1\n"
+            "norv: sending op=RangeAck on channel 1\n");
+}
+
+}  // namespace

@@ -109,3 +109,55 @@ TEST_F(HostCalls, WatchesFollowInsertedRowsAndReportEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int action_notify = 104;
+
+TEST_F(HostCalls, AnOutOfBandMessageIsCalledBackAndServedUntilAnswered) {
+  start_accepting();
+  test_host& host = connect();
+  host.put_val(1, 0, 3);
+  host.send_out_of_band(64 + host.channel(), host_message{0}.u32(4, 77));  // no such channel
+  host.send_out_of_band(host.channel(), host_message{0}.u32(4, 0xabcdef).u32(8, 5));
+  const std::optional<host_message> call_back = host.receive();
+  ASSERT_TRUE(call_back);
+  EXPECT_EQ(call_back->code(), client_call_back);
+  EXPECT_EQ(call_back->u32(4), 0xabcdefU);
+  EXPECT_EQ(call_back->u32(8), 5U);
+  EXPECT_EQ(host.get_val(1, 0).f64(4), 3.0);
+  host.send(host_message{client_call_back});
+  host.barrier();
+  EXPECT_TRUE(host.quiet());
+}
+
+TEST_F(HostCalls, HostsHearOfTheActionsTheyAskFor) {
+  auto& norvu = start_accepting();
+  test_host& clicks = connect("clicks");
+  test_host& other = connect("other");
+  clicks.send(host_message{action_notify}.u8(4, 64 | 1).u8(5, 1));
+  other.send(host_message{action_notify}.u8(4, 64).u8(5, 1));
+  other.send(host_message{action_notify}.u8(4, 64).u8(5, 0));
+  clicks.barrier();
+  other.barrier();
+
+  norvu.click_cell("B3");
+  const std::optional<host_message> press = clicks.receive();
+  ASSERT_TRUE(press);
+  EXPECT_EQ(press->code(), action_notify);
+  EXPECT_EQ(press->u8(4), 64U);
+  EXPECT_EQ(press->u16(at(2, 4)), 3U);
+  EXPECT_EQ(press->u16(at(2, 6)), 1U);
+  EXPECT_EQ(press->u8(at(2, 8)), 1U);
+  EXPECT_EQ(press->u8(at(2, 9)), 4U);
+  EXPECT_EQ(clicks.receive().value_or(host_message{}).u8(at(2, 9)), 5U);
+  EXPECT_TRUE(other.quiet());
+
+  norvu.keys("Next");
+  const std::optional<host_message> scrolled = clicks.receive();
+  ASSERT_TRUE(scrolled);
+  EXPECT_EQ(scrolled->u8(4), 1U);
+  EXPECT_EQ(scrolled->u16(at(2, 4)), 25U);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/base/message.h"
 #include "engine/formula/evaluator.h"
 #include "engine/recalc/recalc.h"
+#include "ui/window/view.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ host_answer con_call_ext_function(std::string_view name, ext_function_binding bi
   const std::string lost = fmt::format("{} -- remote connection lost", name);
   const int channel = binding.channel;
   if (!con_channel_open(channel)) {
-    con_send_or_warn(channel < 0 ? 0 : channel, con_outgoing{con_op::ext_function});
+    view_message(eval_get_sheet(), "Inactive Channel!");
     return {std::nullopt, lost};
   }
   const int packets = packets_needed(args);
@@ -113,7 +114,7 @@ host_answer con_call_ext_function(std::string_view name, ext_function_binding bi
   call.put_u32(4, binding.handler)
       .put_u16(8, static_cast<std::uint16_t>(at.row))
       .put_u16(10, static_cast<std::uint16_t>(at.col))
-      .put_u8(12, call_flags(con_channel(channel).sheet))
+      .put_u8(12, call_flags(eval_get_sheet()))
       .put_u8(13, args.size())
       .put_u32(14, binding.host_word);
   for (const eval_value& arg : args) add_arg(call, arg);

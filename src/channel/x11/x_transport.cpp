@@ -10,6 +10,7 @@
 #include "channel/connections/connections.h"
 #include "channel/connections/hooks.h"
 #include "channel/connections/host_calls.h"
+#include "channel/x11/error_trap.h"
 
 namespace {
 
@@ -18,34 +19,6 @@ con_packet packet_of(const XClientMessageEvent& event) {
   std::memcpy(packet.data(), event.data.b, packet.size());
   return packet;
 }
-
-/// Records the errors of the requests made while it lives, which it waits for.
-class error_trap {
- public:
-  explicit error_trap(Display* display) : display_{display} {
-    XSync(display_, False);
-    caught_ = false;
-    former_ = XSetErrorHandler(record);
-  }
-  ~error_trap() { XSetErrorHandler(former_); }
-  error_trap(const error_trap&) = delete;
-  error_trap& operator=(const error_trap&) = delete;
-
-  bool failed() {
-    XSync(display_, False);
-    return caught_;
-  }
-
- private:
-  static int record(Display*, XErrorEvent*) {
-    caught_ = true;
-    return 0;
-  }
-
-  static inline bool caught_ = false;
-  Display* display_;
-  XErrorHandler former_;
-};
 
 struct wanted_packet {
   Window window;
@@ -106,7 +79,7 @@ void x_transport::send(peer_window to, const con_packet& packet) {
 
 bool x_transport::watch_peer(peer_window window) {
   if (window <= 1) return false;
-  error_trap trap{display_};
+  x_error_trap trap{display_};
   XSelectInput(display_, window, StructureNotifyMask);
   return !trap.failed();
 }
