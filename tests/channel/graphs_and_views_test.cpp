@@ -67,6 +67,30 @@ TEST_F(GraphsAndViews, ChangesAGraphInTheCodesOfVersionTwo) {
   EXPECT_EQ(host->ask(host_message{g_name}.u8(4, 1).text("Costs")).text_from(2), "Costs");
 }
 
+TEST_F(GraphsAndViews, SetsADatasetInTheSheetsOwnCodes) {
+  connect();
+  host->ask(host_message{g_new});
+  const std::string long_legend(100, 'L');
+  host_message request{110};
+  request.u8(4, 1).u8(5, 2).u32(6, 2 | 0x40 | 0x80 | 0x8000 | 0x40000);
+  request.u8(10, 200).u8(18, 4).packet().u8(at(2, 5), 7);
+  request.text("").text("B1..B5").text("").text("").text("").text("").text(long_legend);
+  for (int more = 0; more < 3; ++more) request.text("");
+  const host_message answer = host->ask(request);
+  EXPECT_EQ(answer.u8(4), 1U);
+  EXPECT_EQ(answer.u8(18), 4U);
+  EXPECT_EQ(answer.u8(at(2, 5)), 7U);
+  EXPECT_EQ(answer.u8(10), 0U) << "a colour outside the table is skipped";
+  std::vector<std::string> texts;
+  for (int packet = 3, count = 0; count < 10; ++count) {
+    texts.push_back(answer.text_from(packet));
+    packet += static_cast<int>(texts.back().size() / 16 + 1);
+  }
+  EXPECT_EQ(texts[1], "B1..B5");
+  EXPECT_EQ(texts[6], std::string(79, 'L'));
+  EXPECT_EQ(host->ask(host_message{110}.u8(4, 1).u8(5, 21)).u8(4), 0U);
+}
+
 TEST_F(GraphsAndViews, ReportsAndClearsTheSelection) {
   auto& norvu = connect();
   norvu.select("B2", "C4");

@@ -164,4 +164,16 @@ TEST_F(SheetCommands, NorvQuitSavesAnUnnamedSheetAndEnds) {
   EXPECT_NE(folder.read("NorvUntitled").find("42"), std::string::npos);
 }
 
+TEST_F(SheetCommands, NorvQuitRescuesASheetThatCannotBeSavedInItsType) {
+  const std::string old_sheet =
+      folder.write("old.nv", "NV v3.1\nx:f:1:1:9:1:0:0:0:0:0:1\n1:0:1:0\n!\nA1 (*:0:0:1) =2\n");
+  auto& norvu = connect({old_sheet});
+  host->put_val(2, 0, 77);
+  host->barrier();
+  host->send(host_message{115}.u8(4, 0));
+  EXPECT_EQ(norvu.process().exit_status(), 1);
+  EXPECT_NE(folder.read("NORV.SAVE").find("77"), std::string::npos);
+  EXPECT_NE(norvu.process().errors().find("NORV.SAVE"), std::string::npos);
+}
+
 }  // namespace
