@@ -113,4 +113,25 @@ TEST_F(SettingsOps, ColoursAreReadBySlotAndBadSlotsReadZero) {
   EXPECT_TRUE(host->quiet());
 }
 
+TEST_F(SettingsOps, ColoursAreSetByRedGreenAndBlue) {
+  connect();
+  host_message set{color_val};
+  set.u8(4, 1).u8(5, 1).u8(6, 1).packet().u8(at(2, 4), 10).u16(at(2, 5), 0xFFFF);
+  const host_message answer = host->ask(set);
+  EXPECT_GT(answer.u16(5), 0xF000U);
+  EXPECT_LT(answer.u16(7), 0x1000U);
+  EXPECT_LT(answer.u16(9), 0x1000U);
+}
+
+TEST_F(SettingsOps, ABadCursorOrPixelFromAHostShowsNoError) {
+  auto& norvu = connect();
+  host->send(host_message{125}.u8(4, 1).u32(5, 0x7ffff0));
+  host_message pixel{color_val};
+  pixel.u8(4, 1).u8(5, 1).u8(6, 0).packet().u8(at(2, 4), 11).u32(at(2, 5), 0xfffffff0);
+  host->ask(pixel);
+  host->barrier();
+  norvu.settle();
+  EXPECT_EQ(norvu.take_error(), "");
+}
+
 }  // namespace
