@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "channel/operations/op_support.h"
-#include "channel/operations/op_x_trap.h"
 #include "channel/operations/settings_ops.h"
+#include "channel/x11/error_trap.h"
 #include "engine/sheet/attributes.h"
 #include "ui/settings/sheet_colors.h"
 #include "ui/toolkit/application.h"
