@@ -32,11 +32,13 @@ con_packet connection_request() {
   return request;
 }
 
-/// Requests that may rightly change every cell, or end the program.
+/// Requests that may rightly change every cell, end the program, or write files and run
+/// commands that the input names.
 bool reaches_everything(std::uint8_t code) {
   using enum con_op;
-  for (const con_op op : {norv_read_file, import_cells, insert_rows, insert_cols, delete_rows,
-                          delete_cols, clear_sheet, norv_quit}) {
+  for (const con_op op :
+       {norv_read_file, import_cells, insert_rows, insert_cols, delete_rows, delete_cols,
+        clear_sheet, norv_quit, norv_write_file, export_cells, print_defs, print, g_print}) {
     if (code == con_code(op)) return true;
   }
   return false;
