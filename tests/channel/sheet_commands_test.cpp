@@ -37,6 +37,19 @@ class SheetCommands : public test::ops_fixture {
   }
 };
 
+TEST_F(SheetCommands, RecalcComputesWhatStoresLeftAtZero) {
+  connect();
+  host->put_val(1, 0, 2);
+  host->put_formula(1, 1, "=a1 * 3");
+  EXPECT_EQ(value(1, 1), 0.0);
+  recalculate();
+  EXPECT_EQ(value(1, 1), 6.0);
+  host->put_val(1, 0, 5);
+  EXPECT_EQ(value(1, 1), 6.0);
+  recalculate();
+  EXPECT_EQ(value(1, 1), 15.0);
+}
+
 TEST_F(SheetCommands, CopiesFormulasWithTheirReferencesAndRefusesMisfits) {
   auto& norvu = connect();
   host->put_formula(1, 0, "=B1+$C$1");
