@@ -43,8 +43,8 @@ std::size_t rounded_up(std::size_t size, std::size_t unit) {
 
 void complain_not_ready(const sm_state& state) {
   if (state.hook != nullptr) {
-    sm_report(state.initialisation_failed ? sm_initialisation_failed : sm_not_initialised,
-              nullptr, 0);
+    sm_report(state.initialisation_failed ? sm_initialisation_failed : sm_not_initialised, nullptr,
+              0);
   } else if (state.initialisation_failed) {
     std::fprintf(stderr, "ERROR: Storage Manager initialisation failed\n");
   } else {
@@ -72,7 +72,8 @@ bool sm_grow_area(sm_area& area, std::int32_t payload) {
   } else {
     bsm_pool_statistics pool{};
     BSM_ask_pool_statistics(area.pool, &pool);
-    if (area.extension < sm_megabyte && 16 * static_cast<std::uint64_t>(area.extension) < pool.bytes) {
+    if (area.extension < sm_megabyte &&
+        16 * static_cast<std::uint64_t>(area.extension) < pool.bytes) {
       area.extension *= 2;
     }
     size = rounded_up(needed, static_cast<std::size_t>(area.extension));

@@ -1,5 +1,5 @@
-#include "convlib/storage/storage_marks.h"
 #include "convlib/storage/sm_heap.h"
+#include "convlib/storage/storage_marks.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ void* copy_and_free(void* fresh, void* old, std::int32_t n) {
 void* zero_grown(void* block, std::int32_t old_length) {
   if (block != nullptr) {
     const std::int32_t length = SM_length(block);
-    if (length > old_length) std::memset(static_cast<std::byte*>(block) + old_length, 0, length - old_length);
+    if (length > old_length)
+      std::memset(static_cast<std::byte*>(block) + old_length, 0, length - old_length);
   }
   return block;
 }

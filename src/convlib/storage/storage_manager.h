@@ -64,6 +64,9 @@ enum sm_block_state : int { sm_state_allocated = 1, sm_state_free = 2, sm_state_
 
 /// Once per process: the error module, the storage manager with the raising hook, its decoder.
 void SM_init_module();
+/// The hook of `SM_init_module`: raises the code with its message; out of memory first writes
+/// the storage figures to the system log, once per run.
+void SM__error_handler(sm_code code, const void* address, std::int32_t extra);
 /// True on a first successful initialisation; false when already initialised or when a system
 /// pool cannot be made.
 bool SM_init(sm_error_hook hook);
