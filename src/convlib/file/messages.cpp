@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "convlib/file/cfi.h"
 #include "convlib/file/cfi_types.h"
@@ -98,6 +99,18 @@ const char* cfi_decode_number(int number) {
     return system_text.c_str();
   }
   return texts()[code].c_str();
+}
+
+const error_message_row* cfi_message_table() {
+  static const std::vector<error_message_row> rows = [] {
+    std::vector<error_message_row> built;
+    for (int code = 1; code <= last_code; ++code) {
+      built.push_back({cfi_error_base + code, texts()[code].c_str()});
+    }
+    built.push_back({0, nullptr});
+    return built;
+  }();
+  return rows.data();
 }
 
 void CFI__init_error_decoder() {
