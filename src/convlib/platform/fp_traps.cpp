@@ -6,6 +6,7 @@
 #include <xmmintrin.h>
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
