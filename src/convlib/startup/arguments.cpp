@@ -71,7 +71,8 @@ void ARG_init_module(int argc, char** argv) {
   for (int i = 0; i < argc && argv && argv[i]; ++i) module.arguments.emplace_back(argv[i]);
   for (std::string& argument : module.arguments) module.vector.push_back(argument.data());
   module.vector.push_back(nullptr);
-  const std::string_view first = module.arguments.empty() ? "" : module.arguments.front();
+  const std::string_view first =
+      module.arguments.empty() ? std::string_view() : std::string_view(module.arguments.front());
   const std::size_t slash = first.find_last_of('/');
   module.program_name = first.substr(slash == std::string_view::npos ? 0 : slash + 1);
 }
