@@ -72,6 +72,16 @@ std::FILE* platform_open_private_file(const char* name) {
 
 bool platform_remove_file(const char* name) { return ::unlink(name) == 0; }
 
+std::FILE* platform_open_regular_file(const char* name) {
+  std::FILE* file = std::fopen(name, "r");
+  struct stat status{};
+  if (file && (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
+}
+
 namespace {
 
 platform_signal_action signal_actions[NSIG];

@@ -12,6 +12,7 @@
 
 #include "convlib/error/error.h"
 #include "convlib/machine/machine.h"
+#include "convlib/platform/process_services.h"
 #include "convlib/support/environment_state.h"
 
 namespace {
@@ -65,7 +66,8 @@ std::size_t skip_blanks(const std::string& text, std::size_t at) {
 }
 
 bool read_lines(const char* path, std::vector<std::string>& lines) {
-  std::FILE* file = std::fopen(path, "r");
+  // A device or a pipe could be read without end.
+  std::FILE* file = platform_open_regular_file(path);
   if (!file) return false;
   std::string line;
   for (int c; (c = std::fgetc(file)) != EOF;) {
