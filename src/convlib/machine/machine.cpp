@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "convlib/platform/process_services.h"
 #include "convlib/platform/system_info.h"
 
 namespace {
