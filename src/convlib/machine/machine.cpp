@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "convlib/platform/process_services.h"
 #include "convlib/platform/system_info.h"
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the operating system tells about the machine's memory.
+// What the operating system tells about the machine and the user.
 
 #include <cstdint>
+#include <string>
 
 /// Memory figures in bytes, each clamped to 2^31 − 1 so that 32-bit callers can hold them.
 struct platform_memory {
@@ -17,3 +18,6 @@ std::int32_t platform_page_size();
 inline constexpr std::int32_t platform_allocation_granularity = 65536;
 
 platform_memory platform_ask_memory();
+
+/// The name of the process's real user, or empty when the system cannot name it.
+std::string platform_user_name();
