@@ -2,6 +2,7 @@
 
 #include "convlib/error/error_state.h"
 #include "convlib/platform/process_services.h"
+#include "convlib/platform/system_info.h"
 #include "convlib/traceback/traceback.h"
 
 namespace {

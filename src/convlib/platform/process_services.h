@@ -23,8 +23,6 @@ std::uint64_t platform_file_time();
 /// The local time in the C library's asctime form, with its newline.
 std::string platform_asctime();
 
-/// The user's login name, or "" when the system knows none.
-std::string platform_user_name();
 struct platform_system_names {
   std::string system, node, release, version, machine;
 };
