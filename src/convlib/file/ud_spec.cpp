@@ -201,7 +201,8 @@ std::string joined(const spec_parts& parts, std::size_t count) {
 
 bool spec_name_character(unsigned char c) {
   if (c >= 0x80) return false;
-  return std::isalnum(c) != 0 || name_punctuation.find(static_cast<char>(c)) != std::string_view::npos;
+  return std::isalnum(c) != 0 ||
+         name_punctuation.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool spec_wildcard(unsigned char c) {
@@ -221,12 +222,11 @@ spec_result spec_build(std::string_view in, int type, unsigned options, std::str
   spec_parts parts;
   std::string_view rest = take_start(in, options, parts);
   std::string from_second;
-  const bool nothing_left = components_of(rest).empty();
-  if (nothing_left && (options & spec_option::default_name) != 0 && !second.empty()) {
-    from_second = std::string{rest} + (rest.empty() || is_separator(rest.back()) ? "" : "/");
-    from_second += second;
+  const bool directory_only = rest.empty() || is_separator(rest.back());
+  if (directory_only && (options & spec_option::default_name) != 0 && !second.empty()) {
+    from_second = std::string{rest} + std::string{second};
     rest = from_second;
-  } else if (nothing_left && (options & spec_option::empty_name) == 0) {
+  } else if (components_of(rest).empty() && (options & spec_option::empty_name) == 0) {
     return {cfi::invalid_name, {}, {}};
   }
 
@@ -236,8 +236,8 @@ spec_result spec_build(std::string_view in, int type, unsigned options, std::str
   apply_case(parts, first_own, options, case_off);
 
   int found = 0;
-  const bool has_name = !parts.components.empty() && !parts.directory_only &&
-                        parts.components.size() > first_own;
+  const bool has_name =
+      !parts.components.empty() && !parts.directory_only && parts.components.size() > first_own;
   if (has_name && (options & (spec_option::add_extension | spec_option::remove_extension |
                               spec_option::find_type)) != 0) {
     found = apply_extension(parts.components.back(), type, options, case_off);
