@@ -9,6 +9,7 @@
 #include "convlib/file/spawn.h"
 #include "convlib/file/ud_spec.h"
 #include "convlib/machine/machine.h"
+#include "convlib/support/environment.h"
 
 namespace {
 
@@ -41,16 +42,18 @@ bool same_format(const mach_desc& a, const mach_desc& b) {
          a.double_format == b.double_format && a.charset == b.charset;
 }
 
-/// The foreign machine that "KVTR_MACHINE_FORMAT" names, or nothing when it is unset or names
-/// this machine's format.
-std::optional<std::string> foreign_machine() {
-  std::optional<std::string> value = cfi_variable("KVTR_MACHINE_FORMAT");
-  if (!value) return std::nullopt;
+/// The foreign machine that "KVTR_MACHINE_FORMAT" names, or null when it is unset or names this
+/// machine's format. A foreign machine needs the conversion program, so "KVTR_ROOT_DIR" is asked
+/// for at once: unset, it raises while nothing is owned.
+const char* foreign_machine() {
+  const char* value = ENV_translate_variable("KVTR_MACHINE_FORMAT");
+  if (value == nullptr) return nullptr;
   MACH_init_module();
-  const int entry = mach_find_format(*value).value_or(0);
+  const int entry = mach_find_format(value).value_or(0);
   if (same_format(*MACH_ask_machine(entry), *MACH_ask_machine(MACH_ask_local_machine()))) {
-    return std::nullopt;
+    return nullptr;
   }
+  ENV_translate_variable("KVTR_ROOT_DIR");
   return value;
 }
 
@@ -99,8 +102,8 @@ bool cfi_converted_type(int type) {
 int cfi_open_converted(const counted_spec* spec, int access, int type) {
   const std::optional<std::string_view> text = spec_view(*spec);
   if (!text) return cfi::spec_out_of_range;
-  const std::optional<std::string> machine = foreign_machine();
-  if (!machine) return open_stream(*text, access, type);
+  const char* machine = foreign_machine();
+  if (machine == nullptr) return open_stream(*text, access, type);
 
   int channel;
   direction way = direction::convert_at_close;
@@ -113,7 +116,7 @@ int cfi_open_converted(const counted_spec* spec, int access, int type) {
     const spec_result copy = udExpand(std::string_view{unique.text, static_cast<std::size_t>(unique.length)}, 0);
     if (copy.status < 0) return copy.status;
     const int converted_ok = run_conversion({{"FILET", filet_code(type)}, {"BATCH", ""},
-                                             {"SOURCE", *machine}, {"DEST", local_name()},
+                                             {"SOURCE", machine}, {"DEST", local_name()},
                                              {"IN", source.text}, {"OUT", copy.text}});
     if (converted_ok < 0) return converted_ok;
     channel = open_stream(copy.text, access, 0);
@@ -137,6 +140,7 @@ void cfi_forget_converted(int channel) {
 }
 
 int cfi_close_converted(int channel, int code) {
+  const char* machine = foreign_machine();
   converted_file file{};
   for (const converted_file& candidate : converted) {
     if (candidate.channel == channel) file = candidate;
@@ -158,12 +162,10 @@ int cfi_close_converted(int channel, int code) {
     fm1510_(&spec, &zero, &deleted);
     return closed;
   }
-  if (closed < 0 || code % 100 != 0) return closed;
-  const std::optional<std::string> machine = foreign_machine();
-  if (!machine) return closed;
+  if (closed < 0 || code % 100 != 0 || machine == nullptr) return closed;
   const char* filet = filet_code(file.type);
   if (filet == nullptr) return cfi::illegal_format;
-  return run_conversion({{"FILET", filet}, {"BATCH", ""}, {"DEST", *machine},
+  return run_conversion({{"FILET", filet}, {"BATCH", ""}, {"DEST", machine},
                          {"SOURCE", local_name()},
                          {"TEMPLATE", std::string{spec.text, static_cast<std::size_t>(spec.length)}}});
 }

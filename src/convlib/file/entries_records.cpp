@@ -24,9 +24,10 @@ fm_fcb* usable(int channel, channel_type type, int* st) {
   return fcb;
 }
 
-/// Keeps a failure of a platform transfer as the channel's status.
+/// Keeps a failure of a platform transfer as the channel's status; a refused argument changed
+/// nothing, so it does not stick.
 int sticky(fm_fcb& fcb, int status) {
-  if (status < 0) fcb.status = status;
+  if (status < 0 && status != cfi::bad_parameter) fcb.status = status;
   return status;
 }
 

@@ -5,7 +5,7 @@
 #include "convlib/error/error.h"
 #include "convlib/file/cfi_types.h"
 #include "convlib/file/messages.h"
-#include "convlib/platform/posix_shims.h"
+#include "convlib/support/environment.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ const char* decode(int number, const error_message_row* table) {
 }  // namespace
 
 std::optional<std::string> cfi_variable(const char* name) {
-  return platform::environment(name);
+  const char* value = ENV_translate_variable(name);
+  if (value == nullptr) return std::nullopt;
+  return std::string{value};
 }
 
 void cfi_note(const char* source, const std::string& text) {

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-/// A configuration variable: the process environment first, then the environment file.
+/// A configuration variable: the process environment first, then the environment file. An unset
+/// "KVTR_ROOT_DIR" raises, so a caller asking for it holds no owning object.
 std::optional<std::string> cfi_variable(const char* name);
 
 /// A note in the system log, naming `source`.

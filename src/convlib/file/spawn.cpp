@@ -9,6 +9,7 @@
 #include "convlib/file/runtime_links.h"
 #include "convlib/file/ud_spec.h"
 #include "convlib/platform/posix_shims.h"
+#include "convlib/support/environment.h"
 
 namespace {
 
@@ -58,9 +59,12 @@ std::vector<std::string> words_of(std::string_view text) {
   return words;
 }
 
-std::string directory_of_kind(int kind) {
+/// The directory of a kind-1 or kind-2 program. An unset "KVTR_ROOT_DIR" raises; an unset
+/// "KVTR_USERFCN" names a directory of that name.
+const char* directory_of_kind(int kind) {
   const char* variable = kind == 1 ? "KVTR_ROOT_DIR" : "KVTR_USERFCN";
-  return cfi_variable(variable).value_or(variable);
+  const char* value = ENV_translate_variable(variable);
+  return value != nullptr ? value : variable;
 }
 
 }  // namespace
@@ -75,10 +79,11 @@ bool spawn_add_argument(std::string_view text) {
   return true;
 }
 
-int fmSpawnCommand(int kind, std::string_view program, std::vector<std::string>& command) {
+int fmSpawnCommand(int kind, std::string_view program, const char* directory,
+                   std::vector<std::string>& command) {
   command.clear();
   if (kind == 1 || kind == 2) {
-    const spec_result merged = udMerge(directory_of_kind(kind), 0, program);
+    const spec_result merged = udMerge(directory, 0, program);
     if (merged.status < 0) return merged.status;
     command.push_back(merged.text);
     return 0;
@@ -93,8 +98,9 @@ int spawn_start(int mode, std::string_view program, int& pid, int& result) {
   const int kind = mode % 100, wait = mode / 100;
   if (kind < 1 || kind > 5 || wait < 0 || wait > 2) return cfi::bad_parameter;
   if (program.size() > static_cast<std::size_t>(cfi_spec_capacity)) return cfi::bad_parameter;
+  const char* directory = kind <= 2 ? directory_of_kind(kind) : nullptr;
   std::vector<std::string> command;
-  if (const int built = fmSpawnCommand(kind, program, command); built < 0) return built;
+  if (const int built = fmSpawnCommand(kind, program, directory, command); built < 0) return built;
   command.insert(command.end(), state.arguments.begin() + 1, state.arguments.end());
 
   const pid_t started = platform::spawn(command);

@@ -221,12 +221,11 @@ spec_result spec_build(std::string_view in, int type, unsigned options, std::str
   spec_parts parts;
   std::string_view rest = take_start(in, options, parts);
   std::string from_second;
-  const bool nothing_left = components_of(rest).empty();
-  if (nothing_left && (options & spec_option::default_name) != 0 && !second.empty()) {
-    from_second = std::string{rest} + (rest.empty() || is_separator(rest.back()) ? "" : "/");
-    from_second += second;
+  const bool directory_only = rest.empty() || is_separator(rest.back());
+  if (directory_only && (options & spec_option::default_name) != 0 && !second.empty()) {
+    from_second = std::string{rest} + std::string{second};
     rest = from_second;
-  } else if (nothing_left && (options & spec_option::empty_name) == 0) {
+  } else if (components_of(rest).empty() && (options & spec_option::empty_name) == 0) {
     return {cfi::invalid_name, {}, {}};
   }
 

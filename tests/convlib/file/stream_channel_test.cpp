@@ -148,7 +148,11 @@ TEST_F(StreamChannel, SeekingPastTheEndFails) {
   folder.write("ten", "0123456789");
   const int channel = open_stream("ten", access_code::update);
   EXPECT_EQ(seek(channel, 11), cfi::unexpected_end);
-  EXPECT_EQ(seek(channel, 10), 0) << "a seek clears the status";
+  EXPECT_EQ(seek(channel, 10), cfi::unexpected_end) << "sticky";
+  const int option = 5, value = 0;
+  int st = 1;
+  fm1441_(&channel, &option, &value, &st);
+  EXPECT_EQ(seek(channel, 10), 0);
 }
 
 /// Random writes, seeks, skips and reads on an update stream, against a copy in memory.
