@@ -50,7 +50,8 @@ void rehash(rt_hash_table& table) {
     for (rt_hash_entry* entry = old_slots[slot]; entry != nullptr;) {
       rt_hash_entry* const next = entry->next;
       rt_hash_entry*& head =
-          table.slots[rt_hash_slot_of(table, rt_hash_key_code(table, rt_hash_key_of(table, entry)))];
+          table
+              .slots[rt_hash_slot_of(table, rt_hash_key_code(table, rt_hash_key_of(table, entry)))];
       entry->next = head;
       head = entry;
       entry = next;
