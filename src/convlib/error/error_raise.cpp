@@ -147,8 +147,7 @@ void ERROR_raise(const char* file, int line, int code, const char* format, ...) 
   ERROR_vraise(file, line, code, format, arguments);
 }
 
-void ERROR_vexception(const char* file, int line, int code, const char* format,
-                      va_list arguments) {
+void ERROR_vexception(const char* file, int line, int code, const char* format, va_list arguments) {
   raise_common({error_kind_error, file, line, code, always_loud(code), format}, arguments);
 }
 

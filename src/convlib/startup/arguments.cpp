@@ -32,7 +32,9 @@ arg_state& arg_module() {
   return state;
 }
 
-bool is_switch(const std::string& argument) { return argument.starts_with("-"); }
+bool is_switch(const std::string& argument) {
+  return argument.starts_with("-");
+}
 
 /// How many characters of `name` the switch text agrees with before its first difference.
 std::size_t agreement(std::string_view text, std::string_view name) {
@@ -120,9 +122,13 @@ void ARG_get_argv(int* count, char*** vector) {
   if (vector) *vector = module.vector.empty() ? nullptr : module.vector.data();
 }
 
-const char* ARG_get_program_name() { return arg_module().program_name.c_str(); }
+const char* ARG_get_program_name() {
+  return arg_module().program_name.c_str();
+}
 
-int arg_ftn_get_count_() { return ARG_get_count(); }
+int arg_ftn_get_count_() {
+  return ARG_get_count();
+}
 
 void arg_ftn_get_switch_(const cmsg* name, const int* minimum, const int* maximum, cmsg* value,
                          int* status) {

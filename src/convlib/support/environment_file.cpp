@@ -39,7 +39,9 @@ open_files& reading() {
   return files;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 
 std::size_t skip_blanks(const std::string& text, std::size_t at) {
   while (at < text.size() && is_blank(text[at])) ++at;
@@ -92,7 +94,8 @@ bool machine_matches(const std::string& line, std::size_t at) {
              std::tolower(static_cast<unsigned char>(machine[agreed]))) {
     ++agreed;
   }
-  return agreed + 1 >= machine.size() && (at + agreed >= line.size() || is_blank(line[at + agreed]));
+  return agreed + 1 >= machine.size() &&
+         (at + agreed >= line.size() || is_blank(line[at + agreed]));
 }
 
 struct reader {
@@ -176,11 +179,13 @@ void read_value(const reader& file, const std::string& text, std::size_t at) {
 }
 
 void definition(const reader& file, const std::string& text, std::size_t at) {
-  if (at >= text.size() || !(std::isalpha(static_cast<unsigned char>(text[at])) || text[at] == '_')) {
+  if (at >= text.size() ||
+      !(std::isalpha(static_cast<unsigned char>(text[at])) || text[at] == '_')) {
     return;
   }
   std::size_t end = at + 1;
-  while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
+  while (end < text.size() &&
+         (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
     ++end;
   }
   open_file& scratch = *file.file;
@@ -235,6 +240,7 @@ int ENV_load_file(const char* path) {
     fail(env_if_without_endif, "A #if in file %s has no #endif\n", file.path().c_str());
   }
   files.files.pop_back();
-  if (--module.depth == 0) module.file_variables.splice(module.file_variables.begin(), module.pending);
+  if (--module.depth == 0)
+    module.file_variables.splice(module.file_variables.begin(), module.pending);
   return env_ok;
 }

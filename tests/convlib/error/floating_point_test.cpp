@@ -51,8 +51,7 @@ TEST_F(FloatingPointEvents, RaiseAnErrorWhenAsked) {
     setenv("KVTR_CONTINUE_ON_FPE", "4", 1);
     start_with_log();
     fpinit_();
-    std::exit(raised_code([] { KVFPE_message("Floating Point Invalid Operation"); }) == 8 ? 3
-                                                                                          : 4);
+    std::exit(raised_code([] { KVFPE_message("Floating Point Invalid Operation"); }) == 8 ? 3 : 4);
   };
   EXPECT_EXIT(story(), ExitedWithCode(3), "");
   EXPECT_THAT(log_text(), HasSubstr("+++ Floating Point Invalid Operation"));

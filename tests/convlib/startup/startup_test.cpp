@@ -120,10 +120,10 @@ TEST_F(ConverterStart, TerminationIsCleanAndAnInterruptIsAnError) {
 }
 
 TEST_F(ConverterStart, ADivisionByZeroInAProgramWithItsOwnMainGivesZero) {
-  const program_result result = run_program(
-      {.command = {CMAIN_PROGRAM},
-       .folder = work.path(),
-       .environment = {"KVTR_KEEP_SYSTEM_LOG=1", "ASAN_OPTIONS=handle_sigfpe=0"}});
+  const program_result result =
+      run_program({.command = {CMAIN_PROGRAM},
+                   .folder = work.path(),
+                   .environment = {"KVTR_KEEP_SYSTEM_LOG=1", "ASAN_OPTIONS=handle_sigfpe=0"}});
   EXPECT_EQ(result.status, 0) << result.errors;
   EXPECT_EQ(result.output, "0\n");
   std::vector<std::string> kept;

@@ -67,8 +67,8 @@ TEST_F(EnvironmentFile, BlocksAreTakenForThisMachineOnly) {
 
 TEST_F(EnvironmentFile, IncludesExpandTheirNames) {
   folder.write("inner.dat", "KVTR_INNER=in\nKVTR_OUTER=ignored\n");
-  folder.write("env.dat", "KVTR_OUTER=out\nKVTR_DIR=" + folder.path() +
-                              "\n#include $KVTR_DIR/inner.dat\n");
+  folder.write("env.dat",
+               "KVTR_OUTER=out\nKVTR_DIR=" + folder.path() + "\n#include $KVTR_DIR/inner.dat\n");
   ASSERT_EQ(load("env.dat"), 0);
   EXPECT_EQ(value("KVTR_INNER"), "in");
   EXPECT_EQ(value("KVTR_OUTER"), "out");
@@ -149,10 +149,10 @@ TEST(EnvironmentLookups, ByAddressValuesAreCutToTheirRoom) {
 TEST(EnvironmentLookups, RegistryValuesComeFromTheReaderPutInPlace) {
   EXPECT_EQ(ENV_translate_registry_variable("HKEY", "Soft", "Root"), nullptr);
   setenv("KVTR_DRIVE", "/srv", 1);
-  ENV_set_registry_reader([](std::string_view, std::string_view, std::string_view name)
-                              -> std::optional<env_registry_value> {
-    if (name == "Root") return env_registry_value{env_registry_value::kind::expandable_string,
-                                                  "$KVTR_DRIVE/kvtr"};
+  ENV_set_registry_reader([](std::string_view, std::string_view,
+                             std::string_view name) -> std::optional<env_registry_value> {
+    if (name == "Root")
+      return env_registry_value{env_registry_value::kind::expandable_string, "$KVTR_DRIVE/kvtr"};
     if (name == "Count") return env_registry_value{env_registry_value::kind::other, "7"};
     return std::nullopt;
   });

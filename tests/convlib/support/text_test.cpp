@@ -35,7 +35,11 @@ TEST_F(TextStrings, CopiesKeepAsciiOnly) {
 
   TEXT_error_raise_error(true);
   EXPECT_EQ(raised_code([] { TEXT_init_string("a\xE9"); }), text_invalid_character);
-  EXPECT_EQ(raised_code([] { char c = 'a'; TEXT_replace_ascii(&c, 200); }), text_not_replaced);
+  EXPECT_EQ(raised_code([] {
+              char c = 'a';
+              TEXT_replace_ascii(&c, 200);
+            }),
+            text_not_replaced);
   EXPECT_TRUE(TEXT_error_raise_error(false));
 }
 
