@@ -23,7 +23,9 @@ TEST(ShortStartup, StartsOnceAndOpensItsLogWhereAsked) {
     SYS_create_trusk_syslog(folder.path().c_str());
     ERROR_set_log_file_status(error_log_keep);
     const std::string log = ERROR_ask_system_log();
-    const bool named = log.starts_with(folder.path() + "/tool") && log.ends_with(".syslog");
+    // The command line is read once per process; another test may have given it first.
+    const std::string program = ARG_get_program_name();
+    const bool named = log.starts_with(folder.path() + "/" + program) && log.ends_with(".syslog");
     std::exit(started && named &&
                       std::string(SYS_decode_error(1040002)) == "No such file or directory"
                   ? 3
@@ -32,7 +34,7 @@ TEST(ShortStartup, StartsOnceAndOpensItsLogWhereAsked) {
   EXPECT_EXIT(story(), ExitedWithCode(3), "");
   const std::vector<std::string> names = folder.names();
   ASSERT_EQ(names.size(), 1u);
-  EXPECT_TRUE(names[0].starts_with("tool"));
+  EXPECT_TRUE(names[0].ends_with(".syslog"));
 }
 
 TEST(ShortStartup, FileInterfaceTextsFillCharacterFields) {
