@@ -24,8 +24,8 @@ TEST(ShortStartup, StartsOnceAndOpensItsLogWhereAsked) {
     ERROR_set_log_file_status(error_log_keep);
     const std::string log = ERROR_ask_system_log();
     // The command line is read once per process; another test may have given it first.
-    const std::string program = ARG_get_program_name();
-    const bool named = log.starts_with(folder.path() + "/" + program) && log.ends_with(".syslog");
+    const std::string name = ARG_get_program_name();
+    const bool named = log.starts_with(folder.path() + "/" + name) && log.ends_with(".syslog");
     std::exit(started && named &&
                       std::string(SYS_decode_error(1040002)) == "No such file or directory"
                   ? 3
