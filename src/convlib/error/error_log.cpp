@@ -47,7 +47,7 @@ int rewind_after_failure(error_state& module, int written) {
 void write_header(error_state& module) {
   module.writing_header = true;
   const platform_system_names names = platform_uname();
-  lprintf("*** system log created by %s on %s", platform_user_name().c_str(),
+  lprintf("*** system log created by %s on %s\n", platform_user_name().c_str(),
           platform_asctime().c_str());
   lprintf("Node Name    :- %s\n", names.node.c_str());
   lprintf("Machine type :- %s\n", names.machine.c_str());
@@ -162,7 +162,7 @@ void ERROR_exit_module() {
     const bool kept = log_is_kept(module);
     module.log_status = error_log_closed;
     if (kept) {
-      std::fprintf(module.log, "@@@ End of session %s", platform_asctime().c_str());
+      std::fprintf(module.log, "@@@ End of session %s\n", platform_asctime().c_str());
       std::fclose(module.log);
       if (module.log_status_set && module.notes + module.errors > 0) announce_kept_log(module);
     } else {
