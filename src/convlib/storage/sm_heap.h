@@ -74,6 +74,10 @@ sm_state& sm();
 
 void sm_report(sm_code code, const void* address, std::int32_t extra);
 
+/// Sets the options from the text of "SM_OPTIONS": "+" and "-" say whether the next of the
+/// letters C, P and F (in either case) turns its option on or off; other characters are skipped.
+void sm_apply_options(const char* text);
+
 // Words and links.
 inline std::byte* sm_at(sm_link link) {
   return link == 0 ? nullptr : address_space_base() + link;

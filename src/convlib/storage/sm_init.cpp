@@ -32,23 +32,6 @@ sm_area system_area(int index, int pool) {
   return area;
 }
 
-void read_options(const char* text) {
-  bool pending = true;
-  for (; *text != '\0'; ++text) {
-    switch (*text) {
-      case '+': pending = true; break;
-      case '-': pending = false; break;
-      case 'C':
-      case 'c': SM_set_option(sm_option_c, std::exchange(pending, true)); break;
-      case 'P':
-      case 'p': SM_set_option(sm_option_p, std::exchange(pending, true)); break;
-      case 'F':
-      case 'f': SM_set_option(sm_option_f, std::exchange(pending, true)); break;
-      default: break;
-    }
-  }
-}
-
 bool fail_initialisation(sm_state& state) {
   state.initialisation_failed = true;
   if (state.hook != nullptr) {
@@ -86,6 +69,23 @@ sm_list_head* sm_new_list_heads() {
   return heads;
 }
 
+void sm_apply_options(const char* text) {
+  bool pending = true;
+  for (; *text != '\0'; ++text) {
+    switch (*text) {
+      case '+': pending = true; break;
+      case '-': pending = false; break;
+      case 'C':
+      case 'c': SM_set_option(sm_option_c, std::exchange(pending, true)); break;
+      case 'P':
+      case 'p': SM_set_option(sm_option_p, std::exchange(pending, true)); break;
+      case 'F':
+      case 'f': SM_set_option(sm_option_f, std::exchange(pending, true)); break;
+      default: break;
+    }
+  }
+}
+
 bool SM_init(sm_error_hook hook) {
   sm_state& state = sm();
   if (state.initialised || state.initialisation_failed) return false;
@@ -114,7 +114,7 @@ bool SM_init(sm_error_hook hook) {
   state.options[sm_option_p] = checking;
   state.options[sm_option_f] = false;
   state.initialised = true;
-  if (const char* options = std::getenv("SM_OPTIONS")) read_options(options);
+  if (const char* options = std::getenv("SM_OPTIONS")) sm_apply_options(options);
   return true;
 }
 

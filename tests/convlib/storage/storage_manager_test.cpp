@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "convlib/storage/block_storage.h"
+#include "convlib/storage/sm_heap.h"
 #include "convlib/storage/storage_marks.h"
 #include "convlib/storage/storage_statistics.h"
 #include "raised.h"
@@ -241,6 +242,28 @@ TEST(StorageManagerErrors, RaiseEachReportWithItsMessage) {
   EXPECT_STREQ(ERROR_decode(sm_more_transient),
                "Found more transient Storage Manager blocks than expected");
   EXPECT_EQ(ERROR_decode(sm_not_initialised), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class StorageOptions : public StorageTest {};
+
+TEST_F(StorageOptions, ReadTheirLettersWithPendingSigns) {
+  sm_apply_options("cpf");
+  sm_apply_options("-C");
+  EXPECT_FALSE(SM_ask_option(sm_option_c));
+  EXPECT_FALSE(SM_ask_option(sm_option_p));
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  sm_apply_options("cP");
+  EXPECT_TRUE(SM_ask_option(sm_option_c));
+  EXPECT_TRUE(SM_ask_option(sm_option_p));
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  sm_apply_options("- xF+p");
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  EXPECT_TRUE(SM_ask_option(sm_option_p));
+  sm_apply_options("-c");
 }
 
 }  // namespace
