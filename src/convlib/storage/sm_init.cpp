@@ -44,10 +44,8 @@ bool fail_initialisation(sm_state& state) {
 
 }  // namespace
 
-sm_state& sm() {
-  static sm_state state;
-  return state;
-}
+sm_state sm_module;
+std::byte* sm_base = nullptr;
 
 void sm_report(sm_code code, const void* address, std::int32_t extra) {
   if (const sm_error_hook hook = sm().hook) hook(code, address, extra);
@@ -90,6 +88,7 @@ bool SM_init(sm_error_hook hook) {
   sm_state& state = sm();
   if (state.initialised || state.initialisation_failed) return false;
   state.hook = hook;
+  sm_base = address_space_base();
   MACH_init_module();
   BSM_init_module();
   STKDBG_init_module();
