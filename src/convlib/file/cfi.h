@@ -122,8 +122,8 @@ void fm1840_(const counted_spec* name, const int* type, counted_spec* out, int* 
 void fm1850_(const counted_spec* spec, const int* type, counted_spec* name, int* st);
 void fm1860_(const counted_spec* directory, const int* type, const counted_spec* name,
              counted_spec* out, int* st);
-void fm1861_(const counted_spec* spec, const int* type, counted_spec* directory,
-             counted_spec* name, int* st);
+void fm1861_(const counted_spec* spec, const int* type, counted_spec* directory, counted_spec* name,
+             int* st);
 void fm2400_(const counted_spec* spec, const int* type, int* release, int* st);
 
 // Tables and module.

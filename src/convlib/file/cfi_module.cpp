@@ -128,7 +128,9 @@ void fm1920_(const int* code, void* out, int* st) {
     case 10: *static_cast<std::int32_t*>(out) = state.caller_kind; return;
     case 13: *static_cast<std::int32_t*>(out) = state.setting13; return;
     case 15: std::memcpy(out, &state.spec15, sizeof state.spec15); return;
-    case 23: *static_cast<std::int32_t*>(out) = static_cast<std::int32_t>(ud_state().name_case); return;
+    case 23:
+      *static_cast<std::int32_t*>(out) = static_cast<std::int32_t>(ud_state().name_case);
+      return;
     default: *st = udQuery(*code, out);
   }
 }

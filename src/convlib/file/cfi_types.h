@@ -59,7 +59,14 @@ struct ud_hdr {
   counted_spec text2;
 };
 
-enum class channel_type : int { none = 0, stream = 1, text = 2, block = 3, record = 4, listing = 5 };
+enum class channel_type : int {
+  none = 0,
+  stream = 1,
+  text = 2,
+  block = 3,
+  record = 4,
+  listing = 5
+};
 
 namespace access_code {
 inline constexpr int read = 1, create = 2, new_version = 3, append = 4, update = 5, print = 6,
@@ -72,16 +79,14 @@ inline constexpr int directory_file_type = 100;
 namespace cfi {
 inline constexpr int not_found = -1, already_exists = -4, invalid_name = -5,
                      cannot_set_directory = -7, no_read_access = -9, no_write_access = -10,
-                     not_a_directory = -21, not_open = -14, too_many_open = -22,
-                     end_of_file = -23, invalid_format = -38, directory_not_found = -42,
-                     system_error = -59, conversion_error = -96, disk_full = -120,
-                     bad_parameter = -121, out_of_memory = -122, invalid_request = -123,
-                     parameter_too_big = -143, not_a_part_file = -150,
-                     unexpected_end = -157, counted_too_long = -162, name_out_of_range = -171,
-                     spec_out_of_range = -172, invalid_open_mode = -174,
-                     cannot_get_process = -178, cannot_set_status = -179,
-                     cannot_get_status = -180, operation_failed = -181, illegal_format = -182,
-                     pre_v9_part_file = -183;
+                     not_a_directory = -21, not_open = -14, too_many_open = -22, end_of_file = -23,
+                     invalid_format = -38, directory_not_found = -42, system_error = -59,
+                     conversion_error = -96, disk_full = -120, bad_parameter = -121,
+                     out_of_memory = -122, invalid_request = -123, parameter_too_big = -143,
+                     not_a_part_file = -150, unexpected_end = -157, counted_too_long = -162,
+                     name_out_of_range = -171, spec_out_of_range = -172, invalid_open_mode = -174,
+                     cannot_get_process = -178, cannot_set_status = -179, cannot_get_status = -180,
+                     operation_failed = -181, illegal_format = -182, pre_v9_part_file = -183;
 }
 
 inline constexpr int cfi_error_base = 1020000;

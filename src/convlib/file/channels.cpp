@@ -15,7 +15,6 @@ struct channel_table {
   std::array<std::unique_ptr<fm_fcb>, cfi_channel_count> slots;
 } table;
 
-
 }  // namespace
 
 fm_fcb* fm_channel(int channel) {
@@ -157,7 +156,7 @@ int fmReset(bool all) {
 
 int fm_set_buffer(fm_fcb& fcb, int bytes) {
   if (fcb.block_transferred || fcb.cur != 0 || fcb.valid != 0) return cfi::invalid_request;
-  if (bytes > static_cast<int>(fcb.buffer.size())) fcb.buffer.assign(static_cast<std::size_t>(bytes), 0);
+  if (bytes > static_cast<int>(fcb.buffer.size()))
+    fcb.buffer.assign(static_cast<std::size_t>(bytes), 0);
   return 0;
 }
-

@@ -113,11 +113,15 @@ int cfi_open_converted(const counted_spec* spec, int access, int type) {
     counted_spec unique{};
     int st = 0;
     fm1811_(&unique, &st);
-    const spec_result copy = udExpand(std::string_view{unique.text, static_cast<std::size_t>(unique.length)}, 0);
+    const spec_result copy =
+        udExpand(std::string_view{unique.text, static_cast<std::size_t>(unique.length)}, 0);
     if (copy.status < 0) return copy.status;
-    const int converted_ok = run_conversion({{"FILET", filet_code(type)}, {"BATCH", ""},
-                                             {"SOURCE", machine}, {"DEST", local_name()},
-                                             {"IN", source.text}, {"OUT", copy.text}});
+    const int converted_ok = run_conversion({{"FILET", filet_code(type)},
+                                             {"BATCH", ""},
+                                             {"SOURCE", machine},
+                                             {"DEST", local_name()},
+                                             {"IN", source.text},
+                                             {"OUT", copy.text}});
     if (converted_ok < 0) return converted_ok;
     channel = open_stream(copy.text, access, 0);
     way = direction::read_copy;
@@ -165,7 +169,10 @@ int cfi_close_converted(int channel, int code) {
   if (closed < 0 || code % 100 != 0 || machine == nullptr) return closed;
   const char* filet = filet_code(file.type);
   if (filet == nullptr) return cfi::illegal_format;
-  return run_conversion({{"FILET", filet}, {"BATCH", ""}, {"DEST", machine},
-                         {"SOURCE", local_name()},
-                         {"TEMPLATE", std::string{spec.text, static_cast<std::size_t>(spec.length)}}});
+  return run_conversion(
+      {{"FILET", filet},
+       {"BATCH", ""},
+       {"DEST", machine},
+       {"SOURCE", local_name()},
+       {"TEMPLATE", std::string{spec.text, static_cast<std::size_t>(spec.length)}}});
 }

@@ -162,8 +162,8 @@ void fm1860_(const counted_spec* directory, const int* type, const counted_spec*
   if (result.status >= 0) counted_store(*out, result.text);
 }
 
-void fm1861_(const counted_spec* spec, const int* type, counted_spec* directory,
-             counted_spec* name, int* st) {
+void fm1861_(const counted_spec* spec, const int* type, counted_spec* directory, counted_spec* name,
+             int* st) {
   if (cfi_debug_trap(1861, st)) return;
   const auto text = spec_argument(spec, st);
   if (!text) return;

@@ -53,8 +53,8 @@ void fm1040_(const counted_spec* spec, const int* access, const int* type, const
              ud_hdr* header, int* st) {
   if (cfi_debug_trap(1040, st)) return;
   const std::optional<std::string_view> text = spec_view(*spec);
-  *st = text ? fmOpen(*text, *access, *type % 1000, *channel_type, *header)
-             : cfi::spec_out_of_range;
+  *st =
+      text ? fmOpen(*text, *access, *type % 1000, *channel_type, *header) : cfi::spec_out_of_range;
 }
 
 void fm1050_(const void*, int* st) {

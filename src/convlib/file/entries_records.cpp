@@ -59,7 +59,8 @@ void fm1109_(const int* ch, const int* n, void* buffer, int* st) {
     *st = fcb->status;
     return;
   }
-  const std::int64_t wanted = std::min<std::int64_t>(std::max(*n, 0), fcb->end_of_data - fcb->position);
+  const std::int64_t wanted =
+      std::min<std::int64_t>(std::max(*n, 0), fcb->end_of_data - fcb->position);
   if (wanted <= 0) {
     *st = fcb->status = cfi::end_of_file;
     return;
@@ -88,7 +89,8 @@ void fm1105a_(const int* ch, void* counted_buffer, int* st) {
 void fm1205_(const int* ch, const counted_spec* text, int* st) {
   const std::optional<std::string_view> value = counted_view(*text);
   if (!value) {
-    *st = fm_channel_of(*ch, channel_type::stream) == nullptr ? cfi::not_open : cfi::counted_too_long;
+    *st =
+        fm_channel_of(*ch, channel_type::stream) == nullptr ? cfi::not_open : cfi::counted_too_long;
     return;
   }
   std::vector<char> record(4 + (value->size() + 3) / 4 * 4, '\0');

@@ -75,7 +75,8 @@ constexpr message_row own_texts[] = {
 const std::array<std::string, last_code + 1>& texts() {
   static const std::array<std::string, last_code + 1> table = [] {
     std::array<std::string, last_code + 1> built;
-    for (int code = 1; code <= last_code; ++code) built[code] = "CFI error: -" + std::to_string(code);
+    for (int code = 1; code <= last_code; ++code)
+      built[code] = "CFI error: -" + std::to_string(code);
     for (const message_row& row : own_texts) built[row.code] = row.text;
     return built;
   }();

@@ -75,13 +75,14 @@ void one_field(const counted_spec* spec, const int* type, const int* write, void
   if (writing && field == part_field::header_word) {
     header.header_word = *static_cast<const std::uint32_t*>(value);
   }
-  *st = with_part_file(*text, *type, writing ? update_plain : read_plain, [&](int channel) {
-    return udModPrtHdr(channel, field, writing, header);
-  });
+  *st = with_part_file(*text, *type, writing ? update_plain : read_plain,
+                       [&](int channel) { return udModPrtHdr(channel, field, writing, header); });
   if (writing || *st != 0) return;
   if (is_text) std::memcpy(value, field_text, sizeof *field_text);
-  if (field == part_field::machine) *static_cast<std::int32_t*>(value) = static_cast<std::int32_t>(header.machine);
-  if (field == part_field::header_word) *static_cast<std::int32_t*>(value) = static_cast<std::int32_t>(header.header_word);
+  if (field == part_field::machine)
+    *static_cast<std::int32_t*>(value) = static_cast<std::int32_t>(header.machine);
+  if (field == part_field::header_word)
+    *static_cast<std::int32_t*>(value) = static_cast<std::int32_t>(header.header_word);
 }
 
 }  // namespace
@@ -98,10 +99,11 @@ void fm1550_(const counted_spec* spec, const int* type, const int* request, ud_h
   *st = udGetHdr(*text, *type % 1000, bits, *header);
   const unsigned fields = fields_of(bits);
   if (*st < 0 || header->file_type != part_file_type || fields == 0) return;
-  *st = with_part_file(*text, *type, read_plain, [&](int channel) {
-    return udModPrtHdr(channel, fields, false, *header);
-  });
-  if (*st == 0) header->valid |= bits & (hdr_bit::machine | hdr_bit::header_word | hdr_bit::text1 | hdr_bit::text2 | hdr_bit::dates);
+  *st = with_part_file(*text, *type, read_plain,
+                       [&](int channel) { return udModPrtHdr(channel, fields, false, *header); });
+  if (*st == 0)
+    header->valid |= bits & (hdr_bit::machine | hdr_bit::header_word | hdr_bit::text1 |
+                             hdr_bit::text2 | hdr_bit::dates);
 }
 
 void fm1551_(const counted_spec* spec, const int* type, const int* bits, const ud_hdr* header,

@@ -214,8 +214,8 @@ void cfi_read_part_fields(const std::string& spec, ud_hdr& header) {
   ud_hdr read = header;
   if (udModPrtHdr(channel, part_field::all, false, read) == 0) {
     header = read;
-    header.valid |= hdr_bit::machine | hdr_bit::header_word | hdr_bit::text1 | hdr_bit::text2 |
-                    hdr_bit::dates;
+    header.valid |=
+        hdr_bit::machine | hdr_bit::header_word | hdr_bit::text1 | hdr_bit::text2 | hdr_bit::dates;
   }
   const int close = 100;
   fm1400_(&channel, &close, &st);

@@ -103,8 +103,7 @@ int fmBlkWrite(fm_fcb& fcb, std::int64_t position, std::int64_t bytes, const voi
 int fmFlush(fm_fcb& fcb) {
   if ((fcb.flags & fcb_flag::unwritten) == 0) return 0;
   fcb.flags &= ~fcb_flag::unwritten;
-  const std::size_t padded =
-      std::min(fcb.buffer.size(), (fcb.valid + block - 1) / block * block);
+  const std::size_t padded = std::min(fcb.buffer.size(), (fcb.valid + block - 1) / block * block);
   std::fill(fcb.buffer.begin() + static_cast<std::ptrdiff_t>(fcb.valid),
             fcb.buffer.begin() + static_cast<std::ptrdiff_t>(padded), 0);
   const int written =
@@ -173,8 +172,8 @@ int fmWrite(int channel, std::int64_t bytes, const void* source) {
       empty_buffer_at(*fcb, fcb->position);
       continue;
     }
-    const std::size_t n = static_cast<std::size_t>(
-        std::min<std::int64_t>(remaining, static_cast<std::int64_t>(fcb->buffer.size() - fcb->cur)));
+    const std::size_t n = static_cast<std::size_t>(std::min<std::int64_t>(
+        remaining, static_cast<std::int64_t>(fcb->buffer.size() - fcb->cur)));
     std::memcpy(fcb->buffer.data() + fcb->cur, in, n);
     fcb->flags |= fcb_flag::unwritten;
     in += n;

@@ -154,7 +154,8 @@ void fill_header(const udfcb& fcb, int mode, ud_hdr& header) {
     const int fd = fcb.stream != nullptr ? fileno(fcb.stream) : fcb.fd;
     if (fd >= 0 && posix::fstat(fd, status) == 0) udSetHdr(status, 0x9F, header);
   }
-  if (fcb.type == channel_type::stream || fcb.type == channel_type::block) header.block_size = cfi_block;
+  if (fcb.type == channel_type::stream || fcb.type == channel_type::block)
+    header.block_size = cfi_block;
   if (fcb.type == channel_type::text) header.block_size = -1;
 }
 
@@ -182,7 +183,8 @@ void udFcbInit(udfcb& fcb, channel_type type, int access) {
 }
 
 void ud_release(int channel) {
-  if (channel >= 0 && channel < cfi_channel_count) channels[static_cast<std::size_t>(channel)].reset();
+  if (channel >= 0 && channel < cfi_channel_count)
+    channels[static_cast<std::size_t>(channel)].reset();
 }
 
 int ud_open_private(const std::string& path) {

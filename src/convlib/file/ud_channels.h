@@ -22,7 +22,7 @@ inline constexpr int ud_keep_header = 0x100;
 
 struct udfcb {
   channel_type type = channel_type::none;
-  int access = 0;        ///< 1..7; for listings the options word
+  int access = 0;         ///< 1..7; for listings the options word
   int record_length = 0;  ///< of a record channel; 0 for variable records
   int fd = -1;
   FILE* stream = nullptr;

@@ -53,7 +53,8 @@ int settle(udfcb& fcb, bool discard, int status) {
   const bool new_version = fcb.access == access_code::new_version && fcb.temp_spec;
   if (discard || status < 0) {
     if (new_version) platform::remove_file(*fcb.temp_spec);
-    if (discard && status >= 0 && fcb.access == access_code::create) platform::remove_file(fcb.spec);
+    if (discard && status >= 0 && fcb.access == access_code::create)
+      platform::remove_file(fcb.spec);
     if (discard && status >= 0 && fcb.access == access_code::new_version && !fcb.temp_spec) {
       platform::remove_file(fcb.spec);
     }
@@ -74,7 +75,8 @@ int udClose(int channel, bool discard) {
   if (fcb == nullptr) return cfi::not_open;
   int status = 0;
   if (fcb->type == channel_type::listing) {
-    if (fcb->dir != nullptr && posix::closedir(std::move(fcb->dir)) != 0) status = cfi::system_error;
+    if (fcb->dir != nullptr && posix::closedir(std::move(fcb->dir)) != 0)
+      status = cfi::system_error;
   } else if (fcb->print) {
     status = close_stream(*fcb);
     if (status == 0 && !discard) status = print_file(fcb->spec, *fcb->temp_spec);

@@ -68,7 +68,8 @@ bool udMatch(std::string_view pattern, std::string_view name) {
     if (p < pattern.size() && pattern[p] == '*') {
       star = p++;
       resume = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || equal_ignoring_case(pattern[p], name[n]))) {
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || equal_ignoring_case(pattern[p], name[n]))) {
       ++p;
       ++n;
     } else if (star != std::string_view::npos) {

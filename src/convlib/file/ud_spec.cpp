@@ -201,7 +201,8 @@ std::string joined(const spec_parts& parts, std::size_t count) {
 
 bool spec_name_character(unsigned char c) {
   if (c >= 0x80) return false;
-  return std::isalnum(c) != 0 || name_punctuation.find(static_cast<char>(c)) != std::string_view::npos;
+  return std::isalnum(c) != 0 ||
+         name_punctuation.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
 bool spec_wildcard(unsigned char c) {
@@ -235,8 +236,8 @@ spec_result spec_build(std::string_view in, int type, unsigned options, std::str
   apply_case(parts, first_own, options, case_off);
 
   int found = 0;
-  const bool has_name = !parts.components.empty() && !parts.directory_only &&
-                        parts.components.size() > first_own;
+  const bool has_name =
+      !parts.components.empty() && !parts.directory_only && parts.components.size() > first_own;
   if (has_name && (options & (spec_option::add_extension | spec_option::remove_extension |
                               spec_option::find_type)) != 0) {
     found = apply_extension(parts.components.back(), type, options, case_off);

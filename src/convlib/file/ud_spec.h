@@ -25,8 +25,7 @@ spec_result spec_build(std::string_view in, int type, unsigned options,
                        std::string_view second = {});
 
 /// The engine through the replacement that `udReplaceSetSpec` installed, if any.
-spec_result spec_run(std::string_view in, int type, unsigned options,
-                     std::string_view second = {});
+spec_result spec_run(std::string_view in, int type, unsigned options, std::string_view second = {});
 
 using set_spec_function = int (*)(const counted_spec* in, int type, unsigned options,
                                   counted_spec* out, counted_spec* second);

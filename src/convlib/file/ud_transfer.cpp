@@ -48,9 +48,11 @@ int read_line(FILE* stream, int size, char* buffer) {
 int read_kept(FILE* stream, int wanted, int size, char* buffer) {
   const int kept = std::min(wanted, size);
   const std::size_t got = std::fread(buffer, 1, static_cast<std::size_t>(kept), stream);
-  if (static_cast<int>(got) < kept) return std::ferror(stream) != 0 ? udSysErr(-1) : cfi::unexpected_end;
+  if (static_cast<int>(got) < kept)
+    return std::ferror(stream) != 0 ? udSysErr(-1) : cfi::unexpected_end;
   for (int skipped = kept; skipped < wanted; ++skipped) {
-    if (std::getc(stream) == EOF) return stream_failure(stream) == cfi::end_of_file ? cfi::unexpected_end : udSysErr(-1);
+    if (std::getc(stream) == EOF)
+      return stream_failure(stream) == cfi::end_of_file ? cfi::unexpected_end : udSysErr(-1);
   }
   return kept;
 }
@@ -151,9 +153,9 @@ int udSeek(int channel, std::int64_t position) {
       return posix::lseek(fcb->fd, static_cast<off_t>(position), SEEK_SET) < 0 ? udSysErr(-1) : 0;
     case channel_type::text:
     case channel_type::record: {
-      const std::int64_t byte =
-          fcb->type == channel_type::record && fcb->record_length > 0 ? position * fcb->record_length
-                                                                       : position;
+      const std::int64_t byte = fcb->type == channel_type::record && fcb->record_length > 0
+                                    ? position * fcb->record_length
+                                    : position;
       return fseeko(fcb->stream, static_cast<off_t>(byte), SEEK_SET) != 0 ? udSysErr(-1) : 0;
     }
     default: return cfi::not_open;
@@ -173,7 +175,8 @@ std::int64_t udNote(int channel) {
     case channel_type::record: {
       const off_t at = ftello(fcb->stream);
       if (at < 0) return udSysErr(-1);
-      if (fcb->type == channel_type::record && fcb->record_length > 0) return at / fcb->record_length;
+      if (fcb->type == channel_type::record && fcb->record_length > 0)
+        return at / fcb->record_length;
       return at;
     }
     default: return cfi::not_open;

@@ -113,12 +113,12 @@ pid_t spawn(const std::vector<std::string>& arguments) {
     return -1;
   }
   std::vector<char*> vector;
-  for (const std::string& argument : arguments) vector.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : arguments)
+    vector.push_back(const_cast<char*>(argument.c_str()));
   vector.push_back(nullptr);
   std::fflush(nullptr);
   pid_t pid = -1;
-  const int failure =
-      ::posix_spawnp(&pid, vector[0], nullptr, nullptr, vector.data(), environ);
+  const int failure = ::posix_spawnp(&pid, vector[0], nullptr, nullptr, vector.data(), environ);
   if (failure != 0) {
     errno = failure;
     return -1;

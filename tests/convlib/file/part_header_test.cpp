@@ -74,7 +74,7 @@ TEST_F(PartHeader, RefusesWhatIsNoPartFileOrTooOld) {
   part_file foreign;
   foreign.identification = "ABCDEF";
   part_file old_low, old_high, short_header, unknown_machine, long_text;
-  old_low.release = 0x0A00;  // read as the word 0x000A
+  old_low.release = 0x0A00;   // read as the word 0x000A
   old_high.release = 0x000A;  // read as 0x0A00, whose high byte is 10
   short_header.length = 268;
   unknown_machine.machine = 0x0303;
@@ -82,8 +82,8 @@ TEST_F(PartHeader, RefusesWhatIsNoPartFileOrTooOld) {
   const struct {
     const part_file* part;
     int status;
-  } cases[] = {{&foreign, cfi::not_a_part_file},   {&old_low, cfi::pre_v9_part_file},
-               {&old_high, cfi::pre_v9_part_file}, {&short_header, cfi::not_a_part_file},
+  } cases[] = {{&foreign, cfi::not_a_part_file},         {&old_low, cfi::pre_v9_part_file},
+               {&old_high, cfi::pre_v9_part_file},       {&short_header, cfi::not_a_part_file},
                {&unknown_machine, cfi::not_a_part_file}, {&long_text, cfi::parameter_too_big}};
   for (const auto& row : cases) {
     ud_hdr header{};

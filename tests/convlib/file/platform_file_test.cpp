@@ -164,7 +164,8 @@ TEST_F(PlatformFiles, ExistenceTellsAMissingFileFromAMissingDirectory) {
   const struct {
     counted_spec file;
     int status;
-  } cases[] = {{spec("here"), 0}, {spec("gone"), 1}, {spec("nodir/gone"), cfi::directory_not_found}};
+  } cases[] = {
+      {spec("here"), 0}, {spec("gone"), 1}, {spec("nodir/gone"), cfi::directory_not_found}};
   for (const auto& row : cases) {
     int st = 5;
     fm1500_(&row.file, &type, &st);

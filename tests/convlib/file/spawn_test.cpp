@@ -52,9 +52,13 @@ class Spawn : public FileInterface {
     fm2310_(&st);
     std::filesystem::create_directory(folder.path("root"));
     // The stand-in conversion program notes its arguments, copies IN to OUT and marks a TEMPLATE.
-    install("root/kvtrconv",
-            "for a in \"$@\"; do echo \"$a\" >> " + folder.path("calls") + "; done\n"
-            "echo --- >> " + folder.path("calls") + "\n"
+    install(
+        "root/kvtrconv",
+        "for a in \"$@\"; do echo \"$a\" >> " + folder.path("calls") +
+            "; done\n"
+            "echo --- >> " +
+            folder.path("calls") +
+            "\n"
             "for a in \"$@\"; do case \"$a\" in\n"
             "  -IN:*) in=${a#-IN:};; -OUT:*) out=${a#-OUT:};; -TEMPLATE:*) t=${a#-TEMPLATE:};;\n"
             "esac; done\n"
@@ -168,7 +172,8 @@ TEST_F(Spawn, ReadsAForeignFileThroughAConvertedCopy) {
   fm1103_(&channel, &n, bytes.data(), &st);
   EXPECT_EQ(bytes, "converted:payload");
   EXPECT_EQ(close(channel), 0);
-  const std::string out = seen.substr(seen.find("-OUT:") + 5, seen.find("\n---") - seen.find("-OUT:") - 5);
+  const std::string out =
+      seen.substr(seen.find("-OUT:") + 5, seen.find("\n---") - seen.find("-OUT:") - 5);
   EXPECT_FALSE(std::filesystem::exists(out)) << "the copy is removed at close";
 }
 

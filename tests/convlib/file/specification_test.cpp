@@ -85,9 +85,9 @@ TEST_F(Specification, MatchesWildcardsIgnoringCase) {
     const char* pattern;
     const char* name;
     bool match;
-  } cases[] = {{"*", "", true},          {"*.PRT", "part1.prt", true}, {"p?rt*", "PART", true},
-               {"p?rt", "prt", false},   {"*a*b", "xaxxb", true},      {"*a*b", "xaxxbc", false},
-               {"abc", "abcd", false},   {"**", "anything", true}};
+  } cases[] = {{"*", "", true},        {"*.PRT", "part1.prt", true}, {"p?rt*", "PART", true},
+               {"p?rt", "prt", false}, {"*a*b", "xaxxb", true},      {"*a*b", "xaxxbc", false},
+               {"abc", "abcd", false}, {"**", "anything", true}};
   for (const auto& row : cases) {
     EXPECT_EQ(udMatch(row.pattern, row.name), row.match) << row.pattern << " " << row.name;
   }
@@ -151,8 +151,8 @@ TEST(FileTypes, AnswerCodesNumbersAndClasses) {
   EXPECT_EQ(number("0042"), 42);
   EXPECT_EQ(number("0200"), 0);
 
-  for (const auto& [type, kind] : {std::pair{2, 1}, std::pair{79, 2}, std::pair{100, 3},
-                                   std::pair{129, 0}}) {
+  for (const auto& [type, kind] :
+       {std::pair{2, 1}, std::pair{79, 2}, std::pair{100, 3}, std::pair{129, 0}}) {
     int found = -1;
     fm1872_(&type, &found);
     EXPECT_EQ(found, kind) << type;

@@ -1,8 +1,8 @@
 #include <random>
 #include <vector>
 
-#include "convlib/file/channels.h"
 #include "convlib/file/cfi_fixture.h"
+#include "convlib/file/channels.h"
 
 namespace test {
 namespace {
@@ -119,7 +119,8 @@ TEST_F(StreamChannel, AcceptsBufferSizesUpTo7680AndExactly8192OnlyBeforeTheFirst
   const struct {
     int units;
     int status;
-  } cases[] = {{1, 0}, {14, 0}, {15, 0}, {16, 0}, {17, cfi::bad_parameter}, {0, cfi::bad_parameter}};
+  } cases[] = {
+      {1, 0}, {14, 0}, {15, 0}, {16, 0}, {17, cfi::bad_parameter}, {0, cfi::bad_parameter}};
   for (const auto& row : cases) {
     const int channel = open_stream("buffer" + std::to_string(row.units), access_code::create);
     int st = 1;
@@ -211,7 +212,8 @@ TEST_F(StreamChannel, MatchesAnInMemoryCopyUnderRandomOperations) {
           char* into = got.data() + (random() % 2);
           fm1103_(&channel, &wanted, into, &st);
           ASSERT_EQ(st, 0);
-          ASSERT_EQ(std::string(into, static_cast<std::size_t>(wanted)), model.substr(position, wanted))
+          ASSERT_EQ(std::string(into, static_cast<std::size_t>(wanted)),
+                    model.substr(position, wanted))
               << "round " << round << " step " << step;
           position += static_cast<std::size_t>(wanted);
           break;
