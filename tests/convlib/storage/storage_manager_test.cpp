@@ -282,3 +282,24 @@ TEST(StorageManagerErrors, ReportRunningOutOfSpace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StorageManager, FindsABrokenFreeList) {
+  void* first = SM_alloc_in_area(area_, 40);
+  void* freed = SM_alloc_in_area(area_, 40);
+  void* last = SM_alloc_in_area(area_, 40);
+  SM_free(freed);
+  std::uint32_t link = 0;
+  std::memcpy(&link, freed, sizeof link);
+  const std::uint32_t broken = 0;
+  std::memcpy(freed, &broken, sizeof broken);
+  EXPECT_EQ(SM_validate_all(), sm_free_chain_corrupt);
+  std::memcpy(freed, &link, sizeof link);
+  EXPECT_EQ(SM_validate_all(), sm_ok);
+  EXPECT_THAT(taken_codes(), ElementsAre(sm_free_chain_corrupt));
+  SM_free(first);
+  SM_free(last);
+}
+
+}  // namespace
