@@ -233,6 +233,9 @@ spec_result spec_build(std::string_view in, int type, unsigned options, std::str
   std::size_t first_own = 0;
   const int wild = take_components(rest, options, parts, first_own);
   if (wild < 0) return {wild, {}, {}};
+  if (parts.components.empty() && (options & spec_option::empty_name) == 0) {
+    return {cfi::invalid_name, {}, {}};
+  }
   apply_case(parts, first_own, options, case_off);
 
   int found = 0;
