@@ -238,7 +238,7 @@ int udOpen(std::string_view spec, int mode, int type, ud_hdr& header, std::strin
   if (status >= 0) {
     posix::file_status opened;
     const int fd = fcb.stream != nullptr ? fileno(fcb.stream) : fcb.fd;
-    if (posix::fstat(fd, opened) == 0 && opened.size >= largest_stream) status = cfi::disk_full;
+    if (posix::fstat(fd, opened) == 0 && opened.size > largest_stream) status = cfi::disk_full;
   }
   if (status < 0) {
     if (status == cfi::no_write_access && access == access_code::read) status = cfi::no_read_access;
