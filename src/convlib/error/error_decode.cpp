@@ -20,7 +20,9 @@ constexpr int own_first = 1;
 constexpr int own_last = 66;
 constexpr int decoder_block = 5000;
 
-bool is_own_code(int code) { return code >= own_first && code <= own_last; }
+bool is_own_code(int code) {
+  return code >= own_first && code <= own_last;
+}
 
 bool holds(const error_registration& entry, int code) {
   return code >= entry.base && code - entry.base < entry.count;

@@ -16,7 +16,9 @@ const std::string rule = "\n" + std::string(80, '_') + "\n\n";
 const std::string stars = std::string(53, '*') + "\n";
 constexpr const char* header_rule = "====================================================\n";
 
-std::string plural(int count) { return count == 1 ? "" : "s"; }
+std::string plural(int count) {
+  return count == 1 ? "" : "s";
+}
 
 [[noreturn]] void header_write_failed(error_state& module) {
   std::fclose(module.log);
@@ -71,10 +73,10 @@ std::FILE* open_log(error_state& module) {
                   "exists and is not owned by you.\n" +
                   rule);
   if (!platform_remove_file(name)) {
-    error_to_stderr(rule +
-                    error_format_list("Tried to delete the existing log file \"%s\", but failed.\n",
-                                      name) +
-                    rule);
+    error_to_stderr(
+        rule +
+        error_format_list("Tried to delete the existing log file \"%s\", but failed.\n", name) +
+        rule);
     ERROR__unix_error("Trying to remove %s\n", name);
   }
   if (std::FILE* log = platform_open_private_file(name)) return log;
@@ -83,12 +85,12 @@ std::FILE* open_log(error_state& module) {
   if (module.log_name == default_log_name) std::exit(1);
   module.log_name = default_log_name;
   if (std::FILE* log = platform_open_private_file(default_log_name)) return log;
-  log_unavailable(rule + "Tried to open the default named system log instead,\n" +
-                  error_format_list("but failed (default log file was \"%s\").\n",
-                                    default_log_name) +
-                  "This is probably because the access rights on the current directory\n"
-                  "will not allow files to be created by you.\n" +
-                  rule);
+  log_unavailable(
+      rule + "Tried to open the default named system log instead,\n" +
+      error_format_list("but failed (default log file was \"%s\").\n", default_log_name) +
+      "This is probably because the access rights on the current directory\n"
+      "will not allow files to be created by you.\n" +
+      rule);
 }
 
 bool log_is_kept(const error_state& module) {
@@ -103,9 +105,9 @@ bool log_is_kept(const error_state& module) {
 void announce_kept_log(const error_state& module) {
   constexpr const char* line = "==================================================\n";
   error_to_stderr(error_format_list(
-      "%sThere were %d note%s and %d error%s during this run\nPlease see log file in %s\n%s",
-      line, module.notes, plural(module.notes).c_str(), module.errors,
-      plural(module.errors).c_str(), module.log_name.c_str(), line));
+      "%sThere were %d note%s and %d error%s during this run\nPlease see log file in %s\n%s", line,
+      module.notes, plural(module.notes).c_str(), module.errors, plural(module.errors).c_str(),
+      module.log_name.c_str(), line));
 }
 
 }  // namespace
@@ -186,16 +188,22 @@ const char* ERROR_ask_system_log() {
   return name.empty() ? default_log_name : name.c_str();
 }
 
-std::FILE* ERROR_ask_system_log_stream() { return error_module().log; }
+std::FILE* ERROR_ask_system_log_stream() {
+  return error_module().log;
+}
 
 void ERROR_set_log_file_status(int status) {
   error_module().log_status = status;
   error_module().log_status_set = true;
 }
 
-int ERROR_ask_log_file_status() { return error_module().log_status; }
+int ERROR_ask_log_file_status() {
+  return error_module().log_status;
+}
 
-void ERROR_log_file_to_stdout() { ERROR_log_file_to_stream(4000, stdout); }
+void ERROR_log_file_to_stdout() {
+  ERROR_log_file_to_stream(4000, stdout);
+}
 
 void ERROR_log_file_to_stream(long n, std::FILE* stream) {
   std::FILE* log = error_module().log;
@@ -213,5 +221,9 @@ void ERROR_log_file_to_stream(long n, std::FILE* stream) {
   std::fseek(log, position, SEEK_SET);
 }
 
-void ERROR_set_traceback(int flag) { error_module().traceback = flag != 0; }
-int ERROR_ask_traceback() { return error_module().traceback ? 1 : 0; }
+void ERROR_set_traceback(int flag) {
+  error_module().traceback = flag != 0;
+}
+int ERROR_ask_traceback() {
+  return error_module().traceback ? 1 : 0;
+}

@@ -15,8 +15,9 @@ std::string error_format(const char* format, va_list arguments) {
   if (!format) return {};
   std::string text(error_message_limit + 1, '\0');
   const int length = std::vsnprintf(text.data(), text.size(), format, arguments);
-  text.resize(length < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(length),
-                                                     error_message_limit));
+  text.resize(length < 0
+                  ? 0
+                  : std::min<std::size_t>(static_cast<std::size_t>(length), error_message_limit));
   return text;
 }
 
@@ -128,8 +129,12 @@ void ERROR_longjump(sigjmp_buf* jump) {
   siglongjmp(*jump, 1);
 }
 
-void ERROR__default_handler(int, void* jump) { ERROR_longjump(static_cast<sigjmp_buf*>(jump)); }
-void ERROR_longjump_handler(int, void* jump) { ERROR_longjump(static_cast<sigjmp_buf*>(jump)); }
+void ERROR__default_handler(int, void* jump) {
+  ERROR_longjump(static_cast<sigjmp_buf*>(jump));
+}
+void ERROR_longjump_handler(int, void* jump) {
+  ERROR_longjump(static_cast<sigjmp_buf*>(jump));
+}
 
 void ERROR_set_error_suppressor(error_suppressor suppressor) {
   error_module().hooks.suppressor = suppressor;
@@ -137,14 +142,18 @@ void ERROR_set_error_suppressor(error_suppressor suppressor) {
 void ERROR_set_note_handler(error_note_handler handler) {
   error_module().hooks.note_handler = handler;
 }
-void ERROR_cancel_note_handler() { error_module().hooks.note_handler = nullptr; }
+void ERROR_cancel_note_handler() {
+  error_module().hooks.note_handler = nullptr;
+}
 void ERROR_set_signal_resetter(error_signal_resetter resetter) {
   error_module().hooks.signal_resetter = resetter;
 }
 void ERROR_set_signal_handler(error_signal_hook hook) {
   error_module().hooks.signal_handler = hook;
 }
-error_signal_hook ERROR_ask_signal_handler() { return error_module().hooks.signal_handler; }
+error_signal_hook ERROR_ask_signal_handler() {
+  return error_module().hooks.signal_handler;
+}
 void ERROR_set_debug_handler(error_handler handler, void* value) {
   error_module().hooks.debug_handler = handler;
   error_module().hooks.debug_value = value;
@@ -154,10 +163,18 @@ void ERROR_ask_debug_handler(error_handler* handler, void** value) {
   if (value) *value = error_module().hooks.debug_value;
 }
 
-void ERROR_set_failure_code(int code) { error_module().last.failure_code = code; }
-int ERROR_ask_failure_code() { return error_module().last.failure_code; }
-int ERROR_ask_signal_code() { return error_module().last.signal_code; }
-int ERROR_ask_exception_type() { return error_module().last.kind; }
+void ERROR_set_failure_code(int code) {
+  error_module().last.failure_code = code;
+}
+int ERROR_ask_failure_code() {
+  return error_module().last.failure_code;
+}
+int ERROR_ask_signal_code() {
+  return error_module().last.signal_code;
+}
+int ERROR_ask_exception_type() {
+  return error_module().last.kind;
+}
 
 int ERROR_ask_last_error(const char** file, int* line, const char** message) {
   const error_last_error& last = error_module().last;

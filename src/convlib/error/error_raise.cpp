@@ -60,7 +60,8 @@ void run_one_handler(error_state& module, int kind) {
   error_exit_failed();
 }
 
-[[noreturn]] void raise_common(const raise_request& request, va_list arguments) {
+/// `arguments` may be null when the request has no format.
+[[noreturn]] void raise_common(const raise_request& request, va_list* arguments) {
   error_state& module = error_module();
   const int saved_errno = errno;
   int code = request.code == 0 ? error_internal_code : request.code;
@@ -87,9 +88,9 @@ void run_one_handler(error_state& module, int kind) {
   module.last.file = last_characters(request.file, error_file_name_limit);
   module.last.line = request.line;
   module.last.kind = request.kind;
-  module.last.message = request.format ? error_format(request.format, arguments)
-                        : user_abort   ? "user abort"
-                                       : "escape";
+  module.last.message = request.format && arguments ? error_format(request.format, *arguments)
+                        : user_abort                ? "user abort"
+                                                    : "escape";
   if (code == error_internal_code) {
     error_write_entry("INTERNAL ERROR", request.file, request.line, module.last.message);
   } else if (!quiet) {
@@ -100,10 +101,8 @@ void run_one_handler(error_state& module, int kind) {
   run_handlers(request.kind);
 }
 
-[[noreturn]] void raise_with(const raise_request& request, ...) {
-  va_list arguments;
-  va_start(arguments, request);
-  raise_common(request, arguments);
+[[noreturn]] void raise_fixed(const raise_request& request) {
+  raise_common(request, nullptr);
 }
 
 }  // namespace
@@ -138,7 +137,9 @@ void ERROR_vraise(const char* file, int line, int code, const char* format, va_l
   if (code == error_user_abort_code) {
     ERROR_internal(file, line, "You must use ERROR_user_abort to generate a user abort");
   }
-  raise_common({error_kind_error, file, line, code, true, format}, arguments);
+  va_list copy;
+  va_copy(copy, arguments);
+  raise_common({error_kind_error, file, line, code, true, format}, &copy);
 }
 
 void ERROR_raise(const char* file, int line, int code, const char* format, ...) {
@@ -147,9 +148,10 @@ void ERROR_raise(const char* file, int line, int code, const char* format, ...) 
   ERROR_vraise(file, line, code, format, arguments);
 }
 
-void ERROR_vexception(const char* file, int line, int code, const char* format,
-                      va_list arguments) {
-  raise_common({error_kind_error, file, line, code, always_loud(code), format}, arguments);
+void ERROR_vexception(const char* file, int line, int code, const char* format, va_list arguments) {
+  va_list copy;
+  va_copy(copy, arguments);
+  raise_common({error_kind_error, file, line, code, always_loud(code), format}, &copy);
 }
 
 void ERROR_exception(const char* file, int line, int code, const char* format, ...) {
@@ -159,15 +161,17 @@ void ERROR_exception(const char* file, int line, int code, const char* format, .
 }
 
 void ERROR_escape(const char* file, int line, int code) {
-  raise_with({error_kind_escape, file, line, code, false, nullptr});
+  raise_fixed({error_kind_escape, file, line, code, false, nullptr});
 }
 
 void ERROR_user_abort(const char* file, int line) {
-  raise_with({error_kind_error, file, line, error_user_abort_code, false, nullptr});
+  raise_fixed({error_kind_error, file, line, error_user_abort_code, false, nullptr});
 }
 
 void ERROR_vinternal(const char* file, int line, const char* format, va_list arguments) {
-  raise_common({error_kind_error, file, line, error_internal_code, true, format}, arguments);
+  va_list copy;
+  va_copy(copy, arguments);
+  raise_common({error_kind_error, file, line, error_internal_code, true, format}, &copy);
 }
 
 void ERROR_internal(const char* file, int line, const char* format, ...) {

@@ -107,8 +107,12 @@ void KVFPE_enable_fpe_errors() {
   reporting.saved_mode = fpe_continue_silently;
 }
 
-int int_overflow_to_zero_(const int* value) { return *value; }
+int int_overflow_to_zero_(const int* value) {
+  return *value;
+}
 void double_nan_to_zero_() {}
 
 fpe_traps_masked::fpe_traps_masked() : saved_control_(platform_fp_mask_all()) {}
-fpe_traps_masked::~fpe_traps_masked() { platform_fp_set_control(saved_control_); }
+fpe_traps_masked::~fpe_traps_masked() {
+  platform_fp_set_control(saved_control_);
+}

@@ -85,7 +85,7 @@ void after_trapped_instruction(int, siginfo_t*, void* context) {
 }
 
 bool catch_signal(int signal, void (*handler)(int, siginfo_t*, void*)) {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_sigaction = handler;
   action.sa_flags = SA_SIGINFO | SA_NODEFER;
   sigemptyset(&action.sa_mask);
@@ -100,7 +100,9 @@ void platform_fp_enable_traps() {
   _mm_setcsr(_mm_getcsr() & ~(mxcsr_denormal_mask | mxcsr_flags));
 }
 
-unsigned platform_fp_control() { return _mm_getcsr(); }
+unsigned platform_fp_control() {
+  return _mm_getcsr();
+}
 
 void platform_fp_set_control(unsigned control) {
   feclearexcept(FE_ALL_EXCEPT);
@@ -123,11 +125,11 @@ unsigned platform_fp_mask_all() {
 
 void platform_fp_install_handler(platform_fp_reporter report) {
   reporter = report;
-  struct sigaction current{};
+  struct sigaction current {};
   if (sigaction(SIGFPE, nullptr, &current) != 0) return;
-  const bool taken = (current.sa_flags & SA_SIGINFO) ? current.sa_sigaction != on_trap
-                                                     : current.sa_handler != SIG_DFL &&
-                                                           current.sa_handler != SIG_IGN;
+  const bool taken = (current.sa_flags & SA_SIGINFO)
+                         ? current.sa_sigaction != on_trap
+                         : current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
   if (taken) return;
   catch_signal(SIGTRAP, after_trapped_instruction);
   catch_signal(SIGFPE, on_trap);

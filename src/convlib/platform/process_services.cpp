@@ -15,13 +15,17 @@
 
 extern char** environ;
 
-const char* platform_getenv(const char* name) { return std::getenv(name); }
+const char* platform_getenv(const char* name) {
+  return std::getenv(name);
+}
 
 bool platform_setenv(const char* name, const char* value) {
   return ::setenv(name, value, 1) == 0;
 }
 
-char** platform_environment() { return environ; }
+char** platform_environment() {
+  return environ;
+}
 
 std::string platform_temp_directory() {
   std::error_code failure;
@@ -57,9 +61,9 @@ platform_system_names platform_uname() {
 std::FILE* platform_open_private_file(const char* name) {
   const int descriptor = ::open(name, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (descriptor < 0) return nullptr;
-  struct stat status{};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
-      status.st_uid != geteuid() || ftruncate(descriptor, 0) != 0) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid() ||
+      ftruncate(descriptor, 0) != 0) {
     const int cause = errno ? errno : EPERM;
     ::close(descriptor);
     errno = cause;
@@ -70,7 +74,19 @@ std::FILE* platform_open_private_file(const char* name) {
   return stream;
 }
 
-bool platform_remove_file(const char* name) { return ::unlink(name) == 0; }
+bool platform_remove_file(const char* name) {
+  return ::unlink(name) == 0;
+}
+
+std::FILE* platform_open_regular_file(const char* name) {
+  std::FILE* file = std::fopen(name, "r");
+  struct stat status {};
+  if (file && (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode))) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
+}
 
 namespace {
 
@@ -99,7 +115,7 @@ bool platform_catch_signal(int signal, platform_signal_action action) {
   if (signal <= 0 || signal >= NSIG) return false;
   ensure_alternate_stack();
   signal_actions[signal] = action;
-  struct sigaction catcher{};
+  struct sigaction catcher {};
   catcher.sa_sigaction = deliver;
   catcher.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_NODEFER;
   sigemptyset(&catcher.sa_mask);

@@ -32,6 +32,8 @@ platform_system_names platform_uname();
 /// existing file is emptied only when it is a regular file of this user: never through a link.
 std::FILE* platform_open_private_file(const char* name);
 bool platform_remove_file(const char* name);
+/// Opens a regular file for reading; null for anything else.
+std::FILE* platform_open_regular_file(const char* name);
 
 using platform_signal_action = void (*)(int signal, int code);
 /// Catches `signal` on an alternate stack and hands it, with its `si_code`, to `action`; the

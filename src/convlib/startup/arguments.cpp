@@ -32,7 +32,9 @@ arg_state& arg_module() {
   return state;
 }
 
-bool is_switch(const std::string& argument) { return argument.starts_with("-"); }
+bool is_switch(const std::string& argument) {
+  return argument.starts_with("-");
+}
 
 /// How many characters of `name` the switch text agrees with before its first difference.
 std::size_t agreement(std::string_view text, std::string_view name) {
@@ -71,7 +73,8 @@ void ARG_init_module(int argc, char** argv) {
   for (int i = 0; i < argc && argv && argv[i]; ++i) module.arguments.emplace_back(argv[i]);
   for (std::string& argument : module.arguments) module.vector.push_back(argument.data());
   module.vector.push_back(nullptr);
-  const std::string_view first = module.arguments.empty() ? "" : module.arguments.front();
+  const std::string_view first =
+      module.arguments.empty() ? std::string_view() : std::string_view(module.arguments.front());
   const std::size_t slash = first.find_last_of('/');
   module.program_name = first.substr(slash == std::string_view::npos ? 0 : slash + 1);
 }
@@ -119,9 +122,13 @@ void ARG_get_argv(int* count, char*** vector) {
   if (vector) *vector = module.vector.empty() ? nullptr : module.vector.data();
 }
 
-const char* ARG_get_program_name() { return arg_module().program_name.c_str(); }
+const char* ARG_get_program_name() {
+  return arg_module().program_name.c_str();
+}
 
-int arg_ftn_get_count_() { return ARG_get_count(); }
+int arg_ftn_get_count_() {
+  return ARG_get_count();
+}
 
 void arg_ftn_get_switch_(const cmsg* name, const int* minimum, const int* maximum, cmsg* value,
                          int* status) {

@@ -110,11 +110,12 @@ void SYS_create_trusk_syslog(const char* directory) {
   SYS__open_logfile(directory, ARG_get_program_name());
 }
 
-const char* SYS_decode_error(int code) { return std::strerror(code - sys_error_base); }
+const char* SYS_decode_error(int code) {
+  return std::strerror(code - sys_error_base);
+}
 
 void SYS__create_logfile(const char* program_name) {
-  SYS__open_logfile(ENV_translate_variable(sys_module().directory_variable.c_str()),
-                    program_name);
+  SYS__open_logfile(ENV_translate_variable(sys_module().directory_variable.c_str()), program_name);
 }
 
 void SYS__open_logfile(const char* directory, const char* program_name) {
@@ -124,8 +125,7 @@ void SYS__open_logfile(const char* directory, const char* program_name) {
   const std::string folder = directory && *directory ? directory : platform_temp_directory();
   char stamp[16];
   std::snprintf(stamp, sizeof stamp, "%x", static_cast<unsigned>(platform_file_time()));
-  const std::string name =
-      folder + "/" + (program_name ? program_name : "") + stamp + ".syslog";
+  const std::string name = folder + "/" + (program_name ? program_name : "") + stamp + ".syslog";
   ERROR_set_system_log(name.c_str());
   ERROR_init_module();
   ERROR_set_traceback(1);
@@ -145,4 +145,6 @@ int SYS__signal_handler(int signal) {
   return 1;
 }
 
-void SYS__handle_kill() { ERROR_set_signal_handler(SYS__signal_handler); }
+void SYS__handle_kill() {
+  ERROR_set_signal_handler(SYS__signal_handler);
+}

@@ -21,7 +21,8 @@ struct search_result {
 };
 
 rt_hash_entry** new_slots(std::int32_t count) {
-  const auto bytes = static_cast<std::int32_t>(count * sizeof(rt_hash_entry*));
+  using slot = rt_hash_entry*;
+  const auto bytes = static_cast<std::int32_t>(count * sizeof(slot));
   void* const block = SM_alloc_in_area(rt_hash().area, bytes);
   std::memset(block, 0, static_cast<std::size_t>(bytes));
   return static_cast<rt_hash_entry**>(block);
@@ -50,7 +51,8 @@ void rehash(rt_hash_table& table) {
     for (rt_hash_entry* entry = old_slots[slot]; entry != nullptr;) {
       rt_hash_entry* const next = entry->next;
       rt_hash_entry*& head =
-          table.slots[rt_hash_slot_of(table, rt_hash_key_code(table, rt_hash_key_of(table, entry)))];
+          table
+              .slots[rt_hash_slot_of(table, rt_hash_key_code(table, rt_hash_key_of(table, entry)))];
       entry->next = head;
       head = entry;
       entry = next;

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int linear_buckets = 64;
 constexpr int doubling_buckets = 28;
-constexpr int top_rows = 200;
 
 constexpr std::array<std::int32_t, linear_buckets> linear_bounds = [] {
   std::array<std::int32_t, linear_buckets> bounds{};

@@ -15,13 +15,27 @@ struct codeset_name {
 };
 
 constexpr codeset_name code_pages[] = {
-    {"ANSI_X3.4-1968", "20127"}, {"UTF-8", "65001"},     {"ISO-8859-1", "1252"},
-    {"CP1252", "1252"},          {"ISO-8859-15", "28605"}, {"ISO-8859-5", "28595"},
-    {"CP1251", "1251"},          {"KOI8-R", "20866"},    {"CP437", "437"},
-    {"IBM437", "437"},           {"CP850", "850"},       {"IBM850", "850"},
-    {"CP852", "852"},            {"IBM852", "852"},      {"CP862", "862"},
-    {"IBM862", "862"},           {"CP866", "866"},       {"IBM866", "866"},
-    {"SHIFT_JIS", "932"},        {"SJIS", "932"},        {"CP932", "932"},
+    {"ANSI_X3.4-1968", "20127"},
+    {"UTF-8", "65001"},
+    {"ISO-8859-1", "1252"},
+    {"CP1252", "1252"},
+    {"ISO-8859-15", "28605"},
+    {"ISO-8859-5", "28595"},
+    {"CP1251", "1251"},
+    {"KOI8-R", "20866"},
+    {"CP437", "437"},
+    {"IBM437", "437"},
+    {"CP850", "850"},
+    {"IBM850", "850"},
+    {"CP852", "852"},
+    {"IBM852", "852"},
+    {"CP862", "862"},
+    {"IBM862", "862"},
+    {"CP866", "866"},
+    {"IBM866", "866"},
+    {"SHIFT_JIS", "932"},
+    {"SJIS", "932"},
+    {"CP932", "932"},
 };
 
 struct page_number {
@@ -56,8 +70,8 @@ translation make_write_table() {
   for (int c = 0; c < 256; ++c) table[c] = c < 128 ? c : ' ';
   for (int c = 128; c <= 175; ++c) table[c] = static_cast<unsigned char>(c + 48);
   for (int c = 224; c <= 239; ++c) table[c] = static_cast<unsigned char>(c);
-  const int pairs[][2] = {{240, 161}, {241, 241}, {242, 164}, {243, 244},
-                          {244, 167}, {245, 247}, {246, 174}, {247, 254}, {252, 240}};
+  const int pairs[][2] = {{240, 161}, {241, 241}, {242, 164}, {243, 244}, {244, 167},
+                          {245, 247}, {246, 174}, {247, 254}, {252, 240}};
   for (const auto& pair : pairs) table[pair[0]] = static_cast<unsigned char>(pair[1]);
   return table;
 }
@@ -73,7 +87,9 @@ struct om_state {
 om_state om;
 std::string last_code_page;
 
-bool translating() { return om.file == codeset_iso_8859_5 && om.session == codeset_866; }
+bool translating() {
+  return om.file == codeset_iso_8859_5 && om.session == codeset_866;
+}
 
 }  // namespace
 
@@ -95,9 +111,15 @@ int TEXT_cs_get_codeset(const char** name) {
   return TEXT_cs_codeset_of_page(last_code_page.c_str());
 }
 
-int OM_set_session_codeset(int codeset) { return om.session = codeset; }
-int OM_ask_session_codeset() { return om.session; }
-int OM_set_file_codeset(int codeset) { return om.file = codeset; }
+int OM_set_session_codeset(int codeset) {
+  return om.session = codeset;
+}
+int OM_ask_session_codeset() {
+  return om.session;
+}
+int OM_set_file_codeset(int codeset) {
+  return om.file = codeset;
+}
 
 void OM_convert_8bit_string_read(char* s) {
   if (!s || !translating()) return;

@@ -66,8 +66,8 @@ void cmsg_ftn_convert_cmsg_to_char_(const cmsg* message, char* field, int field_
   if (!field || field_length <= 0) return;
   std::memset(field, ' ', static_cast<std::size_t>(field_length));
   if (!message || is_corrupt(*message)) return;
-  std::memcpy(field, message->text, static_cast<std::size_t>(std::min(message->length,
-                                                                       field_length)));
+  std::memcpy(field, message->text,
+              static_cast<std::size_t>(std::min(message->length, field_length)));
 }
 
 void TSERR_register_output_methods(tserr_message_method message, tserr_list_method list,

@@ -183,14 +183,12 @@ const char* ENV_translate_registry_variable(const char* key, const char* subkey,
   return module.registry_values.emplace_back(std::move(text)).c_str();
 }
 
-void env_ftn_translate_variable_(const cmsg* name, const int* maximum, cmsg* value,
-                                 int* status) {
+void env_ftn_translate_variable_(const cmsg* name, const int* maximum, cmsg* value, int* status) {
   char text[cmsg_max_length + 1];
   value->length = 0;
   value->text[0] = '\0';
-  const char* found = CMSG_convert_cmsg_to_c(name, text) == cmsg_ok
-                          ? ENV_translate_variable(text)
-                          : nullptr;
+  const char* found =
+      CMSG_convert_cmsg_to_c(name, text) == cmsg_ok ? ENV_translate_variable(text) : nullptr;
   if (!found) {
     *status = env_no_translation;
     return;

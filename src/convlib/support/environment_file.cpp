@@ -7,19 +7,30 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <list>
+#include <optional>
 
 #include "convlib/error/error.h"
 #include "convlib/machine/machine.h"
+#include "convlib/platform/process_services.h"
 #include "convlib/support/environment_state.h"
 
 namespace {
 
 constexpr int max_include_depth = 10;
 
-/// The lines of every file being read, innermost last, and the text of the error being raised.
+/// A file being read, with the texts of the line at hand.
+struct open_file {
+  std::string path;
+  std::vector<std::string> lines;
+  std::string name;
+  std::string value;
+  std::optional<std::string> expanded;
+};
+
+/// The files being read, innermost last, and the text of the error being raised.
 struct open_files {
-  std::vector<std::vector<std::string>> lines;
-  std::vector<std::string> paths;
+  std::list<open_file> files;
   std::string failure;
 };
 
@@ -28,7 +39,9 @@ open_files& reading() {
   return files;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
 
 std::size_t skip_blanks(const std::string& text, std::size_t at) {
   while (at < text.size() && is_blank(text[at])) ++at;
@@ -48,15 +61,15 @@ std::size_t skip_blanks(const std::string& text, std::size_t at) {
   std::vsnprintf(files.failure.data(), files.failure.size(), format, arguments);
   files.failure.pop_back();
   va_end(arguments);
-  files.lines.clear();
-  files.paths.clear();
+  files.files.clear();
   env_module().pending.clear();
   env_module().depth = 0;
   ERROR_raise(__FILE__, __LINE__, code, "%s", files.failure.c_str());
 }
 
 bool read_lines(const char* path, std::vector<std::string>& lines) {
-  std::FILE* file = std::fopen(path, "r");
+  // A device or a pipe could be read without end.
+  std::FILE* file = platform_open_regular_file(path);
   if (!file) return false;
   std::string line;
   for (int c; (c = std::fgetc(file)) != EOF;) {
@@ -81,18 +94,17 @@ bool machine_matches(const std::string& line, std::size_t at) {
              std::tolower(static_cast<unsigned char>(machine[agreed]))) {
     ++agreed;
   }
-  return agreed + 1 >= machine.size() && (at + agreed >= line.size() || is_blank(line[at + agreed]));
+  return agreed + 1 >= machine.size() &&
+         (at + agreed >= line.size() || is_blank(line[at + agreed]));
 }
 
 struct reader {
-  int depth;  ///< index into the open files
+  open_file* file;
   std::size_t line = 0;
   int nesting = 0;
 
-  const std::string& path() const { return reading().paths[static_cast<std::size_t>(depth)]; }
-  const std::vector<std::string>& lines() const {
-    return reading().lines[static_cast<std::size_t>(depth)];
-  }
+  const std::string& path() const { return file->path; }
+  const std::vector<std::string>& lines() const { return file->lines; }
   int number() const { return static_cast<int>(line) + 1; }
 };
 
@@ -109,17 +121,18 @@ void include_file(reader& file, const std::string& text, std::size_t at) {
   at = skip_blanks(text, at);
   std::size_t end = at;
   while (end < text.size() && !is_blank(text[end])) ++end;
-  const std::string name = text.substr(at, end - at);
+  open_file& scratch = *file.file;
+  scratch.name = text.substr(at, end - at);
   int status = 0;
-  const std::optional<std::string> expanded = ENV_expand_name(name, &status);
-  if (!expanded) {
+  scratch.expanded = ENV_expand_name(scratch.name, &status);
+  if (!scratch.expanded) {
     fail(env_missing_include,
          "The #include on line %d of file %s could not be expanded\n %s expanded to NULL\n",
-         file.number(), file.path().c_str(), name.c_str());
+         file.number(), file.path().c_str(), scratch.name.c_str());
   }
-  if (ENV_load_file(expanded->c_str()) != 0) {
+  if (ENV_load_file(scratch.expanded->c_str()) != 0) {
     fail(env_missing_include, "The include file %s included in file %s does not exist\n",
-         name.c_str(), file.path().c_str());
+         scratch.name.c_str(), file.path().c_str());
   }
 }
 
@@ -143,8 +156,9 @@ void directive(reader& file, const std::string& text, std::size_t at) {
 }
 
 /// The value up to the first blank or control character outside quotes, quotes removed.
-std::string read_value(const reader& file, const std::string& text, std::size_t at) {
-  std::string value;
+void read_value(const reader& file, const std::string& text, std::size_t at) {
+  std::string& value = file.file->value;
+  value.clear();
   while (at < text.size()) {
     const char c = text[at];
     if (c == '"' || c == '\'') {
@@ -162,30 +176,32 @@ std::string read_value(const reader& file, const std::string& text, std::size_t 
       ++at;
     }
   }
-  return value;
 }
 
 void definition(const reader& file, const std::string& text, std::size_t at) {
-  if (at >= text.size() || !(std::isalpha(static_cast<unsigned char>(text[at])) || text[at] == '_')) {
+  if (at >= text.size() ||
+      !(std::isalpha(static_cast<unsigned char>(text[at])) || text[at] == '_')) {
     return;
   }
   std::size_t end = at + 1;
-  while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
+  while (end < text.size() &&
+         (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
     ++end;
   }
-  const std::string name = text.substr(at, end - at);
+  open_file& scratch = *file.file;
+  scratch.name = text.substr(at, end - at);
   std::size_t position = skip_blanks(text, end);
   if (position >= text.size() || text[position] != '=') return;
-  const std::string value = read_value(file, text, skip_blanks(text, position + 1));
+  read_value(file, text, skip_blanks(text, position + 1));
   int status = 0;
-  const std::optional<std::string> expanded = ENV_expand_name(value, &status);
-  if (!expanded) {
+  scratch.expanded = ENV_expand_name(scratch.value, &status);
+  if (!scratch.expanded) {
     fail(env_no_translation, "Line %d of file %s did not expand correctly\n %s expanded to NULL\n",
-         file.number(), file.path().c_str(), value.c_str());
+         file.number(), file.path().c_str(), scratch.value.c_str());
   }
   env_state& module = env_module();
-  if (env_find(module.pending, name)) return;
-  module.pending.push_back(name + "=" + *expanded);
+  if (env_find(module.pending, scratch.name)) return;
+  module.pending.push_back(scratch.name + "=" + *scratch.expanded);
 }
 
 void read_file(reader& file) {
@@ -211,20 +227,20 @@ int ENV_load_file(const char* path) {
     fail(env_recursive_include, "A recursive #include was found in the environment file %s \n",
          path);
   }
-  std::vector<std::string> lines;
-  if (!read_lines(path, lines)) {
+  open_file& opened = files.files.emplace_back();
+  if (!read_lines(path, opened.lines)) {
+    files.files.pop_back();
     --module.depth;
     return env_no_file;
   }
-  files.lines.push_back(std::move(lines));
-  files.paths.emplace_back(path);
-  reader file{static_cast<int>(files.lines.size()) - 1};
+  opened.path = path;
+  reader file{&opened};
   read_file(file);
   if (file.nesting > 0) {
     fail(env_if_without_endif, "A #if in file %s has no #endif\n", file.path().c_str());
   }
-  files.lines.pop_back();
-  files.paths.pop_back();
-  if (--module.depth == 0) module.file_variables.splice(module.file_variables.begin(), module.pending);
+  files.files.pop_back();
+  if (--module.depth == 0)
+    module.file_variables.splice(module.file_variables.begin(), module.pending);
   return env_ok;
 }

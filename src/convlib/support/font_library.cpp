@@ -59,7 +59,8 @@ std::vector<int> font_records(const std::int16_t* directory) {
   int slot = 0;
   while (static_cast<int>(records.size()) < wanted) {
     if (slot == slot_count) {
-      const char* format = "WARNING: Font library should have had %d fonts, but only %d were defined\n";
+      const char* format =
+          "WARNING: Font library should have had %d fonts, but only %d were defined\n";
       lprintf(format, wanted, static_cast<int>(records.size()));
       std::printf(format, wanted, static_cast<int>(records.size()));
       break;

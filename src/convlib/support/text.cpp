@@ -1,10 +1,10 @@
 #include "convlib/support/text.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -30,9 +30,13 @@ constexpr error_message_row messages[] = {
 
 bool raise_errors = false;
 
-std::string_view view(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+std::string_view view(const char* s) {
+  return s ? std::string_view(s) : std::string_view();
+}
 
-bool is_ascii(char c) { return static_cast<unsigned char>(c) < 128; }
+bool is_ascii(char c) {
+  return static_cast<unsigned char>(c) < 128;
+}
 
 /// A new persistent string holding `text`.
 char* persistent_copy(std::string_view text) {
@@ -70,12 +74,20 @@ char* TEXT_init_string(const char* s) {
   return persistent_copy(kept);
 }
 
-void TEXT_free(char* s) { SM_free(s); }
+void TEXT_free(char* s) {
+  SM_free(s);
+}
 
-char* TEXT_copy(const char* s) { return persistent_copy(view(s)); }
+char* TEXT_copy(const char* s) {
+  return persistent_copy(view(s));
+}
 
-int TEXT_count_characters(const char* s) { return TEXT_strlen(s); }
-int TEXT_strlen(const char* s) { return static_cast<int>(view(s).size()); }
+int TEXT_count_characters(const char* s) {
+  return TEXT_strlen(s);
+}
+int TEXT_strlen(const char* s) {
+  return static_cast<int>(view(s).size());
+}
 
 char* TEXT_append(char* s, const char* t) {
   const std::string joined = std::string(view(s)) + std::string(view(t));
@@ -122,8 +134,12 @@ int TEXT_to_locale(char** out, const char* s) {
   return 1;
 }
 
-int TEXT_atoi(const char* s) { return s ? static_cast<int>(std::strtol(s, nullptr, 10)) : 0; }
-double TEXT_ator(const char* s) { return s ? std::strtod(s, nullptr) : 0.0; }
+int TEXT_atoi(const char* s) {
+  return s ? static_cast<int>(std::strtol(s, nullptr, 10)) : 0;
+}
+double TEXT_ator(const char* s) {
+  return s ? std::strtod(s, nullptr) : 0.0;
+}
 
 unsigned TEXT_to_rune(const char* s, int* size) {
   if (size) *size = s ? 1 : 0;
@@ -170,8 +186,8 @@ int TEXT_null_terminate(int n, char* s) {
 
 bool TEXT_extract_characters(char** out, const char* s, int start, int n) {
   const std::string_view text = view(s);
-  if (start < 0 || n < 0 || static_cast<std::size_t>(start) + static_cast<std::size_t>(n) >
-                                text.size()) {
+  if (start < 0 || n < 0 ||
+      static_cast<std::size_t>(start) + static_cast<std::size_t>(n) > text.size()) {
     *out = nullptr;
     return false;
   }

@@ -16,17 +16,17 @@ struct operator_row {
 };
 
 constexpr operator_row operator_table[] = {
-    {"__nw", " new"},  {"__dl", " delete"}, {"__dt", "~"},    {"__ct", "constructor"},
-    {"__rf", "->"},    {"__as", "="},       {"__eq", "=="},   {"__ne", "!="},
-    {"__or", "|"},     {"__er", "^"},       {"__oo", "||"},   {"__aa", "&&"},
-    {"__lt", "<"},     {"__le", "<="},      {"__gt", ">"},    {"__ge", ">="},
-    {"__rs", ">>"},    {"__ls", "<<"},      {"__ad", "&"},    {"__pl", "+"},
-    {"__mi", "-"},     {"__ml", "*"},       {"__dv", "/"},    {"__md", "%"},
-    {"__apl", "+="},   {"__ami", "-="},     {"__amu", "*="},  {"__adv", "/="},
-    {"__amd", "%="},   {"__aad", "&="},     {"__aor", "|="},  {"__aer", "^="},
-    {"__als", "<<="},  {"__ars", ">>="},    {"__nt", "!"},    {"__cm", ","},
-    {"__rm", "->*"},   {"__pp", "++"},      {"__mm", "--"},   {"__vc", "[]"},
-    {"__cl", "()"},    {"__op", "cast"},    {"__vtbl", "virtual"},
+    {"__nw", " new"}, {"__dl", " delete"}, {"__dt", "~"},         {"__ct", "constructor"},
+    {"__rf", "->"},   {"__as", "="},       {"__eq", "=="},        {"__ne", "!="},
+    {"__or", "|"},    {"__er", "^"},       {"__oo", "||"},        {"__aa", "&&"},
+    {"__lt", "<"},    {"__le", "<="},      {"__gt", ">"},         {"__ge", ">="},
+    {"__rs", ">>"},   {"__ls", "<<"},      {"__ad", "&"},         {"__pl", "+"},
+    {"__mi", "-"},    {"__ml", "*"},       {"__dv", "/"},         {"__md", "%"},
+    {"__apl", "+="},  {"__ami", "-="},     {"__amu", "*="},       {"__adv", "/="},
+    {"__amd", "%="},  {"__aad", "&="},     {"__aor", "|="},       {"__aer", "^="},
+    {"__als", "<<="}, {"__ars", ">>="},    {"__nt", "!"},         {"__cm", ","},
+    {"__rm", "->*"},  {"__pp", "++"},      {"__mm", "--"},        {"__vc", "[]"},
+    {"__cl", "()"},   {"__op", "cast"},    {"__vtbl", "virtual"},
 };
 
 constexpr int max_parameters = 64;
@@ -300,8 +300,8 @@ bool ERROR_cxx_demangle(const char* mangled, std::string* result, int* kind) {
     if (!reader.take('F')) return false;
     const std::optional<std::string> list = reader.parameters('\0');
     if (!list) return false;
-    text_out = (owner.empty() ? "" : owner + "::") + name + "(" + *list + ")" +
-               (constant ? " const" : "");
+    text_out =
+        (owner.empty() ? "" : owner + "::") + name + "(" + *list + ")" + (constant ? " const" : "");
   }
   if (result) *result = text_out;
   if (kind) *kind = found_kind;

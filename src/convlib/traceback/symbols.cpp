@@ -46,8 +46,8 @@ void load_modules() {
 }
 
 backtrace_state* debug_data() {
-  static backtrace_state* state =
-      backtrace_create_state(nullptr, 0, [](void*, const char*, int) {}, nullptr);
+  static backtrace_state* state = backtrace_create_state(
+      nullptr, 0, [](void*, const char*, int) {}, nullptr);
   return state;
 }
 
@@ -153,4 +153,6 @@ void ERROR_note_module_loaded(void*) {
   load_modules();
 }
 
-bool ERROR_shared_library_unloaded() { return true; }
+bool ERROR_shared_library_unloaded() {
+  return true;
+}

@@ -45,7 +45,9 @@ std::string frame_text(std::uintptr_t address, std::string* module) {
 
 }  // namespace
 
-void ERROR_trace_set_output(std::FILE* stream) { traceback_output = stream; }
+void ERROR_trace_set_output(std::FILE* stream) {
+  traceback_output = stream;
+}
 
 [[gnu::noinline]] void ERROR_trace_back(std::FILE* stream) {
   if (!stream) stream = traceback_output;

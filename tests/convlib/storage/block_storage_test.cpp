@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "convlib/storage/block_storage.h"
+#include "convlib/storage/bsm_state.h"
 #include "convlib/storage/storage_manager.h"
 
 namespace {
@@ -77,6 +78,17 @@ TEST_F(BlockStorage, CountsBlocksAndBytes) {
   ASSERT_EQ(BSM_ask_pool_statistics(pool_, &figures), bsm_ok);
   EXPECT_EQ(figures.bytes, 0u);
   EXPECT_EQ(figures.peak_bytes, 5000u);
+}
+
+TEST_F(BlockStorage, HoldsThePseudoLimitLikeExhaustion) {
+  bsm_state& state = bsm();
+  state.pseudo_limit = state.totals.overhead + state.totals.bytes_in_use + 100000;
+  bsm_error error = bsm_ok;
+  std::byte* refused = BSM_pool_alloc(pool_, 100001, &error);
+  std::byte* taken = BSM_pool_alloc(pool_, 50000, &error);
+  state.pseudo_limit = 0;
+  EXPECT_EQ(refused, nullptr);
+  EXPECT_NE(taken, nullptr);
 }
 
 }  // namespace

@@ -190,6 +190,7 @@ TEST_F(HashTable, FindsThePointsInABall) {
   RT_HASH_ask_3d_ball(table, 2.0, centre, &count, &points);
   ASSERT_EQ(count, 4);
   std::vector<double> xs;
+  xs.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) xs.push_back(points[3 * i]);
   std::sort(xs.begin(), xs.end());
   EXPECT_THAT(xs, ElementsAre(3, 4, 5, 6));

@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "convlib/storage/block_storage.h"
+#include "convlib/storage/sm_heap.h"
 #include "convlib/storage/storage_marks.h"
 #include "convlib/storage/storage_statistics.h"
+#include "raised.h"
 #include "storage_fixture.h"
 
 namespace {
@@ -204,6 +206,64 @@ TEST_F(StorageManager, CopiesAndAppendsStrings) {
   EXPECT_STREQ(cut, "abcd");
   SM_free(text);
   SM_free(cut);
+}
+
+}  // namespace
+
+namespace {
+
+class StorageManagerAreas : public StorageManager {};
+
+TEST_F(StorageManagerAreas, EmptyAnAreaAtOnce) {
+  for (int i = 0; i < 50; ++i) SM_alloc_in_area(area_, 100 + 37 * i);
+  SM_free_all_in_area(area_);
+  sm_statistics figures{};
+  SM_ask_area_statistics(area_, &figures);
+  EXPECT_EQ(figures.persistent.bytes_in_use, 0);
+  EXPECT_EQ(figures.persistent.allocations, figures.persistent.frees);
+  EXPECT_GT(figures.persistent.peak_bytes_in_use, 0);
+  EXPECT_EQ(SM_validate_all(), sm_ok);
+  void* again = SM_alloc_in_area(area_, 64);
+  EXPECT_EQ(SM_validate(again), sm_ok);
+  EXPECT_THAT(taken_codes(), IsEmpty());
+}
+
+TEST(StorageManagerErrors, RaiseEachReportWithItsMessage) {
+  SM_init_module();
+  void* block = SM_alloc_persistent(24);
+  SM_free(block);
+  EXPECT_EQ(raised_code([block] { SM_free(block); }), sm_already_free);
+  const char* message = nullptr;
+  ERROR_ask_last_error(nullptr, nullptr, &message);
+  EXPECT_THAT(message, testing::StartsWith("Attempt to free already free block at &0x"));
+  EXPECT_EQ(raised_code([] { SM_alloc(-5); }), sm_bad_size);
+  ERROR_ask_last_error(nullptr, nullptr, &message);
+  EXPECT_STREQ(message, "Bad size (-5) for allocation request");
+  EXPECT_STREQ(ERROR_decode(sm_more_transient),
+               "Found more transient Storage Manager blocks than expected");
+  EXPECT_EQ(ERROR_decode(sm_not_initialised), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class StorageOptions : public StorageTest {};
+
+TEST_F(StorageOptions, ReadTheirLettersWithPendingSigns) {
+  sm_apply_options("cpf");
+  sm_apply_options("-C");
+  EXPECT_FALSE(SM_ask_option(sm_option_c));
+  EXPECT_FALSE(SM_ask_option(sm_option_p));
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  sm_apply_options("cP");
+  EXPECT_TRUE(SM_ask_option(sm_option_c));
+  EXPECT_TRUE(SM_ask_option(sm_option_p));
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  sm_apply_options("- xF+p");
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  EXPECT_TRUE(SM_ask_option(sm_option_p));
+  sm_apply_options("-c");
 }
 
 }  // namespace

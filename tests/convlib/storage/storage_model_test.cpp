@@ -111,8 +111,9 @@ class StorageModel : public StorageTest {
       ASSERT_EQ(SM_ask_area(block), entry.area);
       ASSERT_EQ(SM_is_transient(block), entry.area == sm_transient_area);
       const auto* bytes = static_cast<const unsigned char*>(block);
+      const unsigned char fill = entry.fill;
       ASSERT_TRUE(std::all_of(bytes, bytes + entry.length,
-                              [&entry](unsigned char byte) { return byte == entry.fill; }));
+                              [fill](unsigned char byte) { return byte == fill; }));
     }
     ASSERT_EQ(SM_validate_all(), sm_ok);
     ASSERT_TRUE(reports().empty()) << "code " << reports().front().code;
