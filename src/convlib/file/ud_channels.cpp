@@ -157,6 +157,7 @@ void fill_header(const udfcb& fcb, int mode, ud_hdr& header) {
   if (fcb.type == channel_type::stream || fcb.type == channel_type::block)
     header.block_size = cfi_block;
   if (fcb.type == channel_type::text) header.block_size = -1;
+  if (fcb.type == channel_type::record) header.block_size = fcb.record_length;
 }
 
 }  // namespace

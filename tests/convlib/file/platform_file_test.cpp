@@ -108,6 +108,9 @@ TEST_F(PlatformFiles, FixedRecordsArePositionedByNumber) {
   int position = 0;
   fm1310a_(&channel, &position, &st);
   EXPECT_EQ(position, 3);
+  const int record_length = 8;
+  fm1440_(&channel, &record_length, &position, &st);
+  EXPECT_EQ(position, 4) << "the record length, as opened";
 }
 
 TEST_F(PlatformFiles, CreatingAnExistingFileFailsAndLeavesIt) {
