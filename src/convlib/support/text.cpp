@@ -42,7 +42,7 @@ bool is_ascii(char c) {
 char* persistent_copy(std::string_view text) {
   auto* copy = static_cast<char*>(SM_alloc_persistent(static_cast<std::int32_t>(text.size() + 1)));
   if (!copy) return nullptr;
-  std::memcpy(copy, text.data(), text.size());
+  if (!text.empty()) std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
   return copy;
 }

@@ -259,7 +259,8 @@ bool ERROR_cxx_demangle(const char* mangled, std::string* result, int* kind) {
   int found_kind = demangle_function;
   std::string conversion;
   if (special && special->code == "__op") {
-    cfront_reader target(name.substr(4));
+    const std::string target_text = name.substr(4);
+    cfront_reader target(target_text);
     std::optional<type_text> type = target.type();
     if (!type || !target.at_end()) return false;
     conversion = type->whole();

@@ -1,5 +1,6 @@
 #include <execinfo.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "convlib/traceback/traceback.h"
@@ -34,12 +35,15 @@ std::string frame_text(std::uintptr_t address, std::string* module) {
   return text;
 }
 
-/// The return addresses of the stack, the caller of this routine first.
+/// The return addresses of the stack, the one into the caller of this routine first.
 [[gnu::noinline]] std::vector<void*> walk_stack() {
-  std::vector<void*> frames(trace_max_frames + 2);
+  void* const into_caller = __builtin_return_address(0);
+  std::vector<void*> frames(trace_max_frames + 8);
   const int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-  frames.resize(count > 1 ? static_cast<std::size_t>(count) : 1);
-  frames.erase(frames.begin());
+  frames.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+  // The unwinder may report frames of its own, or of an interceptor, before this routine's.
+  const auto caller = std::find(frames.begin(), frames.end(), into_caller);
+  frames.erase(frames.begin(), caller == frames.end() ? frames.begin() + 1 : caller);
   return frames;
 }
 

@@ -160,6 +160,70 @@ TEST_F(ErrorModule, TheLogIsNeverWrittenThroughALink) {
   EXPECT_EQ(read_file(victim), "keep me");
 }
 
+TEST_F(ErrorModule, AnAcknowledgedErrorIsNotCountedUntilRaisedAgain) {
+  const auto story = [&] {
+    start_with_log();
+    raised_code([] { ERROR_raise("a.cpp", 1, 1045000, "once"); });
+    ERROR_acknowledge_handled();
+    int errors = -1;
+    ERROR_ask_statistics(nullptr, &errors, nullptr);
+    const bool acknowledged = errors == 0;
+    const int twice = raised_code([] { ERROR_acknowledge_handled(); });
+    raised_code([] { ERROR_raise("b.cpp", 2, 1045000, "again"); });
+    ERROR_acknowledge_handled();
+    const int reraised = raised_code([] { ERROR_reraise(); });
+    ERROR_ask_statistics(nullptr, &errors, nullptr);
+    std::exit(acknowledged && twice == 65 && reraised == 1045000 && errors == 2 ? 3 : 4);
+  };
+  EXPECT_EXIT(story(), ExitedWithCode(3), "");
+  const std::string log = log_text();
+  EXPECT_THAT(log, HasSubstr(">>>> last error successfully handled and acknowledged\n"));
+  EXPECT_THAT(log, HasSubstr("You can not acknowledge the same error twice"));
+  EXPECT_THAT(log, HasSubstr(">>>> cancelling last error acknowledgement on ERROR_reraise\n"));
+}
+
+TEST_F(ErrorModule, AnEscapeRunsEscapeHandlersOnly) {
+  const auto story = [&] {
+    start_with_log();
+    static sigjmp_buf jump;
+    static int error_handler_runs = 0;
+    ERROR_set_escape_handler(ERROR_longjump_handler, &jump);
+    ERROR_set_handler([](int, void*) { ++error_handler_runs; }, nullptr);
+    if (sigsetjmp(jump, 1) == 0) ERROR_escape("e.cpp", 1, 1045000);
+    std::exit(error_handler_runs == 0 && ERROR_ask_exception_type() == error_kind_escape ? 3 : 4);
+  };
+  EXPECT_EXIT(story(), ExitedWithCode(3), "");
+  EXPECT_THAT(log_text(), Not(HasSubstr("e.cpp")));
+}
+
+TEST_F(ErrorModule, ACollapseIsFatalAtOnce) {
+  const auto story = [&] {
+    start_with_log();
+    raised_code([] { ERROR_collapse("c.cpp", 9, "beyond repair"); });
+    std::exit(0);
+  };
+  EXPECT_EXIT(story(), ExitedWithCode(1), "Fatal error detected");
+  EXPECT_THAT(log_text(), HasSubstr("*** COLLAPSE:: in line 9 of c.cpp\n+++ beyond repair\n"));
+  const auto before_start = [] {
+    ERROR_exit_module();
+    ERROR_set_handler(ERROR_longjump_handler, nullptr);
+  };
+  EXPECT_EXIT(before_start(), ExitedWithCode(1), "Fatal error detected");
+}
+
+TEST_F(ErrorModule, TheEndOfTheLogCanBeShown) {
+  const auto story = [&] {
+    start_with_log();
+    ERROR_note("n.cpp", 1, "first");
+    ERROR_note("n.cpp", 2, "last");
+    ERROR_log_file_to_stream(20, stderr);
+    lprintf("after\n");
+    std::exit(0);
+  };
+  EXPECT_EXIT(story(), ExitedWithCode(0), "n.cpp\n\\+\\+\\+ last\n$");
+  EXPECT_THAT(log_text(), HasSubstr("+++ last\nafter\n"));
+}
+
 TEST(ErrorNumbers, DecodeThroughTheRegisteredTables) {
   static constexpr error_message_row table[] = {{7000001, "seventh"}, {0, nullptr}};
   ERROR_register_decoder_fn(7000000, 5000, ERROR_decode_in_table, table);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -67,6 +68,8 @@ TEST(FloatingPointModes, DisablingRestoresTheModeInForce) {
 
 TEST(FloatingPointTraps, TrappedOperationsGiveZeroAndMaskingLetsThemThrough) {
   const auto story = [] {
+    // As in a program whose start catches no floating-point signal (the sanitizers' does).
+    std::signal(SIGFPE, SIG_DFL);
     KVFPE_force_note_flag(fpe_continue_silently);
     fpinit_();
     volatile double zero = 0.0, huge = 1e308;

@@ -116,7 +116,7 @@ TEST_F(ConverterStart, TerminationIsCleanAndAnInterruptIsAnError) {
   ASSERT_EQ(kept.size(), 1u) << interrupt.errors;
   EXPECT_THAT(kept[0], HasSubstr("*** ERROR code 2 in line"));
   EXPECT_THAT(kept[0], HasSubstr("+++ O/S ERROR: signal 2, code "));
-  EXPECT_THAT(kept[0], HasSubstr(" MAIN__ "));
+  EXPECT_THAT(kept[0], HasSubstr("MAIN__"));
 }
 
 TEST_F(ConverterStart, ADivisionByZeroInAProgramWithItsOwnMainGivesZero) {

@@ -267,3 +267,18 @@ TEST_F(StorageOptions, ReadTheirLettersWithPendingSigns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StorageManagerErrors, ReportRunningOutOfSpace) {
+  SM_init_module();
+  // More than the whole reserved range holds.
+  const int area = SM_create_area("huge area", 65536);
+  EXPECT_EQ(raised_code([area] { SM_alloc_in_area(area, 0x7fffffe0); }), sm_out_of_memory);
+  const char* message = nullptr;
+  ERROR_ask_last_error(nullptr, nullptr, &message);
+  EXPECT_STREQ(message, "Run out of space whilst trying to allocate block of 2147483616 bytes");
+  SM_free_area(area);
+}
+
+}  // namespace

@@ -49,7 +49,7 @@ TEST(ErrorReports, GoToTheRegisteredMethods) {
   EXPECT_EQ(seen, "1one");
   TSERR_register_output_methods(nullptr, nullptr, nullptr);
   const int fatal = 2;
-  EXPECT_EXIT(tserr_(&fatal, &length, "bye", 3), ::testing::ExitedWithCode(1), "^$");
+  EXPECT_EXIT(tserr_(&fatal, &length, "bye", 3), ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

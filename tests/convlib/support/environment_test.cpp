@@ -25,7 +25,8 @@ class EnvironmentFile : public ::testing::Test {
 
   /// The failure code of loading `name` from the folder; 0 when it loads.
   int load(const std::string& name) {
-    return raised_code([&] { ENV_load_file(folder.path(name).c_str()); });
+    const std::string path = folder.path(name);
+    return raised_code([&] { ENV_load_file(path.c_str()); });
   }
 
   std::string value(const char* name) {

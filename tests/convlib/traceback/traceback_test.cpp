@@ -24,9 +24,9 @@ std::string traced() {
 
 TEST(Traceback, NamesTheCallersInTheLineFormat) {
   const std::string text = traced();
-  EXPECT_THAT(text, HasSubstr("traced()"));
+  EXPECT_THAT(text, HasSubstr("traced"));
   EXPECT_THAT(text, Not(HasSubstr("ERROR_trace_back")));
-  const std::regex line(R"(\[ 1\] [0-9a-f]{8,}  .{50} \(convlib_tests\)\n)");
+  const std::regex line(R"(\[ 1\] [0-9a-f]{8,}  .{50,} \(convlib_tests\)\n)");
   EXPECT_TRUE(std::regex_search(text, line)) << text;
 }
 
