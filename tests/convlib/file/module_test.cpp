@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "convlib/file/cfi_fixture.h"
 #include "convlib/file/ud_state.h"
 #include "convlib/platform/posix_shims.h"
@@ -70,6 +72,23 @@ TEST_F(Module, ChangesProtectionThroughTheHeader) {
   header.protection.length = 17;
   fm1551_(&file, &type, &protection, &header, &st);
   EXPECT_EQ(st, cfi::parameter_too_big);
+}
+
+TEST_F(Module, AWorkingDirectoryThatIsNoValidSpecificationCannotBeTheDefault) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::create_directory(folder.path("with blank"));
+  int st = 0;
+  fm1901_(&st);
+  std::filesystem::current_path(folder.path("with blank"));
+  fm1900_(&st);
+  EXPECT_EQ(st, cfi::cannot_set_directory);
+  std::filesystem::current_path(here);
+  fm1900_(&st);
+  EXPECT_EQ(st, 0);
+  counted_spec folder_spec{};
+  const int which = 1;
+  fm1600_(&which, &folder_spec, &st);
+  EXPECT_EQ(spec_text(folder_spec), here.string());
 }
 
 }  // namespace
