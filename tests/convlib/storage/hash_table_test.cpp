@@ -220,3 +220,25 @@ TEST_F(HashTable, ReportsEveryTableAndItsEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+int delete_twice(rt_hash_table* table, const void* key, const void* /*data*/, void* /*user*/) {
+  RT_HASH_delete_key(table, key);
+  RT_HASH_delete_key(table, key);
+  return 1;
+}
+
+TEST(HashTableWalks, EndWhenAVisitRaises) {
+  RT_HASH_init_module();
+  rt_hash_table* table = RT_HASH_create_table(rt_hash_integer_key, rt_hash_integer_data, nullptr,
+                                              nullptr, nullptr, 4, 1);
+  for (std::int32_t key = 0; key < 10; ++key) RT_HASH_add_key(table, &key, &key);
+  EXPECT_EQ(raised_code([table] { RT_HASH_iterate_table(table, delete_twice, nullptr); }),
+            rt_hash_missing_key);
+  EXPECT_EQ(table->walks, 0);
+  EXPECT_EQ(RT_HASH_ask_number_of_keys(table), 9);
+  RT_HASH_delete_table(table);
+}
+
+}  // namespace
