@@ -40,10 +40,12 @@ search_result search(rt_hash_table& table, const void* key) {
 }
 
 void rehash(rt_hash_table& table) {
-  table.rehashing = true;
   const std::int32_t old_count = table.slot_count;
   rt_hash_entry** const old_slots = table.slots;
-  table.slots = new_slots(2 * old_count);
+  // Allocated first: running out of memory raises, and the table must stay as it was.
+  rt_hash_entry** const grown = new_slots(2 * old_count);
+  table.rehashing = true;
+  table.slots = grown;
   table.slot_count = 2 * old_count;
   table.last_entry = nullptr;
   table.last_slot = -1;
