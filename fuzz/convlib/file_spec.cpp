@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view spec{reinterpret_cast<const char*>(data + 3), size - 3};
   ud_dir(ud_directory::default_dir) = "/work/here";
   ud_dir(ud_directory::library1) = "/lib/one";
+  ud_dir(ud_directory::library2) = "/lib/two";
 
   const spec_result result = spec_build(spec, type, options, "default.nam");
   if (result.status >= 0 && result.text.size() > static_cast<std::size_t>(cfi_spec_capacity)) {
@@ -24,10 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.status >= 0 && (options & spec_option::split) != 0 && result.second.size() > 30) {
     std::abort();
   }
-  if (result.status >= 0 && (options & spec_option::expand) != 0 &&
-      (options & spec_option::split) == 0 && !result.text.empty()) {
-    const spec_result again = spec_build(result.text, type, options & ~spec_option::default_name);
-    if (again.status < 0 || again.text != result.text) std::abort();
+  // A result that ends in a directory reads as a name the second time, so the check leaves
+  // extensions alone.
+  const unsigned plain =
+      options & (spec_option::expand | spec_option::wildcards | spec_option::empty_name);
+  if ((options & spec_option::expand) != 0) {
+    const spec_result first = spec_build(spec, type, plain);
+    if (first.status >= 0 && !first.text.empty()) {
+      const spec_result again = spec_build(first.text, type, plain);
+      if (again.status < 0 || again.text != first.text) std::abort();
+    }
   }
 
   const std::size_t slash = spec.find('/');

@@ -5,6 +5,7 @@
 
 #include "convlib/file/cfi.h"
 #include "convlib/file/channels.h"
+#include "convlib/file/conversion.h"
 #include "convlib/file/runtime_links.h"
 #include "convlib/file/ud_files.h"
 #include "convlib/file/ud_names.h"
@@ -116,6 +117,7 @@ void fm1901_(int* st) {
   *st = 0;
   cfi_module_state& state = cfi_state();
   if (!state.initialised) return;
+  for (int channel = 0; channel < cfi_channel_count; ++channel) cfi_forget_converted(channel);
   *st = fmReset(true);
   udTerm();
   state.initialised = false;

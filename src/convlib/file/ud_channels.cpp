@@ -157,6 +157,7 @@ void fill_header(const udfcb& fcb, int mode, ud_hdr& header) {
   if (fcb.type == channel_type::stream || fcb.type == channel_type::block)
     header.block_size = cfi_block;
   if (fcb.type == channel_type::text) header.block_size = -1;
+  if (fcb.type == channel_type::record) header.block_size = fcb.record_length;
 }
 
 }  // namespace
@@ -238,7 +239,7 @@ int udOpen(std::string_view spec, int mode, int type, ud_hdr& header, std::strin
   if (status >= 0) {
     posix::file_status opened;
     const int fd = fcb.stream != nullptr ? fileno(fcb.stream) : fcb.fd;
-    if (posix::fstat(fd, opened) == 0 && opened.size >= largest_stream) status = cfi::disk_full;
+    if (posix::fstat(fd, opened) == 0 && opened.size > largest_stream) status = cfi::disk_full;
   }
   if (status < 0) {
     if (status == cfi::no_write_access && access == access_code::read) status = cfi::no_read_access;

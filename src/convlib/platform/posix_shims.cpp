@@ -199,6 +199,14 @@ int pipe(int descriptors[2]) {
   return ::pipe2(descriptors, O_CLOEXEC);
 }
 
+FILE* popen(const std::string& command, const char* mode) {
+  return ::popen(command.c_str(), mode);
+}
+
+int pclose(FILE* stream) {
+  return ::pclose(stream);
+}
+
 std::int64_t tm_to_time(int year, int month, int day, int hour, int minute, int second) {
   std::tm fields{};
   fields.tm_year = year - 1900;

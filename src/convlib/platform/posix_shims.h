@@ -71,6 +71,9 @@ int fstat(int fd, file_status& status);
 std::optional<std::string> readlink(const std::string& path);
 unsigned sleep(unsigned seconds);
 int pipe(int descriptors[2]);
+/// A stream to or from a shell command; the command is the caller's to trust.
+FILE* popen(const std::string& command, const char* mode);
+int pclose(FILE* stream);
 
 /// Seconds since 1970 of local calendar fields; -1 when they name no time.
 std::int64_t tm_to_time(int year, int month, int day, int hour, int minute, int second);

@@ -158,7 +158,8 @@ bsm_error BSM_pool_init_iterator(int pool, bsm_iterator* iterator) {
 
 bool BSM_pool_next_iterator(bsm_iterator* iterator) {
   const auto& blocks = bsm().blocks;
-  for (auto index = static_cast<std::size_t>(iterator->index + 1); index < blocks.size(); ++index) {
+  const std::size_t first = iterator->index < 0 ? 0 : static_cast<std::size_t>(iterator->index) + 1;
+  for (std::size_t index = first; index < blocks.size(); ++index) {
     if (blocks[index].pool == iterator->pool) {
       iterator->index = static_cast<int>(index);
       iterator->start = blocks[index].start;

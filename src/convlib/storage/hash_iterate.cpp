@@ -14,17 +14,15 @@ struct sort_record {
   alignas(double) std::byte data[rt_hash_largest_data];
 };
 
-/// Keeps the slots as they are while a walk is under way.
-class walk_guard {
- public:
-  explicit walk_guard(rt_hash_table& table) : table_(table) { ++table_.walks; }
-  ~walk_guard() { --table_.walks; }
-  walk_guard(const walk_guard&) = delete;
-  walk_guard& operator=(const walk_guard&) = delete;
+/// A raise inside a visit jumps over the walk's end; this escape handler, which runs for
+/// errors too, ends the walk on the way out.
+void end_walk(int /*failure_code*/, void* table) {
+  --static_cast<rt_hash_table*>(table)->walks;
+}
 
- private:
-  rt_hash_table& table_;
-};
+void free_records(int /*failure_code*/, void* records) {
+  SM_free(records);
+}
 
 /// The entry after `entry` in slot order and chain order, from `slot` on; null at the end.
 rt_hash_entry* next_entry(const rt_hash_table& table, rt_hash_entry* entry, std::int32_t& slot) {
@@ -45,9 +43,9 @@ double distance(const double* a, const double* b) {
 }  // namespace
 
 void RT_HASH_iterate_table(rt_hash_table* table, rt_hash_visit_fn visit, void* user_data) {
-  // A visit that raises jumps over the guard's destructor; the table then no longer grows its
-  // slots, which costs speed only.
-  const walk_guard walking{*table};
+  // The slots stay as they are during the walk, so that a visit may delete its own entry.
+  ++table->walks;
+  const int handler = ERROR_set_escape_handler(end_walk, table);
   std::int32_t slot = -1;
   for (rt_hash_entry* entry = next_entry(*table, nullptr, slot); entry != nullptr;) {
     rt_hash_entry* const following = next_entry(*table, entry, slot);
@@ -56,6 +54,8 @@ void RT_HASH_iterate_table(rt_hash_table* table, rt_hash_visit_fn visit, void* u
     if (visit(table, copy.key.data(), copy.data.data(), user_data) != 1) break;
     entry = following;
   }
+  ERROR_cancel_handler(handler);
+  --table->walks;
 }
 
 void RT_HASH_iterate_sorted_table(rt_hash_table* table, rt_hash_visit_fn visit, void* user_data) {
@@ -77,9 +77,11 @@ void RT_HASH_iterate_sorted_table(rt_hash_table* table, rt_hash_visit_fn visit, 
                 static_cast<std::size_t>(table->data_size));
   }
   std::qsort(records, static_cast<std::size_t>(filled), sizeof(sort_record), table->comparator);
+  const int handler = ERROR_set_escape_handler(free_records, records);
   for (std::int32_t i = 0; i < filled; ++i) {
     if (visit(table, records[i].key, records[i].data, user_data) != 1) break;
   }
+  ERROR_cancel_handler(handler);
   SM_free(records);
 }
 

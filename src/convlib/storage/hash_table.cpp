@@ -21,7 +21,8 @@ struct search_result {
 };
 
 rt_hash_entry** new_slots(std::int32_t count) {
-  const auto bytes = static_cast<std::int32_t>(count * sizeof(rt_hash_entry*));
+  using slot = rt_hash_entry*;
+  const auto bytes = static_cast<std::int32_t>(count * sizeof(slot));
   void* const block = SM_alloc_in_area(rt_hash().area, bytes);
   std::memset(block, 0, static_cast<std::size_t>(bytes));
   return static_cast<rt_hash_entry**>(block);
@@ -39,10 +40,12 @@ search_result search(rt_hash_table& table, const void* key) {
 }
 
 void rehash(rt_hash_table& table) {
-  table.rehashing = true;
   const std::int32_t old_count = table.slot_count;
   rt_hash_entry** const old_slots = table.slots;
-  table.slots = new_slots(2 * old_count);
+  // Allocated first: running out of memory raises, and the table must stay as it was.
+  rt_hash_entry** const grown = new_slots(2 * old_count);
+  table.rehashing = true;
+  table.slots = grown;
   table.slot_count = 2 * old_count;
   table.last_entry = nullptr;
   table.last_slot = -1;

@@ -175,7 +175,7 @@ int SM_ask_area(const void* block) {
 
 bool SM_is_transient(const void* block) {
   const sm_state& state = sm();
-  if (state.areas.empty()) return false;
+  if (block == nullptr || state.areas.empty()) return false;
   int index = -1;
   const int pool = BSM_pool_locate(static_cast<const std::byte*>(block) - sm_chunk_prefix, &index);
   return pool >= 0 && pool == state.areas[sm_transient_area].pool;

@@ -70,17 +70,27 @@ struct sm_state {
   std::vector<sm_area> areas;
 };
 
-sm_state& sm();
+extern sm_state sm_module;
+inline sm_state& sm() {
+  return sm_module;
+}
+
+/// The base of the reserved range, from which links count; set by `SM_init`.
+extern std::byte* sm_base;
 
 void sm_report(sm_code code, const void* address, std::int32_t extra);
 
+/// Sets the options from the text of "SM_OPTIONS": "+" and "-" say whether the next of the
+/// letters C, P and F (in either case) turns its option on or off; other characters are skipped.
+void sm_apply_options(const char* text);
+
 // Words and links.
 inline std::byte* sm_at(sm_link link) {
-  return link == 0 ? nullptr : address_space_base() + link;
+  return link == 0 ? nullptr : sm_base + link;
 }
 inline sm_link sm_link_of(const void* address) {
   if (address == nullptr) return 0;
-  return static_cast<sm_link>(static_cast<const std::byte*>(address) - address_space_base());
+  return static_cast<sm_link>(static_cast<const std::byte*>(address) - sm_base);
 }
 inline sm_word sm_load(const std::byte* address) {
   sm_word word;
@@ -148,9 +158,20 @@ void sm_list_unlink(std::byte* p);
 void sm_list_push_front(sm_area& area, int list, std::byte* p);
 /// Files a free block: at the front of a small list, by the insertion rule in the large list.
 void sm_list_file(sm_area& area, std::byte* p, std::int32_t payload);
-bool sm_list_empty(const sm_area& area, int list);
-std::byte* sm_list_first(const sm_area& area, int list);
-std::byte* sm_list_next(const sm_area& area, int list, std::byte* p);
+inline std::byte* sm_list_head_node(const sm_area& area, int list) {
+  return reinterpret_cast<std::byte*>(&area.lists[list]);
+}
+/// The block after p (a block or the list's head), or null at the end of the list.
+inline std::byte* sm_list_next(const sm_area& area, int list, std::byte* p) {
+  std::byte* const next = sm_at(sm_load_link(p));
+  return next == sm_list_head_node(area, list) ? nullptr : next;
+}
+inline std::byte* sm_list_first(const sm_area& area, int list) {
+  return sm_list_next(area, list, sm_list_head_node(area, list));
+}
+inline bool sm_list_empty(const sm_area& area, int list) {
+  return sm_list_first(area, list) == nullptr;
+}
 void sm_lists_empty_all(sm_area& area);
 /// A free block of the given payload at p, its header and trailer written.
 void sm_mark_free(std::byte* p, std::int32_t payload);

@@ -32,23 +32,6 @@ sm_area system_area(int index, int pool) {
   return area;
 }
 
-void read_options(const char* text) {
-  bool pending = true;
-  for (; *text != '\0'; ++text) {
-    switch (*text) {
-      case '+': pending = true; break;
-      case '-': pending = false; break;
-      case 'C':
-      case 'c': SM_set_option(sm_option_c, std::exchange(pending, true)); break;
-      case 'P':
-      case 'p': SM_set_option(sm_option_p, std::exchange(pending, true)); break;
-      case 'F':
-      case 'f': SM_set_option(sm_option_f, std::exchange(pending, true)); break;
-      default: break;
-    }
-  }
-}
-
 bool fail_initialisation(sm_state& state) {
   state.initialisation_failed = true;
   if (state.hook != nullptr) {
@@ -61,10 +44,8 @@ bool fail_initialisation(sm_state& state) {
 
 }  // namespace
 
-sm_state& sm() {
-  static sm_state state;
-  return state;
-}
+sm_state sm_module;
+std::byte* sm_base = nullptr;
 
 void sm_report(sm_code code, const void* address, std::int32_t extra) {
   if (const sm_error_hook hook = sm().hook) hook(code, address, extra);
@@ -86,10 +67,28 @@ sm_list_head* sm_new_list_heads() {
   return heads;
 }
 
+void sm_apply_options(const char* text) {
+  bool pending = true;
+  for (; *text != '\0'; ++text) {
+    switch (*text) {
+      case '+': pending = true; break;
+      case '-': pending = false; break;
+      case 'C':
+      case 'c': SM_set_option(sm_option_c, std::exchange(pending, true)); break;
+      case 'P':
+      case 'p': SM_set_option(sm_option_p, std::exchange(pending, true)); break;
+      case 'F':
+      case 'f': SM_set_option(sm_option_f, std::exchange(pending, true)); break;
+      default: break;
+    }
+  }
+}
+
 bool SM_init(sm_error_hook hook) {
   sm_state& state = sm();
   if (state.initialised || state.initialisation_failed) return false;
   state.hook = hook;
+  sm_base = address_space_base();
   MACH_init_module();
   BSM_init_module();
   STKDBG_init_module();
@@ -114,7 +113,7 @@ bool SM_init(sm_error_hook hook) {
   state.options[sm_option_p] = checking;
   state.options[sm_option_f] = false;
   state.initialised = true;
-  if (const char* options = std::getenv("SM_OPTIONS")) read_options(options);
+  if (const char* options = std::getenv("SM_OPTIONS")) sm_apply_options(options);
   return true;
 }
 

@@ -5,10 +5,6 @@
 
 namespace {
 
-std::byte* head_node(const sm_area& area, int list) {
-  return reinterpret_cast<std::byte*>(&area.lists[list]);
-}
-
 std::byte* next_of(const std::byte* node) {
   return sm_at(sm_load_link(node));
 }
@@ -43,7 +39,7 @@ void sm_list_unlink(std::byte* p) {
 }
 
 void sm_list_push_front(sm_area& area, int list, std::byte* p) {
-  std::byte* const head = head_node(area, list);
+  std::byte* const head = sm_list_head_node(area, list);
   link_between(p, head, next_of(head));
 }
 
@@ -57,22 +53,9 @@ void sm_list_file(sm_area& area, std::byte* p, std::int32_t payload) {
   }
 }
 
-bool sm_list_empty(const sm_area& area, int list) {
-  return sm_list_first(area, list) == nullptr;
-}
-
-std::byte* sm_list_first(const sm_area& area, int list) {
-  return sm_list_next(area, list, head_node(area, list));
-}
-
-std::byte* sm_list_next(const sm_area& area, int list, std::byte* p) {
-  std::byte* const next = next_of(p);
-  return next == head_node(area, list) ? nullptr : next;
-}
-
 void sm_lists_empty_all(sm_area& area) {
   for (int list = 0; list < sm_list_count; ++list) {
-    std::byte* const head = head_node(area, list);
+    std::byte* const head = sm_list_head_node(area, list);
     set_next(head, head);
     set_previous(head, head);
   }

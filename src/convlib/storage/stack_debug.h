@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+/// Only the shredding flag means anything here; the three figures keep the values that the
+/// start-up has always given them, and nothing in the system reads them.
 struct stkdbg_state {
   bool shredding;
   std::int32_t frame_limit;

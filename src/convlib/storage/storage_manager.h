@@ -121,7 +121,8 @@ int SM_next_area(int area);
 
 struct sm_area;
 struct sm_list_head;
-/// The area's record with its list heads, for inspection; null after 920.
+/// The area's record with its list heads, for inspection, valid until the next
+/// `SM_create_area`; null after 920.
 const sm_area* SM__ask_area_internal_data(int area, std::int32_t* record_size,
                                           const sm_list_head** heads, std::int32_t* head_count);
 

@@ -115,6 +115,20 @@ TEST_F(PartHeader, RewritesOneFieldInTheWritersByteOrder) {
   EXPECT_EQ(st, cfi::invalid_request);
 }
 
+TEST_F(PartHeader, ChangesTextsThroughTheHeaderRecord) {
+  const counted_spec file = write_part({});
+  ud_hdr header{};
+  counted_store(header.text1, "changed");
+  const int type = 2, bits = 0x20;
+  int st = 1;
+  fm1551_(&file, &type, &bits, &header, &st);
+  EXPECT_EQ(st, 0);
+  ud_hdr back{};
+  ASSERT_EQ(read_header(file, back), 0);
+  EXPECT_EQ(std::string(back.text1.text, static_cast<std::size_t>(back.text1.length)), "changed");
+  EXPECT_EQ(std::string(back.text2.text, static_cast<std::size_t>(back.text2.length)), "abc");
+}
+
 TEST_F(PartHeader, ADayOfZeroLeavesTheCallersDate) {
   part_file undated;
   undated.day = 0;

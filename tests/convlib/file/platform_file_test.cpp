@@ -108,6 +108,9 @@ TEST_F(PlatformFiles, FixedRecordsArePositionedByNumber) {
   int position = 0;
   fm1310a_(&channel, &position, &st);
   EXPECT_EQ(position, 3);
+  const int record_length = 8;
+  fm1440_(&channel, &record_length, &position, &st);
+  EXPECT_EQ(position, 4) << "the record length, as opened";
 }
 
 TEST_F(PlatformFiles, CreatingAnExistingFileFailsAndLeavesIt) {
@@ -212,6 +215,45 @@ TEST_F(PlatformFiles, ListingsFollowTheirPattern) {
   EXPECT_EQ(st, 2);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"a.prt", "b.prt"}));
+}
+
+TEST_F(PlatformFiles, AListingUnderAnotherEndsWithOne) {
+  std::filesystem::create_directory(folder.path("sub"));
+  folder.write("sub/inner.dat", "");
+  const counted_spec directory = make_spec(folder.path()), none = make_spec("");
+  const int options = 0;
+  int listing = 0, st = 0;
+  fm1060_(&directory, &options, nullptr, &none, &listing);
+  const counted_spec sub = make_spec("sub");
+  int inner = 0;
+  fm1061_(&listing, &sub, &inner);
+  ASSERT_GE(inner, 0);
+  ud_hdr entry{};
+  fm1160_(&inner, &entry, &st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(std::string(entry.name.text, static_cast<std::size_t>(entry.name.length)), "inner.dat");
+  fm1160_(&inner, &entry, &st);
+  EXPECT_EQ(st, 1);
+  fm1160_(&inner, &entry, &st);
+  EXPECT_EQ(st, 1) << "the end sticks";
+  EXPECT_EQ(close(listing), 0);
+  fm1160_(&inner, &entry, &st);
+  EXPECT_EQ(st, cfi::not_open) << "closed with the listing it was opened under";
+}
+
+TEST_F(PlatformFiles, ResolvesALinkInItsDirectory) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  folder.write("target.dat", "");
+  std::filesystem::create_symlink("target.dat", folder.path("link"));
+  std::string resolved;
+  EXPECT_EQ(udResolveLink(folder.path("link"), 0, resolved), 0);
+  EXPECT_EQ(resolved, folder.path("target.dat"));
+  EXPECT_EQ(udResolveLink(folder.path("target.dat"), 0, resolved), 0);
+  EXPECT_EQ(resolved, folder.path("target.dat"));
+  std::string default_directory;
+  udGetDef(1, default_directory);
+  EXPECT_EQ(default_directory, folder.path());
+  udSetDef(1, here.string());
 }
 
 TEST_F(PlatformFiles, PrintChannelsHandTheirFileToTheSpooler) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -143,6 +144,17 @@ TEST_F(StreamChannel, TheTwentyFirstOpenFindsNoChannel) {
     ASSERT_GE(channels.back(), 0);
   }
   EXPECT_EQ(open_stream("one-more", access_code::create), cfi::too_many_open);
+}
+
+TEST_F(StreamChannel, RefusesFilesBeyondThirtyTwoBitPositions) {
+  const std::string path = folder.write("huge", "");
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 31);
+  EXPECT_EQ(open_stream("huge", access_code::read), cfi::disk_full);
+  std::filesystem::resize_file(path, (std::uintmax_t{1} << 31) - 2);
+  const int channel = open_stream("huge", access_code::append);
+  ASSERT_GE(channel, 0);
+  EXPECT_EQ(write_bytes(channel, "x"), 0);
+  EXPECT_EQ(write_bytes(channel, "y"), cfi::disk_full);
 }
 
 TEST_F(StreamChannel, SeekingPastTheEndFails) {

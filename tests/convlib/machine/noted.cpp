@@ -1,5 +1,6 @@
 #include "noted.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -10,9 +11,14 @@ namespace {
 std::vector<std::string> collected;
 
 void collect(const char* /*file*/, int /*line*/, const char* format, va_list arguments) {
-  char text[256];
-  std::vsnprintf(text, sizeof text, format, arguments);
-  collected.emplace_back(text);
+  va_list measuring;
+  va_copy(measuring, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, measuring);
+  va_end(measuring);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  text.pop_back();
+  collected.push_back(std::move(text));
 }
 
 }  // namespace

@@ -92,3 +92,33 @@ TEST_F(BlockStorage, HoldsThePseudoLimitLikeExhaustion) {
 }
 
 }  // namespace
+
+namespace {
+
+int backed = 0;
+int unbacked = 0;
+
+bool back(bsm_block_entry* /*entry*/, int /*new_block*/) {
+  ++backed;
+  return true;
+}
+
+void unback(const bsm_block_entry* /*entry*/) {
+  ++unbacked;
+}
+
+TEST_F(BlockStorage, BacksEveryBlockOfABackablePool) {
+  bsm_error error = bsm_ok;
+  std::byte* existing = BSM_pool_alloc(pool_, 4096, &error);
+  BSM__register_undo_functions(back, unback);
+  EXPECT_EQ(BSM_set_pool_backable(pool_), bsm_ok);
+  EXPECT_TRUE(BSM_is_pool_backable(pool_));
+  std::byte* fresh = BSM_pool_alloc(pool_, 4096, &error);
+  EXPECT_EQ(backed, 2);
+  BSM_free(existing);
+  BSM_free(fresh);
+  EXPECT_EQ(unbacked, 0);  // no backing handle was set, so nothing needs undoing
+  BSM__register_undo_functions(nullptr, nullptr);
+}
+
+}  // namespace

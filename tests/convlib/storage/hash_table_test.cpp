@@ -190,6 +190,7 @@ TEST_F(HashTable, FindsThePointsInABall) {
   RT_HASH_ask_3d_ball(table, 2.0, centre, &count, &points);
   ASSERT_EQ(count, 4);
   std::vector<double> xs;
+  xs.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) xs.push_back(points[3 * i]);
   std::sort(xs.begin(), xs.end());
   EXPECT_THAT(xs, ElementsAre(3, 4, 5, 6));
@@ -215,6 +216,28 @@ TEST_F(HashTable, ReportsEveryTableAndItsEntries) {
   EXPECT_THAT(shown, HasSubstr("\n\nTable number: 1.\nTable resides at 0x"));
   EXPECT_THAT(shown, HasSubstr("Key = 3,  Data = -8\n"));
   EXPECT_EQ(raised_code([&] { RT_HASH_print_statistics(table, 2, 0); }), error_internal_code);
+  RT_HASH_delete_table(table);
+}
+
+}  // namespace
+
+namespace {
+
+int delete_twice(rt_hash_table* table, const void* key, const void* /*data*/, void* /*user*/) {
+  RT_HASH_delete_key(table, key);
+  RT_HASH_delete_key(table, key);
+  return 1;
+}
+
+TEST(HashTableWalks, EndWhenAVisitRaises) {
+  RT_HASH_init_module();
+  rt_hash_table* table = RT_HASH_create_table(rt_hash_integer_key, rt_hash_integer_data, nullptr,
+                                              nullptr, nullptr, 4, 1);
+  for (std::int32_t key = 0; key < 10; ++key) RT_HASH_add_key(table, &key, &key);
+  EXPECT_EQ(raised_code([table] { RT_HASH_iterate_table(table, delete_twice, nullptr); }),
+            rt_hash_missing_key);
+  EXPECT_EQ(table->walks, 0);
+  EXPECT_EQ(RT_HASH_ask_number_of_keys(table), 9);
   RT_HASH_delete_table(table);
 }
 

@@ -22,6 +22,7 @@ void StorageTest::TearDown() {
 
 std::vector<sm_code> StorageTest::taken_codes() {
   std::vector<sm_code> codes;
+  codes.reserve(recorded.size());
   for (const sm_report_record& report : recorded) codes.push_back(report.code);
   recorded.clear();
   return codes;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "convlib/storage/block_storage.h"
+#include "convlib/storage/sm_heap.h"
 #include "convlib/storage/storage_marks.h"
 #include "convlib/storage/storage_statistics.h"
 #include "raised.h"
@@ -241,6 +242,64 @@ TEST(StorageManagerErrors, RaiseEachReportWithItsMessage) {
   EXPECT_STREQ(ERROR_decode(sm_more_transient),
                "Found more transient Storage Manager blocks than expected");
   EXPECT_EQ(ERROR_decode(sm_not_initialised), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class StorageOptions : public StorageTest {};
+
+TEST_F(StorageOptions, ReadTheirLettersWithPendingSigns) {
+  sm_apply_options("cpf");
+  sm_apply_options("-C");
+  EXPECT_FALSE(SM_ask_option(sm_option_c));
+  EXPECT_FALSE(SM_ask_option(sm_option_p));
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  sm_apply_options("cP");
+  EXPECT_TRUE(SM_ask_option(sm_option_c));
+  EXPECT_TRUE(SM_ask_option(sm_option_p));
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  sm_apply_options("- xF+p");
+  EXPECT_FALSE(SM_ask_option(sm_option_f));
+  EXPECT_TRUE(SM_ask_option(sm_option_p));
+  sm_apply_options("-c");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StorageManagerErrors, ReportRunningOutOfSpace) {
+  SM_init_module();
+  // More than the whole reserved range holds.
+  const int area = SM_create_area("huge area", 65536);
+  EXPECT_EQ(raised_code([area] { SM_alloc_in_area(area, 0x7fffffe0); }), sm_out_of_memory);
+  const char* message = nullptr;
+  ERROR_ask_last_error(nullptr, nullptr, &message);
+  EXPECT_STREQ(message, "Run out of space whilst trying to allocate block of 2147483616 bytes");
+  SM_free_area(area);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StorageManager, FindsABrokenFreeList) {
+  void* first = SM_alloc_in_area(area_, 40);
+  void* freed = SM_alloc_in_area(area_, 40);
+  void* last = SM_alloc_in_area(area_, 40);
+  SM_free(freed);
+  std::uint32_t link = 0;
+  std::memcpy(&link, freed, sizeof link);
+  const std::uint32_t broken = 0;
+  std::memcpy(freed, &broken, sizeof broken);
+  EXPECT_EQ(SM_validate_all(), sm_free_chain_corrupt);
+  std::memcpy(freed, &link, sizeof link);
+  EXPECT_EQ(SM_validate_all(), sm_ok);
+  EXPECT_THAT(taken_codes(), ElementsAre(sm_free_chain_corrupt));
+  SM_free(first);
+  SM_free(last);
 }
 
 }  // namespace
