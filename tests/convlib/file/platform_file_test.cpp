@@ -138,6 +138,18 @@ TEST_F(PlatformFiles, ANewVersionReplacesTheFileOnlyWhenClosedNormally) {
   EXPECT_EQ(folder.names(), std::vector<std::string>{"version"});
 }
 
+TEST_F(PlatformFiles, ANewVersionThroughALinkReplacesWhatItNames) {
+  folder.write("real", "old");
+  std::filesystem::create_symlink("real", folder.path("alias"));
+  const int channel = open_stream("alias", access_code::new_version);
+  const int n = 3;
+  int st = 0;
+  fm1203_(&channel, &n, "new", &st);
+  ASSERT_EQ(close(channel), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path("alias")));
+  EXPECT_EQ(folder.read("real"), "new");
+}
+
 TEST_F(PlatformFiles, RenameNeverReplacesAndRetriesOnlyWhenTheTypedNameIsMissing) {
   folder.write("a.prt", "part");
   folder.write("b.prt", "other");
