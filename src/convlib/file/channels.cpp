@@ -1,5 +1,6 @@
 #include "convlib/file/channels.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -86,7 +87,7 @@ int fmOpen(std::string_view spec, int access, int file_type, int type, ud_hdr& h
   if (channel < 0) return channel;
   fm_fcb& fcb = *fm_channel(channel);
   fmFcbInit(fcb, 2, access, kind);
-  if (kind == channel_type::stream) fcb.buffer.assign(stream_buffer_default, 0);
+  if (kind == channel_type::stream) fcb.buffer = udAlcBuf(stream_buffer_default);
 
   const int opened = udOpen(spec, access + 16 * type, file_type, header, fcb.spec);
   fcb.spec_at_open = fcb.spec;
@@ -154,9 +155,13 @@ int fmReset(bool all) {
   return first;
 }
 
+std::vector<unsigned char> udAlcBuf(int bytes) {
+  const int blocks = (std::max(bytes, 1) + cfi_block - 1) / cfi_block;
+  return std::vector<unsigned char>(static_cast<std::size_t>(blocks) * cfi_block, 0);
+}
+
 int fm_set_buffer(fm_fcb& fcb, int bytes) {
   if (fcb.block_transferred || fcb.cur != 0 || fcb.valid != 0) return cfi::invalid_request;
-  if (bytes > static_cast<int>(fcb.buffer.size()))
-    fcb.buffer.assign(static_cast<std::size_t>(bytes), 0);
+  if (bytes > static_cast<int>(fcb.buffer.size())) fcb.buffer = udAlcBuf(bytes);
   return 0;
 }

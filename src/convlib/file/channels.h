@@ -77,5 +77,7 @@ int fmFlush(fm_fcb& fcb);
 /// Bytes moved, or a negative status that becomes the channel's.
 int fmBlkRead(fm_fcb& fcb, std::int64_t position, std::int64_t bytes, void* buffer);
 int fmBlkWrite(fm_fcb& fcb, std::int64_t position, std::int64_t bytes, const void* buffer);
+/// A zeroed stream buffer of `bytes` rounded up to whole blocks.
+std::vector<unsigned char> udAlcBuf(int bytes);
 /// A new buffer of `bytes` before the first block transfer.
 int fm_set_buffer(fm_fcb& fcb, int bytes);

@@ -17,8 +17,8 @@ std::int64_t items(int n, int size) {
 }
 
 /// Converts `n` items between big-endian IEEE and this machine, restoring the conversion.
-int convert_items(int n, void* buffer, bool to_local,
-                  std::int32_t (*convert)(std::int32_t, void*)) {
+int fmConvertItems(int n, void* buffer, bool to_local,
+                   std::int32_t (*convert)(std::int32_t, void*)) {
   MACH_init_module();
   mach_desc source{}, target{};
   MACH_get_conversion(&source, &target);
@@ -38,7 +38,7 @@ int read_converted(const int* ch, const int* n, void* buffer, int* st, int size,
                    std::int32_t (*convert)(std::int32_t, void*)) {
   *st = fmRead(*ch, items(*n, size), buffer);
   if (*st < 0) return 0;
-  return convert_items(*n, buffer, true, convert);
+  return fmConvertItems(*n, buffer, true, convert);
 }
 
 void write_converted(const int* ch, const int* n, void* buffer, int* st, int size,
@@ -47,7 +47,7 @@ void write_converted(const int* ch, const int* n, void* buffer, int* st, int siz
     *st = cfi::not_open;
     return;
   }
-  convert_items(*n, buffer, false, convert);
+  fmConvertItems(*n, buffer, false, convert);
   *st = fmWrite(*ch, items(*n, size), buffer);
 }
 

@@ -105,10 +105,18 @@ int open_named(udfcb& fcb, std::string_view spec, int type, std::string& name) {
   if (access == access_code::create && exists) return cfi::already_exists;
   if (access == access_code::new_version) {
     if (posix::writable(name) != 0) return udSysErr(-1);
+    // The new version replaces what a link names, and the link stays.
+    std::string target = name;
+    if (existing.link) {
+      std::optional<std::string> resolved = platform::resolved_path(name);
+      if (!resolved) return udSysErr(-1);
+      target = std::move(*resolved);
+    }
     std::string fresh;
-    const int fd = open_beside(name, fresh);
+    const int fd = open_beside(target, fresh);
     if (fd < 0) return udSysErr(-1);
     fcb.temp_spec = fresh;
+    fcb.replaced = target;
     return udSysErr(attach_stream(fcb, fd));
   }
 

@@ -31,6 +31,7 @@ struct udfcb {
   std::shared_ptr<const std::string> pattern;  ///< shared with listings opened under this one
   std::string spec;  ///< the system's name of the file; the printer for print channels
   std::optional<std::string> temp_spec;  ///< the new version, or the print file
+  std::string replaced;                  ///< the file a new version replaces
   bool print = false;
 };
 

@@ -60,7 +60,7 @@ int settle(udfcb& fcb, bool discard, int status) {
     }
     return status;
   }
-  if (new_version && platform::rename_replace(*fcb.temp_spec, fcb.spec) != 0) {
+  if (new_version && platform::rename_replace(*fcb.temp_spec, fcb.replaced) != 0) {
     const int failure = udSysErr(-1);
     platform::remove_file(*fcb.temp_spec);
     return failure;

@@ -50,8 +50,8 @@ int open_listing(const std::string& folder, unsigned options,
   return channel;
 }
 
-void fill_entry(udfcb& fcb, const std::string& name, bool have_status,
-                const posix::file_status& status, ud_hdr& header) {
+void udDirEntHdr(udfcb& fcb, const std::string& name, bool have_status,
+                 const posix::file_status& status, ud_hdr& header) {
   header = ud_hdr{};
   counted_store(header.name, name);
   if ((fcb.access & listing_option::names_only) != 0 &&
@@ -113,7 +113,7 @@ int udDirGet(int listing, ud_hdr& header) {
       continue;
     }
     if (hidden_by_case(*name, directory)) continue;
-    fill_entry(*fcb, *name, have_status, status, header);
+    udDirEntHdr(*fcb, *name, have_status, status, header);
     return 0;
   }
   return (fcb->access & listing_option::under_another) != 0 ? 1 : 2;

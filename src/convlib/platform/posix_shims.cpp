@@ -31,6 +31,7 @@ constexpr std::size_t uts_field = 13;
 void take_status(const struct stat& raw, file_status& status) {
   status.directory = S_ISDIR(raw.st_mode);
   status.regular = S_ISREG(raw.st_mode);
+  status.link = S_ISLNK(raw.st_mode);
   status.mode = raw.st_mode & 07777;
   status.size = static_cast<std::uint64_t>(raw.st_size);
   status.modified = raw.st_mtim.tv_sec;

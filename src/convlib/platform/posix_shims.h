@@ -20,6 +20,7 @@ namespace posix {
 struct file_status {
   bool directory = false;
   bool regular = false;
+  bool link = false;
   unsigned mode = 0;  ///< permission bits
   std::uint64_t size = 0;
   std::int64_t modified = 0;
@@ -95,6 +96,8 @@ int rename_no_replace(const std::string& from, const std::string& to);
 /// Renames over `to` in one step.
 int rename_replace(const std::string& from, const std::string& to);
 int change_directory(const std::string& path);
+/// The path with every link resolved; nothing with errno set.
+std::optional<std::string> resolved_path(const std::string& path);
 /// The current directory; nothing with errno set.
 std::optional<std::string> current_directory();
 

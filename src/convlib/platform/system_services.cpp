@@ -45,6 +45,16 @@ int change_directory(const std::string& path) {
   return ::chdir(path.c_str());
 }
 
+std::optional<std::string> resolved_path(const std::string& path) {
+  std::error_code failure;
+  std::filesystem::path resolved = std::filesystem::canonical(path, failure);
+  if (failure) {
+    errno = failure.value();
+    return std::nullopt;
+  }
+  return resolved.string();
+}
+
 std::optional<std::string> current_directory() {
   std::error_code failure;
   std::filesystem::path here = std::filesystem::current_path(failure);

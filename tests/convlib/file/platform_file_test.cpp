@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "convlib/file/cfi_fixture.h"
+#include "convlib/file/ud_channels.h"
 #include "convlib/file/ud_files.h"
 #include "convlib/platform/posix_shims.h"
 
@@ -135,6 +136,18 @@ TEST_F(PlatformFiles, ANewVersionReplacesTheFileOnlyWhenClosedNormally) {
   ASSERT_EQ(close(channel), 0);
   EXPECT_EQ(folder.read("version"), "new");
   EXPECT_EQ(folder.names(), std::vector<std::string>{"version"});
+}
+
+TEST_F(PlatformFiles, ANewVersionThroughALinkReplacesWhatItNames) {
+  folder.write("real", "old");
+  std::filesystem::create_symlink("real", folder.path("alias"));
+  const int channel = open_stream("alias", access_code::new_version);
+  const int n = 3;
+  int st = 0;
+  fm1203_(&channel, &n, "new", &st);
+  ASSERT_EQ(close(channel), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path("alias")));
+  EXPECT_EQ(folder.read("real"), "new");
 }
 
 TEST_F(PlatformFiles, RenameNeverReplacesAndRetriesOnlyWhenTheTypedNameIsMissing) {
@@ -281,6 +294,19 @@ TEST_F(PlatformFiles, PrintChannelsHandTheirFileToTheSpooler) {
   EXPECT_EQ(printed.substr(0, 12), "-P\nOffice 2\n") << "one argument, no shell";
   EXPECT_NE(printed.find("hello\n"), std::string::npos);
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"bin", "lpr.log"})) << "print file removed";
+}
+
+TEST_F(PlatformFiles, PrivateFilesAreNeverOpenedThroughALink) {
+  const std::string victim = folder.write("victim", "keep me");
+  std::filesystem::create_symlink(victim, folder.path("planted"));
+  EXPECT_LT(ud_open_private(folder.path("planted")), 0);
+  EXPECT_EQ(folder.read("victim"), "keep me");
+
+  const std::string own = folder.write("own", "old contents");
+  const int fd = ud_open_private(own);
+  ASSERT_GE(fd, 0);
+  posix::close(fd);
+  EXPECT_EQ(folder.read("own"), "") << "a regular file of this user is emptied";
 }
 
 TEST(PosixShims, ModeBitsFollowTheAttributes) {
