@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -49,6 +51,23 @@ TEST(ShortStartup, FileInterfaceTextsFillCharacterFields) {
     std::exit(text.find_first_not_of(' ') == 0 && text.back() == ' ' ? 3 : 4);
   };
   EXPECT_EXIT(story(), ExitedWithCode(3), "");
+}
+
+TEST(ShortStartup, FailuresArePostedToTheConsoleUnlessQuiet) {
+  const auto story = [](int quiet) {
+    static char program[] = "tool";
+    static char* argv[] = {program, nullptr};
+    SYS_init_trusk(1, argv);
+    // The console is standard output; the death test reads standard error.
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    LCOMON.quiet = quiet;
+    const int failure = -4, success = 3;
+    poster_(&success);
+    poster_(&failure);
+    std::exit(0);
+  };
+  EXPECT_EXIT(story(0), ExitedWithCode(0), "^ [^ ].{131}\n$");
+  EXPECT_EXIT(story(1), ExitedWithCode(0), "^$");
 }
 
 }  // namespace
