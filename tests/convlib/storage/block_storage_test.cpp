@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "convlib/storage/block_storage.h"
+#include "convlib/storage/bsm_state.h"
+#include "convlib/storage/storage_manager.h"
+
+namespace {
+
+class BlockStorage : public testing::Test {
+ protected:
+  void SetUp() override {
+    SM_init_module();
+    pool_ = BSM_create_pool("test pool");
+    ASSERT_GE(pool_, 2);
+  }
+  void TearDown() override { EXPECT_EQ(BSM_free_pool(pool_, true), bsm_ok); }
+  int pool_ = -1;
+};
+
+TEST_F(BlockStorage, RoundsWholeBlocksUpToMegabytes) {
+  std::size_t taken = 0;
+  bsm_error error = bsm_ok;
+  ASSERT_NE(BSM_pool_alloc_block(pool_, 0, &taken, &error), nullptr);
+  EXPECT_EQ(taken, bsm_megabyte);
+  ASSERT_NE(BSM_pool_alloc_block(pool_, bsm_megabyte + 1, &taken, &error), nullptr);
+  EXPECT_EQ(taken, 2 * bsm_megabyte);
+  EXPECT_EQ(error, bsm_ok);
+}
+
+TEST_F(BlockStorage, ReusesTheLastReleasedSmallBlock) {
+  bsm_error error = bsm_ok;
+  std::byte* first = BSM_pool_alloc(pool_, bsm_megabyte, &error);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(BSM_free(first), bsm_ok);
+  EXPECT_EQ(BSM_pool_alloc(pool_, bsm_megabyte, &error), first);
+}
+
+TEST_F(BlockStorage, TracesAddressesToTheirBlocks) {
+  bsm_error error = bsm_ok;
+  std::byte* blocks[3];
+  for (std::byte*& block : blocks) block = BSM_pool_alloc(pool_, 100000, &error);
+  for (std::byte* block : blocks) {
+    int index = -1;
+    EXPECT_EQ(BSM_pool_locate(block + 99999, &index), pool_);
+    EXPECT_EQ(BSM__pool_locate_block_p(block + 5)->start, block);
+    EXPECT_EQ(BSM_free(block + 8), bsm_not_a_block);
+  }
+  int index = 0;
+  int local = 0;
+  EXPECT_EQ(BSM_pool_locate(&local, &index), -1);
+  EXPECT_EQ(index, -1);
+  EXPECT_FALSE(BSM_valid_address(&local));
+
+  bsm_iterator walk{};
+  BSM_pool_init_iterator(pool_, &walk);
+  int walked = 0;
+  while (BSM_pool_next_iterator(&walk)) ++walked;
+  EXPECT_EQ(walked, 3);
+}
+
+TEST_F(BlockStorage, GuardsItsSystemPools) {
+  EXPECT_EQ(BSM_free_pool(bsm_default_pool, false), bsm_bad_pool);
+  EXPECT_EQ(BSM_free_pool(bsm_undo_pool, true), bsm_bad_pool);
+  EXPECT_EQ(BSM_set_pool_backable(pool_), bsm_no_backing);
+  EXPECT_FALSE(BSM_is_pool_backable(pool_));
+  EXPECT_STREQ(BSM_ask_pool_name(0), "BSM default pool");
+}
+
+TEST_F(BlockStorage, CountsBlocksAndBytes) {
+  bsm_error error = bsm_ok;
+  std::byte* block = BSM_pool_alloc(pool_, 5000, &error);
+  bsm_pool_statistics figures{};
+  ASSERT_EQ(BSM_ask_pool_statistics(pool_, &figures), bsm_ok);
+  EXPECT_EQ(figures.bytes, 5000u);
+  EXPECT_EQ(figures.blocks, 1u);
+  EXPECT_EQ(figures.overhead, 64u + 32u);
+  BSM_free(block);
+  ASSERT_EQ(BSM_ask_pool_statistics(pool_, &figures), bsm_ok);
+  EXPECT_EQ(figures.bytes, 0u);
+  EXPECT_EQ(figures.peak_bytes, 5000u);
+}
+
+TEST_F(BlockStorage, HoldsThePseudoLimitLikeExhaustion) {
+  bsm_state& state = bsm();
+  state.pseudo_limit = state.totals.overhead + state.totals.bytes_in_use + 100000;
+  bsm_error error = bsm_ok;
+  std::byte* refused = BSM_pool_alloc(pool_, 100001, &error);
+  std::byte* taken = BSM_pool_alloc(pool_, 50000, &error);
+  state.pseudo_limit = 0;
+  EXPECT_EQ(refused, nullptr);
+  EXPECT_NE(taken, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+int backed = 0;
+int unbacked = 0;
+
+bool back(bsm_block_entry* /*entry*/, int /*new_block*/) {
+  ++backed;
+  return true;
+}
+
+void unback(const bsm_block_entry* /*entry*/) {
+  ++unbacked;
+}
+
+TEST_F(BlockStorage, BacksEveryBlockOfABackablePool) {
+  bsm_error error = bsm_ok;
+  std::byte* existing = BSM_pool_alloc(pool_, 4096, &error);
+  BSM__register_undo_functions(back, unback);
+  EXPECT_EQ(BSM_set_pool_backable(pool_), bsm_ok);
+  EXPECT_TRUE(BSM_is_pool_backable(pool_));
+  std::byte* fresh = BSM_pool_alloc(pool_, 4096, &error);
+  EXPECT_EQ(backed, 2);
+  BSM_free(existing);
+  BSM_free(fresh);
+  EXPECT_EQ(unbacked, 0);  // no backing handle was set, so nothing needs undoing
+  BSM__register_undo_functions(nullptr, nullptr);
+}
+
+}  // namespace
