@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cfenv>
 #include <cstring>
 #include <string>
 
 #include "converters/console.h"
 #include "converters/element_header.h"
 #include "converters/state.h"
+#include "convlib/error/floating_point.h"
 #include "convlib/support/word_utilities.h"
 
 namespace {
@@ -28,20 +28,6 @@ constexpr std::array<fixed_block_row, 3> fixed_blocks{{
 }};
 
 constexpr const char* energy_block_name = "ONRGY1  ";
-
-/// Words in real positions may hold any bits, and the runtime's start-up lets invalid operations,
-/// overflows and denormal operands trap. Under this guard libf2c's conversions give a denormal,
-/// an infinity or a NaN instead, which the files check.
-class floating_traps_masked {
- public:
-  floating_traps_masked() { std::feholdexcept(&saved_); }
-  ~floating_traps_masked() { std::fesetenv(&saved_); }
-  floating_traps_masked(const floating_traps_masked&) = delete;
-  floating_traps_masked& operator=(const floating_traps_masked&) = delete;
-
- private:
-  std::fenv_t saved_{};
-};
 
 bool same_name(const std::string& name, const char* other) {
   constexpr int first = 1;
@@ -126,7 +112,10 @@ void convert_logical_file(bool transient, bool last, section_routine* section) {
 }  // namespace
 
 void records_convert(const std::vector<bool>& transient, section_routine* section) {
-  const floating_traps_masked masked;
+  // Words in real positions may hold any bits, and the runtime's start-up lets invalid
+  // operations, overflows and denormal operands trap. Masked, libf2c's conversions give a
+  // denormal, an infinity or a NaN instead, which the files check.
+  const fpe_traps_masked masked;
   const std::size_t files = std::max<std::size_t>(transient.size(), 1);
   for (std::size_t i = 0; i < files; ++i) {
     convert_logical_file(!transient.empty() && transient[i], i + 1 == files, section);
