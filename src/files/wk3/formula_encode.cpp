@@ -140,7 +140,7 @@ class encoder {
       return piece;
     }
     flags |=
-        relative(range_flag::last_col_absolute, 8) | relative(range_flag::last_row_absolute, 16);
+        relative(range_flag::last_col_absolute, 16) | relative(range_flag::last_row_absolute, 32);
     piece.out.u8(2).u8(flags);
     put_corner(piece.out, range.first());
     put_corner(piece.out, range.last());
