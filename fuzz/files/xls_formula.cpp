@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/formula/parser.h"
 #include "engine/sheet/cells.h"
 #include "files/excel/formula_decode.h"
 #include "files/excel/formula_encode.h"
-#include "engine/formula/parser.h"
 #include "fuzzed_sheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
