@@ -15,6 +15,7 @@
 #include "files/codec/job.h"
 #include "files/codec/records.h"
 #include "files/excel/cell_reader.h"
+#include "files/excel/record_names.h"
 #include "files/excel/xls.h"
 #include "files/io/input_file.h"
 #include "files/ports/file_window_port.h"
@@ -192,6 +193,7 @@ void read_records(xls_reader& in, byte_view file, window_geometry& window) {
   record_stream records{file};
   int depth = 0;  // of embedded streams, such as charts
   while (const std::optional<codec_record> record = records.next()) {
+    codec_trace_record(in.job, record->position, xls_record_name(record->type), record->body);
     if (record->type >= first_foreign_type) continue;
     if ((record->type & 0xFF) == type_bof && record->position > 0) ++depth;
     if (depth > 0) {
@@ -213,6 +215,7 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
     codec_error(in.job, "reading record");
     return false;
   }
+  codec_trace(in.job, "\nXlsread\n");
   window_geometry window;
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
@@ -226,5 +229,6 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
   if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
   recalc_sheet(sheet);
   sheet_set_modified(sheet, true);
+  codec_trace(in.job, "\nXlsread Fini\n");
   return !in.job.reported;
 }

@@ -7,6 +7,7 @@
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
+#include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
@@ -15,6 +16,7 @@
 #include "files/excel/encode_call.h"
 #include "files/excel/formula_encode.h"
 #include "files/excel/name_list.h"
+#include "files/excel/record_names.h"
 #include "files/excel/xf_builder.h"
 #include "files/excel/xls.h"
 #include "files/io/file_replacement.h"
@@ -26,9 +28,12 @@ struct xls_writer {
   codec_job job;
   xls_tables tables;
   file_replacement& file;
+  std::size_t position = 0;
 
   void record(std::uint16_t type, const byte_writer& body) {
+    codec_trace_record(job, position, xls_record_name(type), body.view());
     if (!record_write(file, type, body.view())) codec_error(job, "writing file");
+    position += 4 + body.size();
   }
 };
 
@@ -120,7 +125,15 @@ void write_layout(xls_writer& out) {
 }
 
 void write_names(xls_writer& out) {
-  for (const name_node* name : xls_written_names(out.job.sheet)) {
+  const std::vector<const name_node*> written = xls_written_names(out.job.sheet);
+  for (const name_node* name : range_names(out.job.sheet)) {
+    if (std::ranges::find(written, name) != written.end()) continue;
+    out.job.cell = name->range.single_cell() ? name->range.first() : name->range.last();
+    codec_error(out.job, xls_address_refusal(name->range.first()).empty()
+                             ? xls_address_refusal(name->range.last())
+                             : xls_address_refusal(name->range.first()));
+  }
+  for (const name_node* name : written) {
     const packed_range range = name->range;
     byte_writer definition;
     if (range.single_cell()) {
@@ -230,6 +243,7 @@ void write_window(xls_writer& out) {
 bool xls_write_sheet(sheet_id sheet, const std::string& path) {
   file_replacement file{path};
   xls_writer out{codec_job{sheet, message::xls_file_error}, {}, file};
+  codec_trace(out.job, "\nXlswrite\n");
   if (!file.is_open()) {
     codec_error(out.job, "creating " + path);
     return false;
@@ -252,9 +266,8 @@ bool xls_write_sheet(sheet_id sheet, const std::string& path) {
   write_cells(out, cells);
   write_window(out);
   out.record(0x000A, byte_writer{});
-  if (!file.commit()) {
-    codec_error(out.job, "closing " + path);
-    return false;
-  }
-  return !out.job.reported;
+  const bool committed = file.commit();
+  if (!committed) codec_error(out.job, "closing " + path);
+  codec_trace(out.job, "\nXlswrite Fini\n");
+  return committed && !out.job.reported;
 }

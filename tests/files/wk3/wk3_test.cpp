@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "../excel/samples.h"
@@ -138,6 +139,36 @@ TEST(Wk3Code, DecodesWithOurGrouping) {
     EXPECT_EQ(*decoded, text);
   }
   EXPECT_FALSE(wk3_formula_text(std::vector<std::uint8_t>{1, 0, 0, 0, 1, 0, 3}, {}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string record(unsigned type, const byte_writer& body) {
+  byte_writer out;
+  out.u16(type).u16(body.size()).bytes(body.view());
+  return std::string{text_of(out.view())};
+}
+
+class Wk3Cells : public test::file_fixture {};
+
+TEST_F(Wk3Cells, ErrAndNaBecomeTheFunctionsThatGiveThem) {
+  byte_writer infinity;
+  infinity.u16(0).u8(0).u8(1);
+  wk3_write_extended(infinity, std::numeric_limits<double>::infinity());
+  const std::string file = record(0, byte_writer{}.u16(0x1000).u16(4).zeros(22)) +
+                           record(20, byte_writer{}.u16(0).u8(0).u8(0)) +
+                           record(21, byte_writer{}.u16(1).u8(0).u8(0)) + record(23, infinity) +
+                           record(23, byte_writer{}.u16(2).u8(1).u8(0).zeros(10)) +
+                           record(1, byte_writer{});
+  const std::string path = folder.write("errors.wk3", file);
+  ASSERT_TRUE(file_check_type(sheet, path, file_type::wk3));
+  file_read_sheet(sheet, path, file_type::wk3);
+  EXPECT_EQ(input("A1"), "=@ERR");
+  EXPECT_EQ(input("A2"), "=@NA");
+  EXPECT_EQ(input("B1"), "=@ERR");
+  EXPECT_EQ(text("A3"), "<none>");  // a cell of another sheet
 }
 
 }  // namespace
