@@ -150,6 +150,7 @@ bool read_record(xls_reader& in, const codec_record& record, window_geometry& wi
     case 0x1D: read_selection(body, window); return true;
     case 0x1E: {
       byte_reader format = body;
+      format.skip(2);
       const std::string text{format.text(format.u8())};
       if (!format.ok()) codec_error(in.job, "reading record");
       in.tables.formats.push_back(text.substr(0, 30));
