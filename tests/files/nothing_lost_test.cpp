@@ -98,6 +98,8 @@ bool print_graph(sheet_id sheet, const std::string& path) {
 
 const writer writers[] = {
     {"Nv3", {"a.nv3"}, saving(file_type::nv3)},
+    {"Xls", {"a.xls"}, saving(file_type::xls)},
+    {"Wk3", {"a.wk3", "a.fm3"}, saving(file_type::wk3)},
     {"Text", {"a.txt"}, exporting(export_kind::text)},
     {"Cells", {"a.nc3"}, exporting(export_kind::cells)},
     {"Tsv", {"a.tsv"}, exporting(export_kind::tsv)},
