@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/display/cell_text.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
+#include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
@@ -65,6 +67,52 @@ std::vector<placed_cell> place_cells(xls_writer& out, xls_xf_builder& xfs) {
   return placed;
 }
 
+struct coloured_blank {
+  cell_address at;
+  int xf;
+};
+
+/// The places without contents that the attribute lists give a background colour, so that
+/// BLANK records keep it.
+std::vector<coloured_blank> place_coloured_blanks(xls_writer& out, xls_xf_builder& xfs) {
+  const sheet_id sheet = out.job.sheet;
+  std::vector<coloured_blank> placed;
+  std::unordered_set<std::uint32_t> seen;
+  for (const attr_node& node : attr_list_nodes(sheet, attr_kind::colors)) {
+    if (node.value.second < 1 || node.value.second > 8) continue;
+    const packed_range range = node.range;
+    for (int row = range.first_row(); row <= std::min(range.last_row(), 8192); ++row) {
+      for (int col = range.first_col(); col <= std::min(range.last_col(), 255); ++col) {
+        const cell_rec* const cell = cell_lookup(sheet, {row, col});
+        if (cell != nullptr && cell->kind != cell_kind::alias) continue;
+        const auto key = static_cast<std::uint32_t>(row) << 8 | static_cast<std::uint32_t>(col);
+        if (!seen.insert(key).second) continue;
+        const cell_attrs attrs = cell_get_attributes(sheet, {row, col});
+        cell_attrs shown = cell_attributes_apply_defaults(sheet, attrs);
+        if (attrs.format == cell_format::sheet_default)
+          shown.format = attrs.format, shown.places = 0;
+        placed.push_back({{row, col}, xfs.xf_of(shown, nullptr)});
+      }
+    }
+  }
+  return placed;
+}
+
+/// The block of all that is written: the cells and the coloured blanks, within BIFF4's sheet.
+std::optional<packed_range> written_extent(sheet_id sheet,
+                                           const std::vector<coloured_blank>& blanks) {
+  std::optional<packed_range> used = sheet_get_used_range(sheet);
+  cell_address first = used ? used->first() : cell_address{max_row, max_col};
+  cell_address last = used ? used->last() : cell_address{min_row, min_col};
+  if (!used && blanks.empty()) return std::nullopt;
+  for (const coloured_blank& blank : blanks) {
+    first = {std::min(first.row, blank.at.row), std::min(first.col, blank.at.col)};
+    last = {std::max(last.row, blank.at.row), std::max(last.col, blank.at.col)};
+  }
+  return range_make({std::min(first.row, 8192), std::min(first.col, 255)},
+                    {std::min(last.row, 8192), std::min(last.col, 255)});
+}
+
 void write_tables(xls_writer& out) {
   for (const xls_font& font : out.tables.fonts) {
     byte_writer body;
@@ -86,9 +134,9 @@ void write_tables(xls_writer& out) {
     out.record(0x0293, byte_writer{}.u16(xf).u8(style).u8(0xFF));
 }
 
-void write_layout(xls_writer& out) {
+void write_layout(xls_writer& out, std::optional<packed_range> used) {
   const sheet_id sheet = out.job.sheet;
-  if (const std::optional<packed_range> used = sheet_get_used_range(sheet)) {
+  if (used) {
     const int last_row = std::min(used->last_row(), 8192),
               last_col = std::min(used->last_col(), 255);
     out.record(0x0200, byte_writer{}
@@ -257,12 +305,16 @@ bool xls_write_sheet(sheet_id sheet, const std::string& path) {
   xls_tables_preload(out.tables);
   xls_xf_builder xfs{sheet, out.tables};
   const std::vector<placed_cell> cells = place_cells(out, xfs);
+  const std::vector<coloured_blank> blanks = place_coloured_blanks(out, xfs);
 
   out.record(0x0409, byte_writer{}.u16(0).u16(0x0010).u16(0));
   out.record(0x005E, byte_writer{}.u16(0));
   write_tables(out);
-  write_layout(out);
+  write_layout(out, written_extent(sheet, blanks));
   write_names(out);
+  for (const coloured_blank& blank : blanks) {
+    out.record(0x0201, byte_writer{}.u16(blank.at.row - 1).u16(blank.at.col).u16(blank.xf));
+  }
   write_cells(out, cells);
   write_window(out);
   out.record(0x000A, byte_writer{});
