@@ -210,7 +210,10 @@ byte_writer cell_header(const placed_cell& placed) {
 }
 
 void write_label(xls_writer& out, const placed_cell& placed, std::string_view text) {
-  text = text.substr(0, max_record_body - 8);
+  if (text.size() > max_record_body - 8) {
+    codec_cell_error(out.job, "label is cut to 2072 characters");
+    text = text.substr(0, max_record_body - 8);
+  }
   out.record(0x0204, cell_header(placed).u16(text.size()).text(text));
 }
 

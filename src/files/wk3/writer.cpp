@@ -148,7 +148,11 @@ byte_writer cell_header(const cell_rec& cell) {
 }
 
 void write_label(wk3_writer& out, const cell_rec& cell, std::string_view text, char prefix) {
-  text = text.substr(0, std::min(text.find('\0'), max_record_body - 6));
+  const std::size_t fits = std::min(text.find('\0'), max_record_body - 6);
+  if (text.size() > fits) {
+    codec_cell_error(out.job, "label is cut to " + std::to_string(fits) + " characters");
+    text = text.substr(0, fits);
+  }
   out.record(22, cell_header(cell).u8(prefix).terminated_text(text));
 }
 
