@@ -228,6 +228,9 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
     return false;
   }
   codec_trace(in.job, "\nXlsread\n");
+  // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
+  // host's import), it is a change.
+  const bool had_cells = sheet_get_used_range(sheet).has_value() || sheet_is_modified(sheet);
   window_geometry window;
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
@@ -240,7 +243,7 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
   }
   if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
   recalc_sheet(sheet);
-  sheet_set_modified(sheet, true);
+  sheet_set_modified(sheet, had_cells);
   codec_trace(in.job, "\nXlsread Fini\n");
   return !in.job.reported;
 }

@@ -202,6 +202,9 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     return false;
   }
   window_state window;
+  // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
+  // host's import), it is a change.
+  const bool had_cells = sheet_get_used_range(sheet).has_value() || sheet_is_modified(sheet);
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
     const scoped_value raw = raw_text_scope(sheet, true);
@@ -221,7 +224,7 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
   }
   if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
   recalc_sheet(sheet);
-  sheet_set_modified(sheet, true);
+  sheet_set_modified(sheet, had_cells);
   codec_trace(in.job, "\nWK3 read Fini\n");
   return !in.job.reported;
 }
