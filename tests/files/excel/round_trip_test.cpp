@@ -85,6 +85,16 @@ const char* const formulas[] = {
     "#NOT#(A1>2)#AND#A1<3#OR#0",
     "\"a\"&\"b\"",
     "A1*1234567.125",
+    "@HEXTONUM(\"1F\")",
+    "@GMEAN(A1..A3)",
+    "@HMEAN(A1..A3)",
+    "@SSE(A1..A3)",
+    "@LNGAMMA(4)",
+    "@PERCENTILE(A1..A3,0.5)",
+    "@PRODUCT(A1..A3)",
+    "@MEDIAN(A1..A3)",
+    "@SUMPRODUCT(A1..A3,B1..B3)",
+    "@CUMIPMT(0.1,12,100,1,2,0)",
 };
 
 class RoundTrip : public test::file_fixture {
