@@ -146,6 +146,14 @@ class encoder {
         args.push_back(this->node(node.right));
         return xls_call_token(std::move(args), 38, xls_arity::fixed);
       }
+      case expr_op::conditional: {  // a?b:c is IF(a,b,c)
+        const expr_node& branches = formula_[node.right];
+        std::vector<xls_piece> args;
+        args.push_back(this->node(node.left));
+        args.push_back(this->node(branches.left));
+        args.push_back(this->node(branches.right));
+        return xls_call_token(std::move(args), 1, xls_arity::variable);
+      }
       case expr_op::logical_and:
       case expr_op::logical_or: {
         std::vector<xls_piece> args;

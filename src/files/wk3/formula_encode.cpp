@@ -169,6 +169,15 @@ class encoder {
       case expr_op::plus:
         return prefix(node.right, node.op == expr_op::negate ? 14 : 29, lotus_level::prefix);
       case expr_op::logical_not: return prefix(node.right, 28, lotus_level::negation_of_logic);
+      case expr_op::conditional: {  // a?b:c is @IF(a,b,c)
+        const expr_node& branches = formula_[node.right];
+        code_piece piece = this->node(node.left);
+        piece.out.bytes(this->node(branches.left).out.view());
+        piece.out.bytes(this->node(branches.right).out.view()).u8(59);
+        piece.level = lotus_level::operand;
+        piece.literal.reset();
+        return piece;
+      }
       case expr_op::percent: {
         code_piece piece = operand(node.right, lotus_level::product);
         piece.out.bytes(number_piece(100).out.view()).u8(18);

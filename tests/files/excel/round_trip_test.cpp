@@ -97,6 +97,9 @@ const char* const formulas[] = {
     "@CUMIPMT(0.1,12,100,1,2,0)",
 };
 
+/// In our own notation, which has more operators than the files.
+const char* const native_formulas[] = {"A1>1 ? 2*A2 : -A3", "(A1 ? 5 : 6) + 1"};
+
 class RoundTrip : public test::file_fixture {
  protected:
   void fill() {
@@ -111,6 +114,10 @@ class RoundTrip : public test::file_fixture {
            {"C3", "=60"}});
     for (std::size_t i = 0; i < std::size(formulas); ++i) {
       enter(cell(i), "=" + std::string{formulas[i]});
+    }
+    const auto native = lotus_mode_scope(sheet, false);
+    for (std::size_t i = 0; i < std::size(native_formulas); ++i) {
+      enter("F" + std::to_string(i + 1), "=" + std::string{native_formulas[i]});
     }
     label("E1", R"(C:\DOS)");
     cell_prop_set(sheet, test::range("E1"), attr_kind::format,
@@ -140,6 +147,9 @@ TEST_F(RoundTrip, EveryTranslatedFunctionKeepsItsValue) {
       SCOPED_TRACE(std::string{formulas[i]} + " in " + path + " as " + input(cell(i)));
       EXPECT_EQ(shown(cell(i)), before[i]);
       EXPECT_TRUE(input(cell(i)).starts_with("="));
+    }
+    for (std::size_t i = 0; i < std::size(native_formulas); ++i) {
+      EXPECT_EQ(shown("F" + std::to_string(i + 1)), i == 0 ? "-3" : "6") << native_formulas[i];
     }
     EXPECT_EQ(text("E1"), R"(C:\DOS)");
     EXPECT_EQ(col_get_width(sheet, 4), 1500);
