@@ -169,6 +169,11 @@ class encoder {
       case expr_op::plus:
         return prefix(node.right, node.op == expr_op::negate ? 14 : 29, lotus_level::prefix);
       case expr_op::logical_not: return prefix(node.right, 28, lotus_level::negation_of_logic);
+      case expr_op::invalid_reference: {  // a reference that was deleted: @ERR
+        code_piece piece;
+        piece.out.u8(32);
+        return piece;
+      }
       case expr_op::conditional: {  // a?b:c is @IF(a,b,c)
         const expr_node& branches = formula_[node.right];
         code_piece piece = this->node(node.left);

@@ -6,6 +6,7 @@
 
 #include "../file_fixture.h"
 #include "engine/sheet/cell_props.h"
+#include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
@@ -98,7 +99,7 @@ const char* const formulas[] = {
 };
 
 /// In our own notation, which has more operators than the files.
-const char* const native_formulas[] = {"A1>1 ? 2*A2 : -A3", "(A1 ? 5 : 6) + 1"};
+const char* const native_formulas[] = {"A1>1 ? 2*A2 : -A3", "(A1 ? 5 : 6) + 1", "??+1"};
 
 class RoundTrip : public test::file_fixture {
  protected:
@@ -149,7 +150,13 @@ TEST_F(RoundTrip, EveryTranslatedFunctionKeepsItsValue) {
       EXPECT_TRUE(input(cell(i)).starts_with("="));
     }
     for (std::size_t i = 0; i < std::size(native_formulas); ++i) {
-      EXPECT_EQ(shown("F" + std::to_string(i + 1)), i == 0 ? "-3" : "6") << native_formulas[i];
+      const cell_address at = test::at("F" + std::to_string(i + 1));
+      EXPECT_TRUE(input("F" + std::to_string(i + 1)).starts_with("=")) << native_formulas[i];
+      if (i < 2) {
+        EXPECT_EQ(number("F" + std::to_string(i + 1)), i == 0 ? -3 : 6);
+      } else {
+        EXPECT_TRUE(cell_get_value(sheet, at).is_error()) << native_formulas[i];
+      }
     }
     EXPECT_EQ(text("E1"), R"(C:\DOS)");
     EXPECT_EQ(col_get_width(sheet, 4), 1500);
