@@ -148,8 +148,8 @@ class encoder {
   }
 
   code_piece name(const name_node& name) {
-    if (name.name.find('\0') != std::string::npos)
-      throw xls_refusal{"unsupported function reference"};
+    // The file keeps names of up to 15 characters.
+    if (name.name.size() > 15) throw xls_refusal{"range name cut to 15 characters: " + name.name};
     code_piece piece;
     piece.out.u8(7).terminated_text(name.name);
     return piece;

@@ -82,6 +82,16 @@ TEST_F(Wk3, LabelsNamesWidthsAndColoursComeBack) {
   EXPECT_EQ(input("D1"), "=Total*2");
 }
 
+TEST_F(Wk3, AFormulaWithANameThatIsCutBecomesALabel) {
+  enter("A1", "=2");
+  ASSERT_TRUE(range_name_define(sheet, "SixteenLetters16", test::range("A1")));
+  enter("B1", "=SixteenLetters16*3");
+  EXPECT_FALSE(file_write_sheet(sheet, folder.path("a.wk3"), file_type::wk3));
+  ASSERT_TRUE(open(folder.path("a.wk3")));
+  EXPECT_EQ(text("B1"), "=SixteenLetters16*3");
+  EXPECT_NE(range_name_lookup(sheet, "SixteenLetters1"), nullptr);
+}
+
 TEST_F(Wk3, SaveNamesTheCompanionAfterTheLastPoint) {
   EXPECT_EQ(wk3_companion_path("j.doe/sheet"), "j.doe/sheet.fm3");
   EXPECT_EQ(wk3_companion_path("./a.b.wk3"), "./a.b.fm3");
