@@ -115,7 +115,7 @@ void read_widths(xls_reader& in, byte_reader& body) {
   const int first = body.u16(), last = body.u16(), width = body.u16();
   if (!body.ok() || first > 499) return;
   for (int col = first; col <= std::min(last, max_col); ++col) {
-    col_set_width(in.job.sheet, col, std::min(width / 256 * 100, max_col_width));
+    col_set_width(in.job.sheet, col, std::min((width * 100 + 128) / 256, max_col_width));
   }
 }
 

@@ -159,16 +159,19 @@ void write_layout(xls_writer& out, std::optional<packed_range> used) {
   }
   const int default_width = sheet_get_default_size(sheet, sheet_axis::column) / 100;
   out.record(0x0055, byte_writer{}.u16(default_width));
-  for (const size_node& col : line_sizes(sheet, sheet_axis::column)) {
-    const int width = col_get_width(sheet, col.index) / 100;
-    if (col.index > 255 || width == default_width) continue;
-    out.record(0x007D, byte_writer{}
-                           .u16(col.index)
-                           .u16(col.index)
-                           .u16(std::min(width * 256, 0xFFFF))
-                           .u16(default_xf)
-                           .u16(0)
-                           .u8(0));
+  // DEFCOLWIDTH holds whole characters, COLINFO 256ths of one: every column that the first does
+  // not give its exact width gets the second, one record for each run of equal widths.
+  const auto info_width = [&](int col) {
+    return std::min((col_get_width(sheet, col) * 256 + 50) / 100, 0xFFFF);
+  };
+  for (int col = 0; col <= 255;) {
+    const int width = info_width(col);
+    int last = col;
+    while (last < 255 && info_width(last + 1) == width) ++last;
+    if (width != default_width * 256) {
+      out.record(0x007D, byte_writer{}.u16(col).u16(last).u16(width).u16(default_xf).u16(0).u8(0));
+    }
+    col = last + 1;
   }
 }
 
