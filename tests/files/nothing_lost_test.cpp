@@ -100,6 +100,8 @@ const writer writers[] = {
     {"Nv3", {"a.nv3"}, saving(file_type::nv3)},
     {"Wk1", {"a.wk1"}, saving(file_type::wk1)},
     {"Wks", {"a.wks"}, saving(file_type::wks)},
+    {"Xls", {"a.xls"}, saving(file_type::xls)},
+    {"Wk3", {"a.wk3", "a.fm3"}, saving(file_type::wk3)},
     {"Text", {"a.txt"}, exporting(export_kind::text)},
     {"Cells", {"a.nc3"}, exporting(export_kind::cells)},
     {"Tsv", {"a.tsv"}, exporting(export_kind::tsv)},

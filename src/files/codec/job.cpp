@@ -32,8 +32,18 @@ void codec_cell_error(codec_job& job, std::string_view text) {
   job.reported = true;
 }
 
-void codec_trace_record(const codec_job& job, std::size_t position, std::string_view name) {
+void codec_trace_record(const codec_job& job, std::size_t position, std::string_view name,
+                        byte_view body) {
   if (job.trace_level <= 0) return;
   std::printf("\n%5.5lX: %-6.*s", static_cast<unsigned long>(position),
               static_cast<int>(name.size()), name.data());
+  if (job.trace_level <= 10) return;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (i % 16 == 0) std::printf("\n%5.5lX:", static_cast<unsigned long>(position + 4 + i));
+    std::printf(" %02X", body[i]);
+  }
+}
+
+void codec_trace(const codec_job& job, std::string_view text) {
+  if (job.trace_level > 0) std::printf("%.*s", static_cast<int>(text.size()), text.data());
 }

@@ -3,7 +3,10 @@
 // What a reader or writer of a Lotus or Excel file keeps while it runs: where its reports go,
 // whether it made one, and the cell it is working on.
 
+#include <cstddef>
 #include <string_view>
+
+#include "engine/base/bytes.h"
 
 #include "engine/base/message.h"
 #include "engine/base/sheet_id.h"
@@ -28,5 +31,9 @@ void codec_error(codec_job& job, std::string_view text);
 /// "Cell B7, text" for the job's cell. Only the first report of a job is shown.
 void codec_cell_error(codec_job& job, std::string_view text);
 
-/// Above trace level 0: the record's file position and name.
-void codec_trace_record(const codec_job& job, std::size_t position, std::string_view name);
+/// Above trace level 0: the record's file position and name; above 10 also its bytes.
+void codec_trace_record(const codec_job& job, std::size_t position, std::string_view name,
+                        byte_view body = {});
+
+/// Above trace level 0: the text, as it stands.
+void codec_trace(const codec_job& job, std::string_view text);

@@ -50,7 +50,7 @@ void store_formula(xls_reader& in, cell_address at, byte_reader& body, cell_attr
   const std::uint64_t result = body.u64();
   body.skip(2);
   const byte_view tokens = body.bytes(body.u16());
-  if (!body.ok()) return codec_error(in.job, "reading record");
+  if (!body.ok()) return;
 
   const bool numeric = (result >> 48) != 0xFFFF;
   const double value = std::bit_cast<double>(result);
@@ -75,10 +75,10 @@ double xls_rk_value(std::uint32_t word) {
   return word & 1 ? value / 100 : value;
 }
 
-void xls_read_cell(xls_reader& in, unsigned type, byte_reader body) {
+void xls_read_cell(xls_reader& in, unsigned type, byte_reader& body) {
   const int row = body.u16() + 1, col = body.u16();
   const unsigned xf = body.u16();
-  if (!body.ok()) return codec_error(in.job, "reading record");
+  if (!body.ok()) return;
   const cell_address at{row, col};
   if (!at.on_sheet()) return;
   in.job.cell = at;
@@ -115,5 +115,4 @@ void xls_read_cell(xls_reader& in, unsigned type, byte_reader body) {
     }
     case 0x06: store_formula(in, at, body, attrs); return;
   }
-  if (!body.ok()) codec_error(in.job, "reading record");
 }

@@ -73,7 +73,7 @@ class token_walk {
       case 0x19: return attribute();
       case 0x1A: return external(true, 10);
       case 0x1B: return external(false, 4);
-      case 0x1C: return push(std::string{xls_error_text(in_.u8())});
+      case 0x1C: return error(in_.u8());
       case 0x1D: return push(in_.u8() != 0 ? "@TRUE" : "@FALSE");
       case 0x1E: return push(std::to_string(in_.u16()));
       case 0x1F: return number(in_.f64());
@@ -94,6 +94,11 @@ class token_walk {
   bool push(std::string text) {
     stack_.push(std::move(text));
     return in_.ok();
+  }
+
+  /// #REF! is our invalid reference; the other errors have no text of ours.
+  bool error(unsigned code) {
+    return push(code == 0x17 ? std::string{"??"} : std::string{xls_error_text(code)});
   }
 
   bool number(double value) {

@@ -16,6 +16,7 @@ namespace {
 
 inline constexpr std::size_t max_tokens = 2062;
 inline constexpr std::size_t max_string = 255;
+inline constexpr std::uint8_t ref_error = 0x17;
 
 struct binary_code {
   std::uint8_t code;
@@ -146,6 +147,14 @@ class encoder {
         args.push_back(this->node(node.right));
         return xls_call_token(std::move(args), 38, xls_arity::fixed);
       }
+      case expr_op::conditional: {  // a?b:c is IF(a,b,c)
+        const expr_node& branches = formula_[node.right];
+        std::vector<xls_piece> args;
+        args.push_back(this->node(node.left));
+        args.push_back(this->node(branches.left));
+        args.push_back(this->node(branches.right));
+        return xls_call_token(std::move(args), 1, xls_arity::variable);
+      }
       case expr_op::logical_and:
       case expr_op::logical_or: {
         std::vector<xls_piece> args;
@@ -154,7 +163,11 @@ class encoder {
         return xls_call_token(std::move(args), node.op == expr_op::logical_and ? 36 : 37,
                               xls_arity::variable);
       }
-      case expr_op::invalid_reference: throw xls_refusal{"cell's row index is greater than 8192"};
+      case expr_op::invalid_reference: {  // a reference that was deleted
+        xls_piece piece;
+        piece.out.u8(0x1C).u8(ref_error);
+        return piece;
+      }
       default: throw xls_refusal{"Invalid operator : " + std::string{operator_symbol(node.op)}};
     }
   }

@@ -15,6 +15,7 @@
 #include "files/codec/job.h"
 #include "files/codec/records.h"
 #include "files/excel/cell_reader.h"
+#include "files/excel/record_names.h"
 #include "files/excel/xls.h"
 #include "files/io/input_file.h"
 #include "files/ports/file_window_port.h"
@@ -31,14 +32,16 @@ struct window_geometry {
   std::optional<saved_pane> pane;
 };
 
-void read_name(xls_reader& in, byte_reader body) {
+// Each reader of a record reads all its fields first; the caller reports one that was short.
+
+void read_name(xls_reader& in, byte_reader& body) {
   const unsigned options = body.u16();
   body.skip(1);
   const unsigned name_length = body.u8();
   const unsigned definition_length = body.u16();
   const std::string name{body.text(name_length)};
   byte_reader definition = body.sub_reader(definition_length);
-  if (!body.ok()) return codec_error(in.job, "reading record");
+  if (!body.ok()) return;
   in.tables.names.names.push_back(name.substr(0, 19));
 
   const unsigned token = definition.u8();
@@ -61,62 +64,27 @@ void read_name(xls_reader& in, byte_reader body) {
   if (range.valid()) range_name_define(in.job.sheet, name, range);
 }
 
-void read_font(xls_reader& in, byte_reader body) {
+void read_font(xls_reader& in, byte_reader& body) {
   xls_font font;
   font.height = body.u16();
   font.bits = body.u16();
   font.color = body.u16();
   font.name = body.text(body.u8());
-  if (!body.ok()) return codec_error(in.job, "reading record");
+  if (!body.ok()) return;
   font.name.resize(std::min<std::size_t>(font.name.size(), 19));
   in.tables.fonts.push_back(std::move(font));
 }
 
-void read_widths(xls_reader& in, byte_reader body) {
-  const int first = body.u16(), last = body.u16(), width = body.u16();
-  if (!body.ok()) return codec_error(in.job, "reading record");
-  if (first > 499) return;
-  for (int col = first; col <= std::min(last, max_col); ++col) {
-    col_set_width(in.job.sheet, col, std::min(width / 256 * 100, max_col_width));
-  }
-}
-
-void read_default_width(xls_reader& in, byte_reader body, window_geometry& window) {
-  const int width = body.u16();
-  if (!body.ok()) return codec_error(in.job, "reading record");
-  if (width == 0 || width >= 500) return;
-  sheet_set_default_size(in.job.sheet, sheet_axis::column, std::min(width * 100, max_col_width));
-  window.default_width = width;
-}
-
-void read_window2(byte_reader body, window_geometry& window) {
+void read_format(xls_reader& in, byte_reader& body) {
   body.skip(2);
-  const int top = body.u16() + 1, left = body.u16();
-  if (!body.ok()) return;
-  saved_pane pane;
-  pane.rows = {top, top - 1 + std::max(window.height - 700, 0) / 360};
-  pane.columns = {left, left + std::max(window.width - 500, 0) / (window.default_width * 120) - 1};
-  pane.cursor = window.pane ? window.pane->cursor : cell_address{};
-  window.pane = pane;
+  const std::string text{body.text(body.u8())};
+  if (body.ok()) in.tables.formats.push_back(text.substr(0, 30));
 }
 
-void read_pane(byte_reader body, window_geometry& window) {
-  const int x = body.u16(), y = body.u16(), top = body.u16() + 1, left = body.u16();
-  if (!body.ok()) return;
-  saved_pane pane = window.pane.value_or(saved_pane{});
-  if (y > 0) pane.title_rows = index_span{1, y};
-  if (x > 0) pane.title_columns = index_span{0, x - 1};
-  pane.rows = {top, top + 14};
-  pane.columns = {left, left + 9};
-  window.pane = pane;
-}
-
-void read_selection(byte_reader body, window_geometry& window) {
-  body.skip(1);
-  const int row = body.u16() + 1, col = body.u16();
-  if (!body.ok()) return;
-  if (!window.pane) window.pane = saved_pane{};
-  window.pane->cursor = {row, col};
+void read_external_name(xls_reader& in, byte_reader& body) {
+  body.skip(2);
+  const std::string text{body.text(body.u8())};
+  if (body.ok()) in.tables.names.external_names.push_back(text.substr(0, 19));
 }
 
 /// The format of XF 15 is the sheet's default.
@@ -127,71 +95,117 @@ void take_default_format(xls_reader& in) {
                          {static_cast<int>(attrs.format), attrs.places});
 }
 
-/// False when reading ends here.
-bool read_record(xls_reader& in, const codec_record& record, window_geometry& window) {
-  const byte_reader body{record.body};
-  switch (record.type & 0xFF) {
+void read_xf(xls_reader& in, byte_reader& body) {
+  xls_xf xf{};
+  const byte_view read = body.bytes(xf.size());
+  if (!body.ok()) return;
+  std::copy(read.begin(), read.end(), xf.begin());
+  in.tables.xfs.push_back(xf);
+  if (in.tables.xfs.size() == default_xf + 1) take_default_format(in);
+}
+
+void read_row(xls_reader& in, byte_reader& body) {
+  const int row = body.u16() + 1;
+  body.skip(4);
+  const int height = body.u16() & 0x7FFF;
+  if (body.ok()) row_set_height(in.job.sheet, row, std::min(height / 2, max_row_height));
+}
+
+void read_widths(xls_reader& in, byte_reader& body) {
+  const int first = body.u16(), last = body.u16(), width = body.u16();
+  if (!body.ok() || first > 499) return;
+  for (int col = first; col <= std::min(last, max_col); ++col) {
+    col_set_width(in.job.sheet, col, std::min((width * 100 + 128) / 256, max_col_width));
+  }
+}
+
+void read_default_width(xls_reader& in, byte_reader& body, window_geometry& window) {
+  const int width = body.u16();
+  if (!body.ok() || width == 0 || width >= 500) return;
+  sheet_set_default_size(in.job.sheet, sheet_axis::column, std::min(width * 100, max_col_width));
+  window.default_width = width;
+}
+
+void read_window1(byte_reader& body, window_geometry& window) {
+  body.skip(4);
+  const int width = body.u16(), height = body.u16();
+  if (!body.ok()) return;
+  window.width = width;
+  window.height = height;
+}
+
+void read_window2(byte_reader& body, window_geometry& window) {
+  body.skip(2);
+  const int top = body.u16() + 1, left = body.u16();
+  if (!body.ok()) return;
+  saved_pane pane;
+  pane.rows = {top, top - 1 + std::max(window.height - 700, 0) / 360};
+  pane.columns = {left, left + std::max(window.width - 500, 0) / (window.default_width * 120) - 1};
+  pane.cursor = window.pane ? window.pane->cursor : cell_address{};
+  window.pane = pane;
+}
+
+void read_pane(byte_reader& body, window_geometry& window) {
+  const int x = body.u16(), y = body.u16(), top = body.u16() + 1, left = body.u16();
+  if (!body.ok()) return;
+  saved_pane pane = window.pane.value_or(saved_pane{});
+  if (y > 0) pane.title_rows = index_span{1, y};
+  if (x > 0) pane.title_columns = index_span{0, x - 1};
+  pane.rows = {top, top + 14};
+  pane.columns = {left, left + 9};
+  window.pane = pane;
+}
+
+void read_selection(byte_reader& body, window_geometry& window) {
+  body.skip(1);
+  const int row = body.u16() + 1, col = body.u16();
+  if (!body.ok()) return;
+  if (!window.pane) window.pane = saved_pane{};
+  window.pane->cursor = {row, col};
+}
+
+void read_body(xls_reader& in, unsigned type, byte_reader& body, window_geometry& window) {
+  switch (type) {
     case 0x01:
     case 0x03:
     case 0x04:
     case 0x05:
     case 0x06:
-    case 0x7E: xls_read_cell(in, record.type & 0xFF, body); return true;
-    case 0x08: {
-      byte_reader row = body;
-      const int index = row.u16() + 1;
-      row.skip(4);
-      const int height = row.u16() & 0x7FFF;
-      if (row.ok()) row_set_height(in.job.sheet, index, std::min(height / 2, max_row_height));
-      return true;
-    }
-    case 0x18: read_name(in, body); return true;
-    case 0x1D: read_selection(body, window); return true;
-    case 0x1E: {
-      byte_reader format = body;
-      const std::string text{format.text(format.u8())};
-      if (!format.ok()) codec_error(in.job, "reading record");
-      in.tables.formats.push_back(text.substr(0, 30));
-      return true;
-    }
-    case 0x23: {
-      byte_reader name = body;
-      name.skip(2);
-      const std::string text{name.text(name.u8())};
-      in.tables.names.external_names.push_back(text.substr(0, 19));
-      return true;
-    }
-    case 0x2F: codec_error(in.job, "- file is encrypted and can not be read"); return false;
-    case 0x31: read_font(in, body); return true;
-    case 0x3D: {
-      byte_reader sizes = body;
-      sizes.skip(4);
-      window.width = sizes.u16();
-      window.height = sizes.u16();
-      return true;
-    }
-    case 0x3E: read_window2(body, window); return true;
-    case 0x41: read_pane(body, window); return true;
-    case 0x43: {
-      xls_xf xf{};
-      byte_reader bytes = body;
-      const byte_view read = bytes.bytes(xf.size());
-      if (!bytes.ok()) return codec_error(in.job, "reading record"), true;
-      std::copy(read.begin(), read.end(), xf.begin());
-      in.tables.xfs.push_back(xf);
-      if (in.tables.xfs.size() == default_xf + 1) take_default_format(in);
-      return true;
-    }
-    case 0x55: read_default_width(in, body, window); return true;
-    case 0x7D: read_widths(in, body); return true;
-    default: return true;
+    case 0x7E: return xls_read_cell(in, type, body);
+    case 0x08: return read_row(in, body);
+    case 0x18: return read_name(in, body);
+    case 0x1D: return read_selection(body, window);
+    case 0x1E: return read_format(in, body);
+    case 0x23: return read_external_name(in, body);
+    case 0x31: return read_font(in, body);
+    case 0x3D: return read_window1(body, window);
+    case 0x3E: return read_window2(body, window);
+    case 0x41: return read_pane(body, window);
+    case 0x43: return read_xf(in, body);
+    case 0x55: return read_default_width(in, body, window);
+    case 0x7D: return read_widths(in, body);
+    default: return;
   }
+}
+
+/// False when reading ends here.
+bool read_record(xls_reader& in, const codec_record& record, window_geometry& window) {
+  const unsigned type = record.type & 0xFF;
+  if (type == 0x2F) {
+    codec_error(in.job, "- file is encrypted and can not be read");
+    return false;
+  }
+  byte_reader body{record.body};
+  read_body(in, type, body, window);
+  if (!body.ok()) codec_error(in.job, "reading record");
+  return true;
 }
 
 void read_records(xls_reader& in, byte_view file, window_geometry& window) {
   record_stream records{file};
   int depth = 0;  // of embedded streams, such as charts
   while (const std::optional<codec_record> record = records.next()) {
+    codec_trace_record(in.job, record->position, xls_record_name(record->type), record->body);
     if (record->type >= first_foreign_type) continue;
     if ((record->type & 0xFF) == type_bof && record->position > 0) ++depth;
     if (depth > 0) {
@@ -213,6 +227,10 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
     codec_error(in.job, "reading record");
     return false;
   }
+  codec_trace(in.job, "\nXlsread\n");
+  // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
+  // host's import), it is a change.
+  const bool had_cells = sheet_get_used_range(sheet).has_value() || sheet_is_modified(sheet);
   window_geometry window;
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
@@ -225,6 +243,7 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
   }
   if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
   recalc_sheet(sheet);
-  sheet_set_modified(sheet, true);
+  sheet_set_modified(sheet, had_cells);
+  codec_trace(in.job, "\nXlsread Fini\n");
   return !in.job.reported;
 }

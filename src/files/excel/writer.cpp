@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/display/cell_text.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
+#include "engine/sheet/cells.h"
+#include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
@@ -15,6 +18,7 @@
 #include "files/excel/encode_call.h"
 #include "files/excel/formula_encode.h"
 #include "files/excel/name_list.h"
+#include "files/excel/record_names.h"
 #include "files/excel/xf_builder.h"
 #include "files/excel/xls.h"
 #include "files/io/file_replacement.h"
@@ -26,9 +30,12 @@ struct xls_writer {
   codec_job job;
   xls_tables tables;
   file_replacement& file;
+  std::size_t position = 0;
 
   void record(std::uint16_t type, const byte_writer& body) {
+    codec_trace_record(job, position, xls_record_name(type), body.view());
     if (!record_write(file, type, body.view())) codec_error(job, "writing file");
+    position += 4 + body.size();
   }
 };
 
@@ -60,6 +67,52 @@ std::vector<placed_cell> place_cells(xls_writer& out, xls_xf_builder& xfs) {
   return placed;
 }
 
+struct coloured_blank {
+  cell_address at;
+  int xf;
+};
+
+/// The places without contents that the attribute lists give a background colour, so that
+/// BLANK records keep it.
+std::vector<coloured_blank> place_coloured_blanks(xls_writer& out, xls_xf_builder& xfs) {
+  const sheet_id sheet = out.job.sheet;
+  std::vector<coloured_blank> placed;
+  std::unordered_set<std::uint32_t> seen;
+  for (const attr_node& node : attr_list_nodes(sheet, attr_kind::colors)) {
+    if (node.value.second < 1 || node.value.second > 8) continue;
+    const packed_range range = node.range;
+    for (int row = range.first_row(); row <= std::min(range.last_row(), 8192); ++row) {
+      for (int col = range.first_col(); col <= std::min(range.last_col(), 255); ++col) {
+        const cell_rec* const cell = cell_lookup(sheet, {row, col});
+        if (cell != nullptr && cell->kind != cell_kind::alias) continue;
+        const auto key = static_cast<std::uint32_t>(row) << 8 | static_cast<std::uint32_t>(col);
+        if (!seen.insert(key).second) continue;
+        const cell_attrs attrs = cell_get_attributes(sheet, {row, col});
+        cell_attrs shown = cell_attributes_apply_defaults(sheet, attrs);
+        if (attrs.format == cell_format::sheet_default)
+          shown.format = attrs.format, shown.places = 0;
+        placed.push_back({{row, col}, xfs.xf_of(shown, nullptr)});
+      }
+    }
+  }
+  return placed;
+}
+
+/// The block of all that is written: the cells and the coloured blanks, within BIFF4's sheet.
+std::optional<packed_range> written_extent(sheet_id sheet,
+                                           const std::vector<coloured_blank>& blanks) {
+  std::optional<packed_range> used = sheet_get_used_range(sheet);
+  cell_address first = used ? used->first() : cell_address{max_row, max_col};
+  cell_address last = used ? used->last() : cell_address{min_row, min_col};
+  if (!used && blanks.empty()) return std::nullopt;
+  for (const coloured_blank& blank : blanks) {
+    first = {std::min(first.row, blank.at.row), std::min(first.col, blank.at.col)};
+    last = {std::max(last.row, blank.at.row), std::max(last.col, blank.at.col)};
+  }
+  return range_make({std::min(first.row, 8192), std::min(first.col, 255)},
+                    {std::min(last.row, 8192), std::min(last.col, 255)});
+}
+
 void write_tables(xls_writer& out) {
   for (const xls_font& font : out.tables.fonts) {
     byte_writer body;
@@ -81,9 +134,9 @@ void write_tables(xls_writer& out) {
     out.record(0x0293, byte_writer{}.u16(xf).u8(style).u8(0xFF));
 }
 
-void write_layout(xls_writer& out) {
+void write_layout(xls_writer& out, std::optional<packed_range> used) {
   const sheet_id sheet = out.job.sheet;
-  if (const std::optional<packed_range> used = sheet_get_used_range(sheet)) {
+  if (used) {
     const int last_row = std::min(used->last_row(), 8192),
               last_col = std::min(used->last_col(), 255);
     out.record(0x0200, byte_writer{}
@@ -106,21 +159,32 @@ void write_layout(xls_writer& out) {
   }
   const int default_width = sheet_get_default_size(sheet, sheet_axis::column) / 100;
   out.record(0x0055, byte_writer{}.u16(default_width));
-  for (const size_node& col : line_sizes(sheet, sheet_axis::column)) {
-    const int width = col_get_width(sheet, col.index) / 100;
-    if (col.index > 255 || width == default_width) continue;
-    out.record(0x007D, byte_writer{}
-                           .u16(col.index)
-                           .u16(col.index)
-                           .u16(std::min(width * 256, 0xFFFF))
-                           .u16(default_xf)
-                           .u16(0)
-                           .u8(0));
+  // DEFCOLWIDTH holds whole characters, COLINFO 256ths of one: every column that the first does
+  // not give its exact width gets the second, one record for each run of equal widths.
+  const auto info_width = [&](int col) {
+    return std::min((col_get_width(sheet, col) * 256 + 50) / 100, 0xFFFF);
+  };
+  for (int col = 0; col <= 255;) {
+    const int width = info_width(col);
+    int last = col;
+    while (last < 255 && info_width(last + 1) == width) ++last;
+    if (width != default_width * 256) {
+      out.record(0x007D, byte_writer{}.u16(col).u16(last).u16(width).u16(default_xf).u16(0).u8(0));
+    }
+    col = last + 1;
   }
 }
 
 void write_names(xls_writer& out) {
-  for (const name_node* name : xls_written_names(out.job.sheet)) {
+  const std::vector<const name_node*> written = xls_written_names(out.job.sheet);
+  for (const name_node* name : range_names(out.job.sheet)) {
+    if (std::ranges::find(written, name) != written.end()) continue;
+    out.job.cell = name->range.single_cell() ? name->range.first() : name->range.last();
+    codec_error(out.job, xls_address_refusal(name->range.first()).empty()
+                             ? xls_address_refusal(name->range.last())
+                             : xls_address_refusal(name->range.first()));
+  }
+  for (const name_node* name : written) {
     const packed_range range = name->range;
     byte_writer definition;
     if (range.single_cell()) {
@@ -149,7 +213,10 @@ byte_writer cell_header(const placed_cell& placed) {
 }
 
 void write_label(xls_writer& out, const placed_cell& placed, std::string_view text) {
-  text = text.substr(0, max_record_body - 8);
+  if (text.size() > max_record_body - 8) {
+    codec_cell_error(out.job, "label is cut to 2072 characters");
+    text = text.substr(0, max_record_body - 8);
+  }
   out.record(0x0204, cell_header(placed).u16(text.size()).text(text));
 }
 
@@ -230,6 +297,7 @@ void write_window(xls_writer& out) {
 bool xls_write_sheet(sheet_id sheet, const std::string& path) {
   file_replacement file{path};
   xls_writer out{codec_job{sheet, message::xls_file_error}, {}, file};
+  codec_trace(out.job, "\nXlswrite\n");
   if (!file.is_open()) {
     codec_error(out.job, "creating " + path);
     return false;
@@ -243,18 +311,21 @@ bool xls_write_sheet(sheet_id sheet, const std::string& path) {
   xls_tables_preload(out.tables);
   xls_xf_builder xfs{sheet, out.tables};
   const std::vector<placed_cell> cells = place_cells(out, xfs);
+  const std::vector<coloured_blank> blanks = place_coloured_blanks(out, xfs);
 
   out.record(0x0409, byte_writer{}.u16(0).u16(0x0010).u16(0));
   out.record(0x005E, byte_writer{}.u16(0));
   write_tables(out);
-  write_layout(out);
+  write_layout(out, written_extent(sheet, blanks));
   write_names(out);
+  for (const coloured_blank& blank : blanks) {
+    out.record(0x0201, byte_writer{}.u16(blank.at.row - 1).u16(blank.at.col).u16(blank.xf));
+  }
   write_cells(out, cells);
   write_window(out);
   out.record(0x000A, byte_writer{});
-  if (!file.commit()) {
-    codec_error(out.job, "closing " + path);
-    return false;
-  }
-  return !out.job.reported;
+  const bool committed = file.commit();
+  if (!committed) codec_error(out.job, "closing " + path);
+  codec_trace(out.job, "\nXlswrite Fini\n");
+  return committed && !out.job.reported;
 }

@@ -10,6 +10,11 @@
 
 namespace {
 
+// An XF holds its font and format indices in a byte each; Excel reads at most 4050 XF rows.
+constexpr std::size_t max_formats = 256;
+constexpr std::size_t max_fonts = 255;
+constexpr std::size_t max_xfs = 4050;
+
 std::string format_text(cell_format format, int places) {
   const std::string suffix = places >= 1 && places <= 8 ? "." + std::string(places, '0') : "";
   switch (format) {
@@ -48,6 +53,7 @@ int xls_xf_builder::format_index(cell_format format, int places) {
     return str_to_upper(known) == str_to_upper(text);
   });
   if (found != tables_.formats.end()) return static_cast<int>(found - tables_.formats.begin());
+  if (tables_.formats.size() >= max_formats) return default_format_;
   tables_.formats.push_back(text);
   return static_cast<int>(tables_.formats.size()) - 1;
 }
@@ -67,6 +73,7 @@ int xls_xf_builder::font_index(const cell_attrs& attrs) {
   font.name = xls_family_name(attrs.font_family).substr(0, 19);
   auto found = std::ranges::find(tables_.fonts, font);
   if (found == tables_.fonts.end()) {
+    if (tables_.fonts.size() >= max_fonts) return 0;
     tables_.fonts.push_back(font);
     found = tables_.fonts.end() - 1;
   }
@@ -117,7 +124,9 @@ int xls_xf_builder::xf_of(const cell_attrs& given, const cell_rec* cell) {
   }
   if (!is_text) plain.justification = defaults_.justification;
   if (format == default_format_ && plain == defaults_) return default_xf;
-  const auto [place, added] = known_.emplace(xf, static_cast<int>(tables_.xfs.size()));
-  if (added) tables_.xfs.push_back(xf);
-  return place->second;
+  if (const auto known = known_.find(xf); known != known_.end()) return known->second;
+  if (tables_.xfs.size() >= max_xfs) return default_xf;
+  known_.emplace(xf, static_cast<int>(tables_.xfs.size()));
+  tables_.xfs.push_back(xf);
+  return static_cast<int>(tables_.xfs.size()) - 1;
 }

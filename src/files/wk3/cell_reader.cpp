@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/escape.h"
 #include "engine/sheet/cell_value.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
@@ -32,7 +33,7 @@ void store_label(wk3_reader& in, cell_address at, byte_reader& body, cell_attrs&
     case '"': attrs.justification = cell_justification::right; break;
     case '\'': attrs.justification = cell_justification::left; break;
     case '^': attrs.justification = cell_justification::centre; break;
-    case '\\': cell_set_repeat_text(in.job.sheet, at, text, &attrs); return;
+    case '\\': cell_set_repeat_text(in.job.sheet, at, str_escape(text), &attrs); return;
     default: break;
   }
   cell_set_text(in.job.sheet, at, text, &attrs);

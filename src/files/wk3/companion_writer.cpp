@@ -10,6 +10,7 @@
 #include "files/codec/job.h"
 #include "files/codec/records.h"
 #include "files/wk3/layout.h"
+#include "files/wk3/record_names.h"
 
 namespace {
 
@@ -17,9 +18,17 @@ constexpr std::array<int, 8> font_points = {12, 8, 10, 12, 14, 18, 24, 36};
 constexpr int last_lotus_col = 255;
 constexpr int last_lotus_row = 8192;
 
-void put(codec_job& job, file_replacement& file, std::uint16_t type, const byte_writer& body) {
-  if (!record_write(file, type, body.view())) codec_error(job, "writing file");
-}
+struct fm3_output {
+  codec_job& job;
+  file_replacement& file;
+  std::size_t position = 0;
+
+  void put(std::uint16_t type, const byte_writer& body) {
+    codec_trace_record(job, position, wk3_record_name(type), body.view());
+    if (!record_write(file, type, body.view())) codec_error(job, "writing file");
+    position += 4 + body.size();
+  }
+};
 
 using attribute_entry = std::array<std::uint8_t, 3>;
 
@@ -38,8 +47,8 @@ attribute_entry entry_of(const cell_attrs& attrs) {
           static_cast<std::uint8_t>(wk3_background_from_nv(attrs.colors.background))};
 }
 
-void write_attribute_lines(codec_job& job, file_replacement& file, packed_range used) {
-  const sheet_id sheet = job.sheet;
+void write_attribute_lines(fm3_output& out, packed_range used) {
+  const sheet_id sheet = out.job.sheet;
   const int last_col = std::min(used.last_col(), last_lotus_col);
   for (int row = 1; row <= std::min(used.last_row(), last_lotus_row); ++row) {
     byte_writer entries;
@@ -64,40 +73,43 @@ void write_attribute_lines(codec_job& job, file_replacement& file, packed_range 
     if (height == default_line_size && entries.size() == 0) continue;
     entries.zeros(4).u8(std::max(last_lotus_col - covered, 0));
     const int height_code = height == default_line_size ? 14 : std::clamp(height / 10, 1, 255);
-    put(job, file, 197, byte_writer{}.u16(row - 1).u8(height_code).u8(0).bytes(entries.view()));
+    out.put(197, byte_writer{}.u16(row - 1).u8(height_code).u8(0).bytes(entries.view()));
   }
 }
 
 }  // namespace
 
 void fm3_write(codec_job& job, file_replacement& file) {
+  codec_trace(job, "\nFM3 write\n");
+  fm3_output out{job, file};
   byte_writer bof;
   bof.u16(0x8007).u16(1).zeros(4).u8(0xFF).u8(0).u8(0xFF).u8(0x1F).zeros(4).u8(1).zeros(9);
-  put(job, file, 0, bof);
-  for (const std::uint16_t type : {150, 153, 163}) put(job, file, type, byte_writer{}.u8(0));
+  out.put(0, bof);
+  for (const std::uint16_t type : {150, 153, 163}) out.put(type, byte_writer{}.u8(0));
   for (int index = 0; index < 8; ++index) {
-    put(job, file, 174, byte_writer{}.u8(index).terminated_text("Arial"));
+    out.put(174, byte_writer{}.u8(index).terminated_text("Arial"));
   }
   byte_writer sizes, zeros;
   for (const int points : font_points) sizes.u16(points);
   zeros.zeros(16);
-  put(job, file, 175, sizes);
-  put(job, file, 176, zeros);
-  put(job, file, 177, sizes);
-  put(job, file, 184, byte_writer{}.u8(1).u8(1));
+  out.put(175, sizes);
+  out.put(176, zeros);
+  out.put(177, sizes);
+  out.put(184, byte_writer{}.u8(1).u8(1));
   byte_writer printing;
   printing.bytes(std::array<std::uint8_t, 24>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   printing.u8(0x34).u8(0x21).u8(0xF8).u8(0x2A).u16(500).u16(500).u16(500).u16(500);
   printing.zeros(37).u8(1).u8(0).u8(100).zeros(3);
-  put(job, file, 185, printing);
-  put(job, file, 186, byte_writer{}.u8(0));
-  put(job, file, 187, byte_writer{}.u8(0));
-  put(job, file, 188, byte_writer{}.zeros(32));
-  put(job, file, 195, byte_writer{}.zeros(34));
+  out.put(185, printing);
+  out.put(186, byte_writer{}.u8(0));
+  out.put(187, byte_writer{}.u8(0));
+  out.put(188, byte_writer{}.zeros(32));
+  out.put(195, byte_writer{}.zeros(34));
   if (const std::optional<packed_range> used = sheet_get_used_range(job.sheet)) {
-    write_attribute_lines(job, file, *used);
+    write_attribute_lines(out, *used);
   }
-  put(job, file, 1, byte_writer{});
+  out.put(1, byte_writer{});
+  codec_trace(job, "\nFM3 write Fini\n");
 }

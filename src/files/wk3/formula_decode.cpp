@@ -82,7 +82,8 @@ class code_walk {
     return true;
   }
 
-  /// Flags: bit 0 the column is relative, bit 1 the row; `shift` 3 for the last corner.
+  /// Flags: bit 0 the column is relative, bit 1 the row (bit 2 the sheet); the last corner has
+  /// the same bits from bit 4 on.
   std::optional<std::string> corner(unsigned flags, int shift) {
     const int row = in_.u16() + 1;
     const unsigned sheet = in_.u8();
@@ -105,7 +106,7 @@ class code_walk {
   bool range() {
     const unsigned flags = in_.u8();
     const std::optional<std::string> first = corner(flags, 0);
-    const std::optional<std::string> last = corner(flags, 3);
+    const std::optional<std::string> last = corner(flags, 4);
     if (!first || !last) return false;
     stack_.push(*first + ".." + *last);
     return true;

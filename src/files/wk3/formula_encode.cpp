@@ -140,7 +140,7 @@ class encoder {
       return piece;
     }
     flags |=
-        relative(range_flag::last_col_absolute, 8) | relative(range_flag::last_row_absolute, 16);
+        relative(range_flag::last_col_absolute, 16) | relative(range_flag::last_row_absolute, 32);
     piece.out.u8(2).u8(flags);
     put_corner(piece.out, range.first());
     put_corner(piece.out, range.last());
@@ -148,8 +148,8 @@ class encoder {
   }
 
   code_piece name(const name_node& name) {
-    if (name.name.find('\0') != std::string::npos)
-      throw xls_refusal{"unsupported function reference"};
+    // The file keeps names of up to 15 characters.
+    if (name.name.size() > 15) throw xls_refusal{"range name cut to 15 characters: " + name.name};
     code_piece piece;
     piece.out.u8(7).terminated_text(name.name);
     return piece;
@@ -169,6 +169,20 @@ class encoder {
       case expr_op::plus:
         return prefix(node.right, node.op == expr_op::negate ? 14 : 29, lotus_level::prefix);
       case expr_op::logical_not: return prefix(node.right, 28, lotus_level::negation_of_logic);
+      case expr_op::invalid_reference: {  // a reference that was deleted: @ERR
+        code_piece piece;
+        piece.out.u8(32);
+        return piece;
+      }
+      case expr_op::conditional: {  // a?b:c is @IF(a,b,c)
+        const expr_node& branches = formula_[node.right];
+        code_piece piece = this->node(node.left);
+        piece.out.bytes(this->node(branches.left).out.view());
+        piece.out.bytes(this->node(branches.right).out.view()).u8(59);
+        piece.level = lotus_level::operand;
+        piece.literal.reset();
+        return piece;
+      }
       case expr_op::percent: {
         code_piece piece = operand(node.right, lotus_level::product);
         piece.out.bytes(number_piece(100).out.view()).u8(18);

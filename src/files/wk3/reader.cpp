@@ -17,6 +17,7 @@
 #include "files/io/input_file.h"
 #include "files/ports/file_window_port.h"
 #include "files/wk3/cell_reader.h"
+#include "files/wk3/record_names.h"
 #include "files/wk3/wk3.h"
 
 namespace {
@@ -60,9 +61,11 @@ void read_attribute_line(wk3_reader& in, byte_reader body) {
 void read_companion(wk3_reader& in, const std::string& path) {
   const std::optional<std::string> file = file_read_all(wk3_companion_path(path));
   if (!file) return;
+  codec_trace(in.job, "\nFM3 read\n");
   record_stream records{bytes_of(*file)};
   int sheet_of_lines = 0;
   while (const std::optional<codec_record> record = records.next()) {
+    codec_trace_record(in.job, record->position, wk3_record_name(record->type), record->body);
     byte_reader body{record->body};
     switch (record->type) {
       case 174: {
@@ -85,6 +88,7 @@ void read_companion(wk3_reader& in, const std::string& path) {
     }
   }
   if (records.broken()) codec_error(in.job, "reading record");
+  codec_trace(in.job, "\nFM3 read Fini\n");
 }
 
 void read_cell_pointer(byte_reader body, window_state& window) {
@@ -198,13 +202,18 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     return false;
   }
   window_state window;
+  // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
+  // host's import), it is a change.
+  const bool had_cells = sheet_get_used_range(sheet).has_value() || sheet_is_modified(sheet);
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
     const scoped_value raw = raw_text_scope(sheet, true);
     const bulk_change bulk{sheet};
     read_companion(in, path);
+    codec_trace(in.job, "\nWK3 read\n");
     record_stream records{bytes_of(*file)};
     while (const std::optional<codec_record> record = records.next()) {
+      codec_trace_record(in.job, record->position, wk3_record_name(record->type), record->body);
       if (record->type == 1) break;
       read_record(in, *record, window);
     }
@@ -215,6 +224,7 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
   }
   if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
   recalc_sheet(sheet);
-  sheet_set_modified(sheet, true);
+  sheet_set_modified(sheet, had_cells);
+  codec_trace(in.job, "\nWK3 read Fini\n");
   return !in.job.reported;
 }

@@ -19,6 +19,7 @@
 #include "files/wk3/formula_encode.h"
 #include "files/wk3/layout.h"
 #include "files/wk3/numbers.h"
+#include "files/wk3/record_names.h"
 #include "files/wk3/wk3.h"
 
 namespace {
@@ -30,9 +31,12 @@ constexpr std::size_t max_name = 15;
 struct wk3_writer {
   codec_job job;
   file_replacement& file;
+  std::size_t position = 0;
 
   void record(std::uint16_t type, const byte_writer& body) {
+    codec_trace_record(job, position, wk3_record_name(type), body.view());
     if (!record_write(file, type, body.view())) codec_error(job, "writing file");
+    position += 4 + body.size();
   }
 };
 
@@ -144,7 +148,11 @@ byte_writer cell_header(const cell_rec& cell) {
 }
 
 void write_label(wk3_writer& out, const cell_rec& cell, std::string_view text, char prefix) {
-  text = text.substr(0, std::min(text.find('\0'), max_record_body - 6));
+  const std::size_t fits = std::min(text.find('\0'), max_record_body - 6);
+  if (text.size() > fits) {
+    codec_cell_error(out.job, "label is cut to " + std::to_string(fits) + " characters");
+    text = text.substr(0, fits);
+  }
   out.record(22, cell_header(cell).u8(prefix).terminated_text(text));
 }
 
@@ -217,10 +225,10 @@ bool wk3_write_sheet(sheet_id sheet, const std::string& path) {
   const scoped_value raw = raw_text_scope(sheet, true);
   fm3_write(job, formats);
   wk3_writer out{job, worksheet};
+  codec_trace(out.job, "\nWK3 write\n");
   write_worksheet(out);
-  if (!commit_together(formats, worksheet)) {
-    codec_error(out.job, "closing " + path);
-    return false;
-  }
-  return !out.job.reported;
+  const bool committed = commit_together(formats, worksheet);
+  if (!committed) codec_error(out.job, "closing " + path);
+  codec_trace(out.job, "\nWK3 write Fini\n");
+  return committed && !out.job.reported;
 }

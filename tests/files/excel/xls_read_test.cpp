@@ -35,6 +35,11 @@ TEST_F(XlsRead, TakesTheValuesOfABiff4Sample) {
   ASSERT_TRUE(open(samples + "edr_biff4.xls")) << reports();
   EXPECT_NEAR(number("D1"), 14.7543176023568, 1e-12);
   EXPECT_NEAR(number("E1"), 21.0410757253369, 1e-12);
+  EXPECT_FALSE(sheet_is_modified(sheet));
+
+  // A host's import into a sheet with cells changes it.
+  sheet_set_modified(sheet, false);
+  ASSERT_TRUE(file_read_sheet(sheet, samples + "edr_biff4.xls", file_type::xls));
   EXPECT_TRUE(sheet_is_modified(sheet));
 }
 

@@ -1,5 +1,6 @@
 #include "../file_fixture.h"
 #include "engine/base/report.h"
+#include "engine/sheet/cell_props.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/sizes.h"
 #include "files/file_type.h"
@@ -56,15 +57,22 @@ TEST_F(XlsWrite, LabelsWidthsAndNamesComeBack) {
   label("A1", R"(C:\DOS\PATH)");
   label("A2", "12x");
   col_set_width(sheet, 2, 1500);
+  col_set_width(sheet, 3, 1257);
+  col_set_width(sheet, 4, 1257);
+  const int default_width = col_get_width(sheet, 5);
   enter({{"C1", "=5"}, {"C2", "=7"}});
   ASSERT_TRUE(range_name_define(sheet, "Totals", test::range("C1..C2")));
+  cell_prop_set(sheet, test::range("A3..B4"), attr_kind::colors, {2, 5});
   enter("D1", "=@SUM(Totals)");
   ASSERT_TRUE(reopen()) << reports();
   EXPECT_EQ(text("A1"), R"(C:\DOS\PATH)");
   EXPECT_EQ(text("A2"), "12x");
   EXPECT_EQ(col_get_width(sheet, 2), 1500);
+  EXPECT_EQ(col_get_width(sheet, 4), 1257);
+  EXPECT_EQ(col_get_width(sheet, 5), default_width);  // in 256ths of a character
   EXPECT_EQ(number("D1"), 12);
   EXPECT_NE(range_name_lookup(sheet, "Totals"), nullptr);
+  EXPECT_EQ(cell_get_attributes(sheet, at("B4")).colors.background, 5);
 }
 
 TEST_F(XlsWrite, ARefusedFormulaBecomesALabel) {

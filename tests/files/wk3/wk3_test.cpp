@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <vector>
 
 #include "../excel/samples.h"
@@ -81,6 +82,16 @@ TEST_F(Wk3, LabelsNamesWidthsAndColoursComeBack) {
   EXPECT_EQ(input("D1"), "=Total*2");
 }
 
+TEST_F(Wk3, AFormulaWithANameThatIsCutBecomesALabel) {
+  enter("A1", "=2");
+  ASSERT_TRUE(range_name_define(sheet, "SixteenLetters16", test::range("A1")));
+  enter("B1", "=SixteenLetters16*3");
+  EXPECT_FALSE(file_write_sheet(sheet, folder.path("a.wk3"), file_type::wk3));
+  ASSERT_TRUE(open(folder.path("a.wk3")));
+  EXPECT_EQ(text("B1"), "=SixteenLetters16*3");
+  EXPECT_NE(range_name_lookup(sheet, "SixteenLetters1"), nullptr);
+}
+
 TEST_F(Wk3, SaveNamesTheCompanionAfterTheLastPoint) {
   EXPECT_EQ(wk3_companion_path("j.doe/sheet"), "j.doe/sheet.fm3");
   EXPECT_EQ(wk3_companion_path("./a.b.wk3"), "./a.b.fm3");
@@ -128,6 +139,7 @@ TEST(Wk3Code, DecodesWithOurGrouping) {
       {{5, 4, 0, 5, 6, 0, 5, 4, 0, 19, 19, 3}, "2^(3^2)"},
       {{5, 4, 0, 5, 2, 0, 14, 19, 3}, "2^(-1)"},
       {{1, 3, 0, 0, 0, 0, 5, 4, 0, 5, 2, 0, 56, 3}, "@PMT(A1,2,1)"},
+      {{2, 0x31, 0, 0, 0, 0, 2, 0, 0, 1, 80, 1, 3}, "@SUM(A$1..B3)"},
       {{5, 0x96, 0x0F, 5, 6, 0, 5, 2, 0, 54, 3}, "@DATE(1995,3,1)"},
       {{5, 0xBE, 0, 5, 6, 0, 5, 2, 0, 54, 3}, "@DATE(1995,3,1)"},
   };
@@ -137,6 +149,36 @@ TEST(Wk3Code, DecodesWithOurGrouping) {
     EXPECT_EQ(*decoded, text);
   }
   EXPECT_FALSE(wk3_formula_text(std::vector<std::uint8_t>{1, 0, 0, 0, 1, 0, 3}, {}));
+}
+
+}  // namespace
+
+namespace {
+
+std::string record(unsigned type, const byte_writer& body) {
+  byte_writer out;
+  out.u16(type).u16(body.size()).bytes(body.view());
+  return std::string{text_of(out.view())};
+}
+
+class Wk3Cells : public test::file_fixture {};
+
+TEST_F(Wk3Cells, ErrAndNaBecomeTheFunctionsThatGiveThem) {
+  byte_writer infinity;
+  infinity.u16(0).u8(0).u8(1);
+  wk3_write_extended(infinity, std::numeric_limits<double>::infinity());
+  const std::string file = record(0, byte_writer{}.u16(0x1000).u16(4).zeros(22)) +
+                           record(20, byte_writer{}.u16(0).u8(0).u8(0)) +
+                           record(21, byte_writer{}.u16(1).u8(0).u8(0)) + record(23, infinity) +
+                           record(23, byte_writer{}.u16(2).u8(1).u8(0).zeros(10)) +
+                           record(1, byte_writer{});
+  const std::string path = folder.write("errors.wk3", file);
+  ASSERT_TRUE(file_check_type(sheet, path, file_type::wk3));
+  file_read_sheet(sheet, path, file_type::wk3);
+  EXPECT_EQ(input("A1"), "=@ERR");
+  EXPECT_EQ(input("A2"), "=@NA");
+  EXPECT_EQ(input("B1"), "=@ERR");
+  EXPECT_EQ(text("A3"), "<none>");  // a cell of another sheet
 }
 
 }  // namespace
