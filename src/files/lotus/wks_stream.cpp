@@ -7,7 +7,6 @@ namespace {
 
 /// NAME and its twin, whose names formulas may use.
 constexpr std::uint16_t other_name_type = 71;
-constexpr std::size_t eof_record_size = 4;
 
 std::uint32_t last_stream_id = 0;
 wks_version last_version = wks_version::wks;
