@@ -46,6 +46,15 @@ inline std::string_view wkser(wks_error code) {
 /// While it is set, the library reports nothing; its calls fail all the same.
 void wks_set_quiet(bool quiet);
 
+/// Keeps the library quiet while it lives, such as while a file's kind is tested.
+class [[nodiscard]] wks_quiet_scope {
+ public:
+  wks_quiet_scope() { wks_set_quiet(true); }
+  ~wks_quiet_scope() { wks_set_quiet(false); }
+  wks_quiet_scope(const wks_quiet_scope&) = delete;
+  wks_quiet_scope& operator=(const wks_quiet_scope&) = delete;
+};
+
 /// One read or write of a sheet. Its reports go to the sheet under "wks/wk1 file error"; the first
 /// rings the bell and shows on the message line, later ones are only recorded.
 class wks_job {

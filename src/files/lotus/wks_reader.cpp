@@ -229,12 +229,14 @@ bool read_records(sheet_reading& in) {
 }  // namespace
 
 std::optional<wks_version> wks_probe(const std::string& path) {
-  wks_job job{sheet_id::none};
-  wks_stream stream{job};
-  wks_set_quiet(true);
-  const bool is_lotus = wksopen(stream, path, "");
-  wksclose(stream);
-  wks_set_quiet(false);
+  bool is_lotus = false;
+  {
+    const wks_quiet_scope quiet;
+    wks_job job{sheet_id::none};
+    wks_stream stream{job};
+    is_lotus = wksopen(stream, path, "");
+    wksclose(stream);
+  }
   if (!is_lotus) return std::nullopt;
   return wksni();
 }
