@@ -59,13 +59,17 @@ void wks_stream::end_reading() {
 }
 
 bool wks_stream::open_source(const std::string& path) {
-  std::optional<std::string> file = file_read_all(path);
-  if (!file) return fail_open(wks_error::open_error);
-  source_ = std::move(*file);
+  // Only a file that begins as a Lotus file is read whole: the file-type test opens many others.
+  constexpr std::size_t bof_size = 6;
+  constexpr std::size_t size_when_unknown = 1'000'000;
+  input_file file{path};
+  if (!file.is_open() || !file.read(source_, bof_size)) return fail_open(wks_error::open_error);
+  if (!wks_version_of(source_)) return fail_open(wks_error::not_lotus_file);
+  if (!file.read(source_, file.size().value_or(size_when_unknown))) {
+    return fail_open(wks_error::read_error);
+  }
   reader_.emplace(source_);
-  const std::optional<wks_version> version = reader_->open();
-  if (!version) return fail_open(wks_error::not_lotus_file);
-  version_ = last_version = *version;
+  version_ = last_version = *reader_->open();
   return true;
 }
 
