@@ -5,10 +5,11 @@
 
 #include "engine/base/escape.h"
 #include "engine/base/number_text.h"
+#include "engine/sheet/range.h"
 #include "files/codec/text_stack.h"
 #include "files/lotus/wks_code.h"
 #include "files/lotus/wks_functions.h"
-#include "files/lotus/wks_names.h"
+#include "files/lotus/wks_symbols.h"
 
 namespace {
 
@@ -176,9 +177,11 @@ class formula_decoder {
     unsigned last_flags = 0;
     if (const std::optional<wks_error> error = corner(first, first_flags)) return error;
     if (const std::optional<wks_error> error = corner(last, last_flags)) return error;
-    const packed_range block{first, last, first_flags | last_flags << 2};
-    const std::string* name = place_.names != nullptr ? place_.names->find(block) : nullptr;
-    stack_.push(name != nullptr ? *name
+    const wks_symbol* name =
+        place_.names != nullptr
+            ? wks_sym_find_range(*place_.names, first.col, first.row - 1, last.col, last.row - 1)
+            : nullptr;
+    stack_.push(name != nullptr ? name->name
                                 : range_to_text(range_make_cell(first, first_flags)) + ".." +
                                       range_to_text(range_make_cell(last, last_flags)));
     return std::nullopt;

@@ -10,13 +10,13 @@
 #include "files/lotus/wks_job.h"
 #include "files/lotus/wks_records.h"
 
-class wks_name_table;
+class wks_stream;
 
 /// What relative references and names of a formula's code depend on.
 struct wks_formula_place {
   cell_address cell;  ///< of the formula
   wks_version version = wks_version::wk1;
-  const wks_name_table* names = nullptr;
+  const wks_stream* names = nullptr;  ///< whose range names print in place of their cells
 };
 
 /// The longest text that a decoded formula may have, as the edit line holds it.

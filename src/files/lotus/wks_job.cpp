@@ -51,7 +51,13 @@ constexpr std::array<std::string_view, 41> error_texts = {
     "error closing file",
 };
 
+bool quiet = false;
+
 }  // namespace
+
+void wks_set_quiet(bool is_quiet) {
+  quiet = is_quiet;
+}
 
 std::string_view wkser(int code) {
   const bool known = code > 0 && code < static_cast<int>(error_texts.size());
@@ -59,6 +65,7 @@ std::string_view wkser(int code) {
 }
 
 void wks_job::report(std::string_view text) {
+  if (quiet) return;
   std::string line;
   if (cell_) line.append("Cell ").append(cell_name(*cell_)).append(", ");
   line.append(text);

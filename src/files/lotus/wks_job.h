@@ -11,6 +11,7 @@
 /// The numbered errors of the format. Their texts are what users see after "Cell A1, ".
 enum class wks_error {
   duplicate_name = 1,
+  no_space_for_symbol = 2,
   bad_character = 4,
   column_beyond_iv = 5,
   row_beyond_8192 = 6,
@@ -27,8 +28,10 @@ enum class wks_error {
   row_out_of_range = 24,
   formula_too_long = 26,
   read_error = 27,
+  seek_error = 28,
   write_error = 32,
   width_column_out_of_range = 33,
+  both_names_empty = 37,
   open_error = 38,
   not_lotus_file = 39,
 };
@@ -39,6 +42,18 @@ std::string_view wkser(int code);
 inline std::string_view wkser(wks_error code) {
   return wkser(static_cast<int>(code));
 }
+
+/// While it is set, the library reports nothing; its calls fail all the same.
+void wks_set_quiet(bool quiet);
+
+/// Keeps the library quiet while it lives, such as while a file's kind is tested.
+class [[nodiscard]] wks_quiet_scope {
+ public:
+  wks_quiet_scope() { wks_set_quiet(true); }
+  ~wks_quiet_scope() { wks_set_quiet(false); }
+  wks_quiet_scope(const wks_quiet_scope&) = delete;
+  wks_quiet_scope& operator=(const wks_quiet_scope&) = delete;
+};
 
 /// One read or write of a sheet. Its reports go to the sheet under "wks/wk1 file error"; the first
 /// rings the bell and shows on the message line, later ones are only recorded.

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <set>
 
 #include "engine/base/escape.h"
 #include "engine/display/overflow.h"
@@ -10,12 +9,12 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
-#include "files/io/input_file.h"
 #include "files/lotus/wks.h"
 #include "files/lotus/wks_decode.h"
 #include "files/lotus/wks_dialect.h"
 #include "files/lotus/wks_format.h"
-#include "files/lotus/wks_names.h"
+#include "files/lotus/wks_stream.h"
+#include "files/lotus/wks_symbols.h"
 #include "files/ports/file_window_port.h"
 
 namespace {
@@ -26,9 +25,7 @@ constexpr std::string_view na_formula = "=@NA";
 
 struct sheet_reading {
   wks_job& job;
-  wks_version version;
-  wks_name_table names{};
-  std::set<std::string, std::less<>> defined{};
+  wks_stream& stream;
   int default_places = 0;
   std::optional<saved_pane> pane{};
 
@@ -103,7 +100,9 @@ void read_name(sheet_reading& in, byte_reader body) {
   const int last_row = body.u16() + 1;
   if (!body.ok()) return in.job.report(wks_error::read_error);
 
-  if (!in.defined.insert(name).second) return in.job.report(wks_error::duplicate_name);
+  if (wks_sym_lookup(in.stream, name) != nullptr) {
+    return in.job.report(wks_error::duplicate_name);
+  }
   const cell_address first{first_row, first_col};
   const cell_address last{last_row, last_col};
   // A name of one cell stands for a number in formulas.
@@ -111,7 +110,8 @@ void read_name(sheet_reading& in, byte_reader body) {
   if (!range.valid() || !range_name_define(in.sheet(), name, range)) {
     return in.job.report(wks_error::invalid_name);
   }
-  in.names.add(name, range);
+  // Formulas print these cells as the name.
+  wkspsym(in.stream, name, first_col, first_row - 1, last_col, last_row - 1);
 }
 
 void store_label(sheet_reading& in, cell_address at, std::string_view text, cell_attrs attrs) {
@@ -148,7 +148,7 @@ void store_formula(sheet_reading& in, cell_address at, byte_reader& body, const 
   if (!body.ok()) return in.job.report(wks_error::read_error);
 
   std::string text;
-  const wks_formula_place place{at, in.version, &in.names};
+  const wks_formula_place place{at, in.stream.version(), &in.stream};
   if (const std::optional<wks_error> error = wksfr(code, place, text)) {
     // The cell keeps what it showed.
     in.job.report(*error);
@@ -221,44 +221,44 @@ void read_record(sheet_reading& in, const wks_record& record) {
 }
 
 /// False when the file ended before its EOF record.
-bool read_records(sheet_reading& in, wks_record_reader& records) {
-  while (const std::optional<wks_record> record = records.next()) read_record(in, *record);
-  return !records.failed();
+bool read_records(sheet_reading& in) {
+  while (const std::optional<wks_record> record = wksnextr(in.stream)) read_record(in, *record);
+  return in.stream.status() != wks_error::read_error;
 }
 
 }  // namespace
 
 std::optional<wks_version> wks_probe(const std::string& path) {
-  return wks_version_of(file_read_start(path, 6));
+  bool is_lotus = false;
+  {
+    const wks_quiet_scope quiet;
+    wks_job job{sheet_id::none};
+    wks_stream stream{job};
+    is_lotus = wksopen(stream, path, "");
+    wksclose(stream);
+  }
+  if (!is_lotus) return std::nullopt;
+  return wksni();
 }
 
 bool wks_read_sheet(sheet_id sheet, const std::string& path) {
   wks_job job{sheet};
-  const std::optional<std::string> file = file_read_all(path);
-  if (!file) {
-    job.report(wks_error::open_error);
-    return false;
-  }
-  wks_record_reader records{*file};
-  const std::optional<wks_version> version = records.open();
-  if (!version) {
-    job.report(wks_error::not_lotus_file);
-    return false;
-  }
+  wks_stream stream{job};
+  if (!wksopen(stream, path, "")) return false;
 
   const wks_dialect dialect{sheet};
-  sheet_reading in{job, *version};
+  sheet_reading in{job, stream};
   bool complete = false;
   {
     const bulk_change bulk{sheet};
-    complete = read_records(in, records);
+    complete = read_records(in);
     sheet_view().lines_changed(sheet, sheet_axis::column, min_col);
   }
+  wksclose(stream);
   if (complete) {
     if (in.pane) file_window().set_pane(sheet, 0, *in.pane);
     recalc_sheet(sheet);
   } else {
-    job.report(wks_error::read_error);
     job.report("Format error reading WKS/WK1 file");
     file_window().fonts_changed(sheet);
   }

@@ -55,6 +55,9 @@ class wks_record_reader {
   std::optional<wks_record> next();
   bool failed() const { return failed_; }
 
+  /// How many bytes have been read, EOF's header included once it has been.
+  std::size_t position() const { return file_.position(); }
+
  private:
   byte_reader file_;
   bool failed_ = false;
@@ -64,6 +67,8 @@ class wks_record_reader {
 class wks_record_writer {
  public:
   wks_record_writer(file_replacement& file, wks_version version);
+  /// For a file that already has its BOF.
+  explicit wks_record_writer(file_replacement& file) : file_{file} {}
 
   /// A body that is too long is a programming error; the callers keep within `max_wks_body`.
   void write(std::uint16_t type, const byte_writer& body);

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <limits>
-#include <set>
 
 #include "engine/formula/printer.h"
 #include "engine/recalc/recalc.h"
@@ -14,6 +13,8 @@
 #include "files/lotus/wks_dialect.h"
 #include "files/lotus/wks_encode.h"
 #include "files/lotus/wks_format.h"
+#include "files/lotus/wks_stream.h"
+#include "files/lotus/wks_symbols.h"
 #include "files/ports/file_window_port.h"
 #include "files/settle.h"
 
@@ -26,7 +27,7 @@ constexpr int characters = 100;
 
 struct sheet_writing {
   wks_job& job;
-  wks_record_writer& out;
+  wks_stream& out;
   wks_version version;
 
   sheet_id sheet() const { return job.sheet(); }
@@ -52,7 +53,7 @@ void write_window(sheet_writing& to) {
   body.u16(pane.title_columns ? title_cols.first : 0);
   body.u16(pane.title_rows ? title_rows.first - 1 : 0);
   body.u16(4).u16(4).u16(72);
-  to.out.write(wks_type::window1, body);
+  wkswrec(to.out, wks_type::window1, body);
 }
 
 void write_column_widths(sheet_writing& to) {
@@ -63,17 +64,12 @@ void write_column_widths(sheet_writing& to) {
       to.job.report(wks_error::width_column_out_of_range);
       continue;
     }
-    to.out.write(wks_type::column_width,
-                 byte_writer{}.u16(node.index).u8(std::min(node.size / characters, 255)));
+    wkswrec(to.out, wks_type::column_width,
+            byte_writer{}.u16(node.index).u8(std::min(node.size / characters, 255)));
   }
 }
 
-bool is_printable(char c) {
-  return c >= ' ' && c <= '~';
-}
-
 void write_names(sheet_writing& to) {
-  std::set<std::string, std::less<>> written;
   for (const name_node* node : range_names(to.sheet())) {
     const packed_range range = range_normalize(node->range);
     if (range.last_col() > wks_max_col) {
@@ -86,19 +82,16 @@ void write_names(sheet_writing& to) {
     }
     if (node->name.size() > longest_name) to.job.report(wks_error::string_too_long);
     const std::string name = node->name.substr(0, longest_name);
-    if (name.empty() || !is_printable(name[0]) || (name.size() > 1 && !is_printable(name[1]))) {
-      to.job.report(wks_error::invalid_name);
-      continue;
-    }
-    if (!written.insert(name).second) {
-      to.job.report(wks_error::duplicate_name);
+    // Names cut to the same text, and those that the format cannot hold, are left out.
+    if (wkspsym(to.out, name, range.first_col(), range.first_row() - 1, range.last_col(),
+                range.last_row() - 1)) {
       continue;
     }
     byte_writer body;
     body.padded_text(name, 16);
     body.u16(range.first_col()).u16(range.first_row() - 1);
     body.u16(range.last_col()).u16(range.last_row() - 1);
-    to.out.write(wks_type::name, body);
+    wkswrec(to.out, wks_type::name, body);
   }
 }
 
@@ -115,7 +108,7 @@ void write_label(sheet_writing& to, const cell_rec& cell, std::uint8_t format, c
     to.job.report(wks_error::string_too_long);
     label.resize(longest_label);
   }
-  to.out.write(wks_type::label, cell_start(format, cell.address()).terminated_text(label));
+  wkswrec(to.out, wks_type::label, cell_start(format, cell.address()).terminated_text(label));
 }
 
 char label_prefix(const cell_rec& cell, cell_justification justification) {
@@ -144,7 +137,8 @@ void write_formula(sheet_writing& to, const cell_rec& cell, std::uint8_t format)
   if (!error) {
     byte_writer body = cell_start(format, cell.address());
     body.f64(cached_value(cell.value)).u16(code.size()).bytes(code.view());
-    return to.out.write(wks_type::formula, body);
+    wkswrec(to.out, wks_type::formula, body);
+    return;
   }
   to.job.report(*error);
   const auto raw = raw_text_scope(to.sheet());
@@ -164,8 +158,8 @@ void write_cell(sheet_writing& to, const cell_rec& cell) {
   const std::uint8_t format = wks_format_byte(look);
   if (cell.formula) return write_formula(to, cell, format);
   if (cell.kind == cell_kind::number) {
-    return to.out.write(wks_type::number,
-                        cell_start(format, cell.address()).f64(cell.value.number()));
+    wkswrec(to.out, wks_type::number, cell_start(format, cell.address()).f64(cell.value.number()));
+    return;
   }
   if (cell.kind == cell_kind::text) {
     write_label(to, cell, format, label_prefix(cell, look.justification), cell.value.text());
@@ -194,18 +188,13 @@ bool wks_write_sheet(sheet_id sheet, const std::string& path) {
   const wks_dialect dialect{sheet};
   bring_up_to_date(sheet);
 
-  file_replacement file{path};
-  if (!file.is_open()) {
-    job.report(wks_error::open_error);
-    return false;
-  }
-  const wks_version version = wks_version_by_name(path);
-  wks_record_writer out{file, version};
-  sheet_writing to{job, out, version};
+  wks_stream out{job};
+  if (!wksopen(out, "", path)) return false;
+  sheet_writing to{job, out, out.version()};
   write_window(to);
   write_column_widths(to);
   write_names(to);
   write_cells(to);
-  if (!out.finish()) job.report(wks_error::write_error);
+  wksclose(out);
   return !job.reported();
 }

@@ -5,7 +5,8 @@
 #include "engine/sheet/sheet.h"
 #include "files/lotus/wks_decode.h"
 #include "files/lotus/wks_encode.h"
-#include "files/lotus/wks_names.h"
+#include "files/lotus/wks_stream.h"
+#include "files/lotus/wks_symbols.h"
 
 using test::at;
 
@@ -56,7 +57,13 @@ class WksCodec : public test::file_fixture {
     return text;
   }
 
-  wks_name_table names;
+  void TearDown() override {
+    wks_sym_clear();
+    file_fixture::TearDown();
+  }
+
+  wks_job job{sheet_id::none};
+  wks_stream names{job};
 };
 
 TEST_F(WksCodec, EncodesInPostfixWithRelativeReferences) {
@@ -112,7 +119,7 @@ TEST_F(WksCodec, DecodesIntoTextThatOurParserGroupsAsTheCode) {
 }
 
 TEST_F(WksCodec, DecodesTheRangeOfANameAsTheName) {
-  names.add("TOTALS", test::range("A1..A3"));
+  wkspsym(names, "TOTALS", 0, 0, 0, 2);
   EXPECT_EQ(decode("02 00 00 00 00 00 00 02 00 50 01 03", "B1"), "=@SUM(TOTALS)");
   EXPECT_EQ(decode("02 00 00 00 00 00 00 03 00 50 01 03", "B1"), "=@SUM($A$1..$A$4)");
 }
