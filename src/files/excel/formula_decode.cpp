@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/sheet/address.h"
+#include "files/codec/job.h"
 #include "files/codec/text_stack.h"
 #include "files/excel/decode_call.h"
 #include "files/excel/error_codes.h"
@@ -46,11 +47,14 @@ unsigned base_code(unsigned code) {
 
 class token_walk {
  public:
-  token_walk(byte_view tokens, const xls_name_tables& names) : in_{tokens}, names_{names} {}
+  token_walk(byte_view tokens, const xls_name_tables& names, int trace_level)
+      : in_{tokens}, names_{names}, trace_level_{trace_level} {}
 
   bool run() {
     while (in_.ok() && !in_.at_end()) {
-      if (!step(base_code(in_.u8()))) return false;
+      const unsigned code = in_.u8();
+      codec_tracef(trace_level_, 10, " {:02X} {:02X}H", code, base_code(code));
+      if (!step(base_code(code))) return false;
     }
     return in_.ok() && stack_.size() == 1;
   }
@@ -150,11 +154,12 @@ class token_walk {
   }
 
   bool call(unsigned number, std::optional<unsigned> count) {
-    return in_.ok() && xls_decode_call(stack_, number & 0x7FFF, count);
+    return in_.ok() && xls_decode_call(stack_, number & 0x7FFF, count, trace_level_);
   }
 
   byte_reader in_;
   const xls_name_tables& names_;
+  int trace_level_;
   text_stack stack_;
   bool external_ = false;
 };
@@ -169,8 +174,9 @@ std::string xls_cell_text(unsigned row_word, unsigned col) {
   return text += std::to_string((row_word & row_bits) + 1);
 }
 
-std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names) {
-  token_walk walk{tokens, names};
+std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names,
+                                            int trace_level) {
+  token_walk walk{tokens, names, trace_level};
   if (!walk.run()) return std::nullopt;
   return walk.result();
 }
