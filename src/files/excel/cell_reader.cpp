@@ -62,7 +62,8 @@ void store_formula(xls_reader& in, cell_address at, byte_reader& body, cell_attr
 
   const bool numeric = (result >> 48) != 0xFFFF;
   const double value = std::bit_cast<double>(result);
-  const std::optional<std::string> text = xls_formula_text(tokens, in.tables.names, in.job.trace_level);
+  const std::optional<std::string> text =
+      xls_formula_text(tokens, in.tables.names, in.job.trace_level);
   if (!text) {
     codec_cell_error(in.job, "unsupported function reference");
     if (numeric) cell_set_number(in.job.sheet, at, value, &attrs);

@@ -141,7 +141,8 @@ std::pair<cell_format, int> xls_format_of_text(const std::string& text) {
 void xls_trace_xf(const xls_tables& tables, unsigned xf, int trace_level) {
   if (xf >= tables.xfs.size()) return;
   const xls_xf& row = tables.xfs[xf];
-  const std::string_view text = row[1] < tables.formats.size() ? tables.formats[row[1]] : "";
+  const std::string_view text =
+      row[1] < tables.formats.size() ? std::string_view{tables.formats[row[1]]} : "";
   codec_tracef(trace_level, 10, " fmt={} xfx={} xfm={} xfnt={}", text, xf, row[1], row[0]);
 }
 

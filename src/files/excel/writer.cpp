@@ -224,7 +224,8 @@ void write_label(xls_writer& out, const placed_cell& placed, std::string_view te
 
 void write_formula(xls_writer& out, const placed_cell& placed) {
   const cell_rec& cell = *placed.cell;
-  const xls_encoding encoded = xls_formula_tokens(out.job.sheet, *cell.formula);
+  const xls_encoding encoded =
+      xls_formula_tokens(out.job.sheet, *cell.formula, out.job.trace_level);
   const std::string text = cell_saved_text(out.job.sheet, cell);
   if (!encoded.ok()) {
     codec_cell_error(out.job, encoded.error);

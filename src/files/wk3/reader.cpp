@@ -201,6 +201,11 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     codec_error(in.job, "reading record");
     return false;
   }
+  codec_tracef(in.job.trace_level, 0,
+               "\nsizeof(float)={}\nsizeof(double)={}\nsizeof(long double)={}\nsizeof(short)={}"
+               "\nsizeof(int)={}\nsizeof(long)={}",
+               sizeof(float), sizeof(double), sizeof(long double), sizeof(short), sizeof(int),
+               sizeof(long));
   window_state window;
   // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
   // host's import), it is a change.

@@ -173,7 +173,10 @@ void write_cell(wk3_writer& out, const cell_rec& cell) {
     return codec_error(out.job, refused);
   }
   if (cell.formula) {
-    const xls_encoding code = wk3_formula_code(*cell.formula);
+    if (out.job.trace_level > 1) {
+      codec_tracef(out.job.trace_level, 1, "prsexp {}", cell_saved_text(out.job.sheet, cell));
+    }
+    const xls_encoding code = wk3_formula_code(*cell.formula, out.job.trace_level);
     if (!code.ok()) {
       codec_cell_error(out.job, code.error);
       return write_label(out, cell, cell_saved_text(out.job.sheet, cell), '\'');
@@ -187,6 +190,8 @@ void write_cell(wk3_writer& out, const cell_rec& cell) {
     out.record(23, body);
   } else if (cell.kind == cell_kind::text) {
     write_label(out, cell, cell.value.text(), label_prefix(out.job.sheet, cell));
+  } else {
+    codec_trace(out.job, "EMPTY");
   }
 }
 

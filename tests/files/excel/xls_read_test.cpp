@@ -43,6 +43,31 @@ TEST_F(XlsRead, TakesTheValuesOfABiff4Sample) {
   EXPECT_TRUE(sheet_is_modified(sheet));
 }
 
+std::string record(unsigned type, const std::string& body) {
+  const std::string header{static_cast<char>(type & 0xFF), static_cast<char>(type >> 8),
+                           static_cast<char>(body.size() & 0xFF),
+                           static_cast<char>(body.size() >> 8)};
+  return header + body;
+}
+
+std::string label_record(char row, char xf, const std::string& text) {
+  return record(0x0204, std::string{row, 0, 0, 0, xf, 0, static_cast<char>(text.size()), 0} + text);
+}
+
+TEST_F(XlsRead, ALabelWithThe123PrefixStaysALabel) {
+  std::string prefixed(12, '\0'), plain(12, '\0');
+  prefixed[2] = 0x09;  // locked, typed with a label prefix
+  plain[2] = 0x01;
+  const std::string file = record(0x0409, std::string(6, '\0')) + record(0x0443, prefixed) +
+                           record(0x0443, plain) + label_record(0, 0, "12.5") +
+                           label_record(1, 1, "12.5") + record(0x000A, "");
+  new_sheet();
+  ASSERT_TRUE(file_read_sheet(sheet, folder.write("prefix.xls", file), file_type::xls))
+      << reports();
+  EXPECT_EQ(text("A1"), "12.5");
+  EXPECT_EQ(number("A2"), 12.5);
+}
+
 TEST_F(XlsRead, NamesTheVersionOfAnOlderFile) {
   if (!have("edr_biff3.xls")) GTEST_SKIP() << "no samples";
   EXPECT_FALSE(open(samples + "edr_biff3.xls"));
