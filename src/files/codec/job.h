@@ -38,6 +38,9 @@ void codec_cell_error(codec_job& job, std::string_view text);
 void codec_trace_record(const codec_job& job, std::size_t position, std::string_view name,
                         byte_view body = {});
 
+/// Above trace level 10: a dump of the bytes of the record whose header is at `position`.
+void codec_trace_record_bytes(const codec_job& job, std::size_t position, byte_view body);
+
 /// Above trace level 0: the text, as it stands.
 void codec_trace(const codec_job& job, std::string_view text);
 

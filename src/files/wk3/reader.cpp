@@ -174,8 +174,9 @@ void read_record(wk3_reader& in, const codec_record& record, window_state& windo
       body.skip(3);
       const int width = body.u8();
       if (body.ok() && sheet == 0 && width > 0) {
+        const double size = file_window().chars_to_col_width(in.job.sheet, width);
         sheet_set_default_size(in.job.sheet, sheet_axis::column,
-                               std::min(width * 100, max_col_width));
+                               std::min(static_cast<int>(std::lround(size)), max_col_width));
       }
       return;
     }
@@ -230,6 +231,7 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
   if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
   recalc_sheet(sheet);
   sheet_set_modified(sheet, had_cells);
+  if (in.job.reported) file_window().fonts_changed(sheet);
   codec_trace(in.job, "\nWK3 read Fini\n");
   return !in.job.reported;
 }

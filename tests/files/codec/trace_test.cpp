@@ -7,6 +7,7 @@
 
 #include "../file_fixture.h"
 #include "engine/sheet/cell_props.h"
+#include "engine/sheet/names.h"
 #include "files/file_type.h"
 
 using test::holds;
@@ -53,11 +54,13 @@ class Trace : public test::file_fixture {
 
 TEST_F(Trace, XlsShowsRecordsFormatsAndTokensByLevel) {
   fill();
+  ASSERT_TRUE(range_name_define(sheet, "Totals", test::range("A1..A2")));
   const std::string low = traced_round_trip("a.xls", file_type::xls, 1);
   EXPECT_TRUE(holds(low, "\nXlswrite\n"));
   EXPECT_TRUE(holds(low, "bltin [SUM]"));
   EXPECT_TRUE(holds(low, "ptgref"));
   EXPECT_TRUE(holds(low, "ptgnum"));
+  EXPECT_TRUE(holds(low, "NAME   Totals $A$1..$A$2"));
   EXPECT_TRUE(holds(low, " 0.00 format=Fixed 2 2"));
   EXPECT_FALSE(holds(low, " fmt="));  // XF and token lines start above 10
   EXPECT_TRUE(holds(low, "\nXlsread Fini\n"));
