@@ -91,8 +91,21 @@ class token_walk {
       case 0x2C: return cell();
       case 0x25:
       case 0x2D: return area();
-      default: return false;  // shared formulas, tables, memory areas, deleted references
+      case 0x26:
+      case 0x27:
+      case 0x28: return skip(6);  // the memory tokens only announce the tokens that follow
+      case 0x29:
+      case 0x2E:
+      case 0x2F: return skip(2);
+      case 0x2A: return skip(3) && push("??");  // a deleted cell is our invalid reference
+      case 0x2B: return skip(6) && push("??");
+      default: return false;  // shared formulas, tables, array constants
     }
+  }
+
+  bool skip(std::size_t length) {
+    in_.skip(length);
+    return in_.ok();
   }
 
   bool push(std::string text) {

@@ -69,6 +69,8 @@ class code_walk {
       case 6: return string();
       case 7:
       case 8: return name(opcode == 8);
+      case 9: in_.skip(4); return in_.ok();
+      case 10: in_.skip(5); return in_.ok();
       case 11: in_.skip(10); return in_.ok();
       case 12:
       case 13: return true;
