@@ -219,7 +219,9 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     codec_trace(in.job, "\nWK3 read\n");
     record_stream records{bytes_of(*file)};
     while (const std::optional<codec_record> record = records.next()) {
-      codec_trace_record(in.job, record->position, wk3_record_name(record->type), record->body);
+      // The worksheet's own types end at 34; the higher names are those of the format file.
+      const std::string_view name = record->type > 34 ? "UNK" : wk3_record_name(record->type);
+      codec_trace_record(in.job, record->position, name, record->body);
       if (record->type == 1) break;
       read_record(in, *record, window);
     }
