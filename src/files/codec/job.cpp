@@ -37,6 +37,10 @@ void codec_trace_record(const codec_job& job, std::size_t position, std::string_
   if (job.trace_level <= 0) return;
   std::printf("\n%5.5lX: %-6.*s", static_cast<unsigned long>(position),
               static_cast<int>(name.size()), name.data());
+  codec_trace_record_bytes(job, position, body);
+}
+
+void codec_trace_record_bytes(const codec_job& job, std::size_t position, byte_view body) {
   if (job.trace_level <= 10) return;
   for (std::size_t i = 0; i < body.size(); ++i) {
     if (i % 16 == 0) std::printf("\n%5.5lX:", static_cast<unsigned long>(position + 4 + i));

@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/base/bytes.h"
 
@@ -35,5 +38,15 @@ void codec_cell_error(codec_job& job, std::string_view text);
 void codec_trace_record(const codec_job& job, std::size_t position, std::string_view name,
                         byte_view body = {});
 
+/// Above trace level 10: a dump of the bytes of the record whose header is at `position`.
+void codec_trace_record_bytes(const codec_job& job, std::size_t position, byte_view body);
+
 /// Above trace level 0: the text, as it stands.
 void codec_trace(const codec_job& job, std::string_view text);
+
+/// Prints the formatted text on standard output when the trace level is above `above`; the
+/// codecs, which know no job, are handed its level.
+template <typename... Args>
+void codec_tracef(int level, int above, fmt::format_string<Args...> format, Args&&... args) {
+  if (level > above) fmt::print(format, std::forward<Args>(args)...);
+}

@@ -29,12 +29,20 @@ unsigned alignment_of(const xls_tables& tables, unsigned xf) {
   return xf < tables.xfs.size() ? tables.xfs[xf][4] & 7U : 0U;
 }
 
+bool has_lotus_prefix(const xls_tables& tables, unsigned xf) {
+  return xf < tables.xfs.size() && (tables.xfs[xf][2] & xls_lotus_prefix) != 0;
+}
+
 void store_label(xls_reader& in, cell_address at, std::string_view text, unsigned xf,
                  cell_attrs& attrs) {
   const sheet_id sheet = in.job.sheet;
   const unsigned alignment = alignment_of(in.tables, xf);
   if (alignment == align_fill) {
     cell_set_repeat_text(sheet, at, str_escape(text), &attrs);
+    return;
+  }
+  if (has_lotus_prefix(in.tables, xf)) {  // typed as a label, whatever it looks like
+    cell_set_text(sheet, at, text, &attrs);
     return;
   }
   if (const std::optional<double> number = number_parse(text); number && std::isfinite(*number)) {
@@ -54,7 +62,8 @@ void store_formula(xls_reader& in, cell_address at, byte_reader& body, cell_attr
 
   const bool numeric = (result >> 48) != 0xFFFF;
   const double value = std::bit_cast<double>(result);
-  const std::optional<std::string> text = xls_formula_text(tokens, in.tables.names);
+  const std::optional<std::string> text =
+      xls_formula_text(tokens, in.tables.names, in.job.trace_level);
   if (!text) {
     codec_cell_error(in.job, "unsupported function reference");
     if (numeric) cell_set_number(in.job.sheet, at, value, &attrs);
@@ -83,6 +92,11 @@ void xls_read_cell(xls_reader& in, unsigned type, byte_reader& body) {
   if (!at.on_sheet()) return;
   in.job.cell = at;
   cell_attrs attrs = xls_xf_to_attributes(in.tables, xf);
+  xls_trace_xf(in.tables, xf, in.job.trace_level);
+  if (xf < in.tables.xfs.size() && in.tables.xfs[xf][1] < in.tables.formats.size()) {
+    xls_trace_format(in.tables.formats[in.tables.xfs[xf][1]], attrs.format, attrs.places,
+                     in.job.trace_level);
+  }
   if (xf == default_xf) {
     attrs.format = cell_format::sheet_default;
     attrs.places = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/text.h"
+#include "files/codec/job.h"
 #include "files/excel/functions.h"
 
 namespace {
@@ -123,9 +124,13 @@ text_piece call_piece(std::string_view name, arguments& args) {
 
 }  // namespace
 
-bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned> count) {
+bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned> count,
+                     int trace_level) {
   const xls_fn_entry* const entry = xls_function(static_cast<int>(number));
   const bool addin = number == xls_addin_call;
+  if ((entry == nullptr || entry->name == "UNK") && !addin) {
+    codec_tracef(trace_level, 10, "unk n={} ", number);
+  }
   if (entry == nullptr && !addin) return false;
   std::size_t wanted = count ? *count : static_cast<std::size_t>(entry->arguments);
   if (wanted > stack.size()) return false;

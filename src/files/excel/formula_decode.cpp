@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/sheet/address.h"
+#include "files/codec/job.h"
 #include "files/codec/text_stack.h"
 #include "files/excel/decode_call.h"
 #include "files/excel/error_codes.h"
@@ -46,11 +47,14 @@ unsigned base_code(unsigned code) {
 
 class token_walk {
  public:
-  token_walk(byte_view tokens, const xls_name_tables& names) : in_{tokens}, names_{names} {}
+  token_walk(byte_view tokens, const xls_name_tables& names, int trace_level)
+      : in_{tokens}, names_{names}, trace_level_{trace_level} {}
 
   bool run() {
     while (in_.ok() && !in_.at_end()) {
-      if (!step(base_code(in_.u8()))) return false;
+      const unsigned code = in_.u8();
+      codec_tracef(trace_level_, 10, " {:02X} {:02X}H", code, base_code(code));
+      if (!step(base_code(code))) return false;
     }
     return in_.ok() && stack_.size() == 1;
   }
@@ -87,8 +91,21 @@ class token_walk {
       case 0x2C: return cell();
       case 0x25:
       case 0x2D: return area();
-      default: return false;  // shared formulas, tables, memory areas, deleted references
+      case 0x26:
+      case 0x27:
+      case 0x28: return skip(6);  // the memory tokens only announce the tokens that follow
+      case 0x29:
+      case 0x2E:
+      case 0x2F: return skip(2);
+      case 0x2A: return skip(3) && push("??");  // a deleted cell is our invalid reference
+      case 0x2B: return skip(6) && push("??");
+      default: return false;  // shared formulas, tables, array constants
     }
+  }
+
+  bool skip(std::size_t length) {
+    in_.skip(length);
+    return in_.ok();
   }
 
   bool push(std::string text) {
@@ -150,11 +167,12 @@ class token_walk {
   }
 
   bool call(unsigned number, std::optional<unsigned> count) {
-    return in_.ok() && xls_decode_call(stack_, number & 0x7FFF, count);
+    return in_.ok() && xls_decode_call(stack_, number & 0x7FFF, count, trace_level_);
   }
 
   byte_reader in_;
   const xls_name_tables& names_;
+  int trace_level_;
   text_stack stack_;
   bool external_ = false;
 };
@@ -169,8 +187,9 @@ std::string xls_cell_text(unsigned row_word, unsigned col) {
   return text += std::to_string((row_word & row_bits) + 1);
 }
 
-std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names) {
-  token_walk walk{tokens, names};
+std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names,
+                                            int trace_level) {
+  token_walk walk{tokens, names, trace_level};
   if (!walk.run()) return std::nullopt;
   return walk.result();
 }

@@ -13,8 +13,10 @@ struct xls_name_tables {
 };
 
 /// Our formula text, without "=", for BIFF4 formula tokens; none for tokens that we cannot
-/// express. Function calls are rewritten where our meaning differs.
-std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names);
+/// express. Function calls are rewritten where our meaning differs. Above trace level 10 each
+/// token is traced.
+std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names,
+                                            int trace_level = 0);
 
 /// "B7" or "$B$7" for a row word (bit 15: the row is relative; bit 14: the column) and a column.
 std::string xls_cell_text(unsigned row_word, unsigned col);

@@ -9,6 +9,7 @@
 #include "engine/formula/function_row.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
+#include "files/codec/job.h"
 #include "files/excel/encode_call.h"
 #include "files/excel/name_list.h"
 
@@ -44,7 +45,8 @@ std::optional<binary_code> binary_of(expr_op op) {
 
 class encoder {
  public:
-  explicit encoder(sheet_id sheet, const formula_rec& formula) : sheet_{sheet}, formula_{formula} {}
+  encoder(sheet_id sheet, const formula_rec& formula, int trace_level)
+      : sheet_{sheet}, formula_{formula}, trace_level_{trace_level} {}
 
   xls_piece node(node_index index) {
     const expr_node& node = formula_[index];
@@ -54,7 +56,21 @@ class encoder {
   }
 
  private:
+  void trace(const expr_node& node) const {
+    switch (node.kind) {
+      case node_kind::number: return codec_tracef(trace_level_, 0, "ptgnum");
+      case node_kind::string: return codec_tracef(trace_level_, 0, "ptgstr");
+      case node_kind::cell:
+      case node_kind::range: return codec_tracef(trace_level_, 0, "ptgref");
+      case node_kind::named_cell:
+      case node_kind::named_range: return codec_tracef(trace_level_, 0, "ptgname");
+      case node_kind::call: return codec_tracef(trace_level_, 0, "bltin [{}]", node.function->name);
+      default: return;
+    }
+  }
+
   xls_piece bare(const expr_node& node) {
+    trace(node);
     switch (node.kind) {
       case node_kind::number: return xls_number(node.number);
       case node_kind::string: return string(formula_.texts[node.text]);
@@ -207,6 +223,7 @@ class encoder {
 
   sheet_id sheet_;
   const formula_rec& formula_;
+  int trace_level_;
 };
 
 }  // namespace
@@ -216,11 +233,11 @@ unsigned xls_row_word(int row, bool row_relative, bool col_relative) {
          (col_relative ? 0x4000U : 0U);
 }
 
-xls_encoding xls_formula_tokens(sheet_id sheet, const formula_rec& formula) {
+xls_encoding xls_formula_tokens(sheet_id sheet, const formula_rec& formula, int trace_level) {
   xls_encoding result;
   try {
     if (formula.root == no_node) throw xls_refusal{"Invalid operator : ="};
-    xls_piece piece = encoder{sheet, formula}.node(formula.root);
+    xls_piece piece = encoder{sheet, formula, trace_level}.node(formula.root);
     result.tokens = piece.out.take();
     if (result.tokens.size() > max_tokens) throw xls_refusal{"formula is too long"};
   } catch (const xls_refusal& refused) {

@@ -16,7 +16,8 @@ struct xls_encoding {
 
 /// Compiles the parsed formula, keeping its grouping. Names are numbered by their position among
 /// the sheet's names, add-in functions by their position among `xls_addin_names`.
-xls_encoding xls_formula_tokens(sheet_id sheet, const formula_rec& formula);
+/// Above trace level 0 each operand and call is traced.
+xls_encoding xls_formula_tokens(sheet_id sheet, const formula_rec& formula, int trace_level = 0);
 
 /// The row word of a reference: the 0-based row, bit 15 for a relative row, 14 for a relative
 /// column.

@@ -15,6 +15,7 @@
 #include "files/codec/job.h"
 #include "files/codec/records.h"
 #include "files/excel/cell_reader.h"
+#include "files/excel/formula_decode.h"
 #include "files/excel/record_names.h"
 #include "files/excel/xls.h"
 #include "files/io/input_file.h"
@@ -40,9 +41,16 @@ void read_name(xls_reader& in, byte_reader& body) {
   const unsigned name_length = body.u8();
   const unsigned definition_length = body.u16();
   const std::string name{body.text(name_length)};
-  byte_reader definition = body.sub_reader(definition_length);
+  const byte_view tokens = body.bytes(definition_length);
   if (!body.ok()) return;
   in.tables.names.names.push_back(name.substr(0, 19));
+  if (in.job.trace_level > 0) {
+    const std::optional<std::string> text =
+        xls_formula_text(tokens, in.tables.names, in.job.trace_level);
+    codec_tracef(in.job.trace_level, 0, " {} {}", name, text.value_or("?"));
+  }
+
+  byte_reader definition{tokens};
 
   const unsigned token = definition.u8();
   if ((options & 0xFF) != 0 || (token != 0x2C && token != 0x2D)) return;
@@ -122,7 +130,9 @@ void read_widths(xls_reader& in, byte_reader& body) {
 void read_default_width(xls_reader& in, byte_reader& body, window_geometry& window) {
   const int width = body.u16();
   if (!body.ok() || width == 0 || width >= 500) return;
-  sheet_set_default_size(in.job.sheet, sheet_axis::column, std::min(width * 100, max_col_width));
+  const double size = file_window().chars_to_col_width(in.job.sheet, width);
+  sheet_set_default_size(in.job.sheet, sheet_axis::column,
+                         std::min(static_cast<int>(std::lround(size)), max_col_width));
   window.default_width = width;
 }
 
@@ -205,7 +215,14 @@ void read_records(xls_reader& in, byte_view file, window_geometry& window) {
   record_stream records{file};
   int depth = 0;  // of embedded streams, such as charts
   while (const std::optional<codec_record> record = records.next()) {
-    codec_trace_record(in.job, record->position, xls_record_name(record->type), record->body);
+    const std::string_view name = xls_record_name(record->type);
+    if (name == "UNK") {
+      codec_trace_record(in.job, record->position, name);
+      codec_tracef(in.job.trace_level, 0, "({:X})", record->type);
+      codec_trace_record_bytes(in.job, record->position, record->body);
+    } else {
+      codec_trace_record(in.job, record->position, name, record->body);
+    }
     if (record->type >= first_foreign_type) continue;
     if ((record->type & 0xFF) == type_bof && record->position > 0) ++depth;
     if (depth > 0) {

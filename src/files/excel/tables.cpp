@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/base/text.h"
+#include "files/codec/job.h"
 
 namespace {
 
@@ -78,6 +79,31 @@ int places_of(const std::string& text) {
   return 0;
 }
 
+/// The name under which the trace shows one of our formats.
+std::string_view format_trace_name(cell_format format) {
+  using enum cell_format;
+  switch (format) {
+    case sheet_default: return "Default";
+    case scientific: return "Scientific";
+    case fixed: return "Fixed";
+    case dollars: return "Dollars";
+    case comma: return "Comma";
+    case hex: return "Hex";
+    case logic: return "Logic";
+    case dd_mmm_yy: return "DD-MMM-YY";
+    case dd_mmm: return "DD-MMM";
+    case mmm_yy: return "MMM-YY";
+    case mm_dd_yy: return "MM/DD/YY";
+    case hidden: return "Hidden";
+    case hh_mm_ss: return "HH:MM:SS";
+    case percent: return "Percent";
+    case text: return "Text";
+    case yy_mm_dd: return "YY-MM-DD";
+    case dd_mm_yy: return "DD.MM.YY";
+    default: return "General";
+  }
+}
+
 }  // namespace
 
 void xls_tables_preload(xls_tables& tables) {
@@ -110,6 +136,19 @@ std::pair<cell_format, int> xls_format_of_text(const std::string& text) {
   if (contains(text, "h:m")) return with(cell_format::hh_mm_ss);
   if (contains(text, "@")) return with(cell_format::text);
   return with(cell_format::fixed);
+}
+
+void xls_trace_xf(const xls_tables& tables, unsigned xf, int trace_level) {
+  if (xf >= tables.xfs.size()) return;
+  const xls_xf& row = tables.xfs[xf];
+  const std::string_view text =
+      row[1] < tables.formats.size() ? std::string_view{tables.formats[row[1]]} : "";
+  codec_tracef(trace_level, 10, " fmt={} xfx={} xfm={} xfnt={}", text, xf, row[1], row[0]);
+}
+
+void xls_trace_format(const std::string& text, cell_format format, int places, int trace_level) {
+  codec_tracef(trace_level, 0, " {} format={} {} {}", text, format_trace_name(format),
+               static_cast<int>(format), places);
 }
 
 cell_attrs xls_xf_to_attributes(const xls_tables& tables, unsigned index) {

@@ -27,6 +27,8 @@ using xls_xf = std::array<std::uint8_t, 12>;
 
 /// The XF that every cell without one of its own takes.
 inline constexpr int default_xf = 15;
+/// The bit of an XF's protection byte that marks a label typed with 1-2-3's label prefix.
+inline constexpr unsigned xls_lotus_prefix = 0x08;
 
 struct xls_tables {
   std::vector<std::string> formats;
@@ -41,6 +43,12 @@ void xls_tables_preload(xls_tables& tables);
 /// A cell's attributes from its XF; an index that dangles, or a font or format index of the XF
 /// that does, gives the defaults.
 cell_attrs xls_xf_to_attributes(const xls_tables& tables, unsigned xf);
+
+/// Above trace level 10, " fmt=... xfx=... xfm=... xfnt=..." for the XF that a cell uses.
+void xls_trace_xf(const xls_tables& tables, unsigned xf, int trace_level);
+
+/// Above trace level 0, the format text and the format and places it stands for.
+void xls_trace_format(const std::string& text, cell_format format, int places, int trace_level);
 
 /// The format and places that a format text stands for.
 std::pair<cell_format, int> xls_format_of_text(const std::string& text);

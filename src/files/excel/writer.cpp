@@ -164,10 +164,12 @@ void write_layout(xls_writer& out, std::optional<packed_range> used) {
   const auto info_width = [&](int col) {
     return std::min((col_get_width(sheet, col) * 256 + 50) / 100, 0xFFFF);
   };
-  for (int col = 0; col <= 255;) {
+  // Beyond IV too, so that no column falls back to DEFCOLWIDTH's whole characters.
+  constexpr int last_info_col = max_col - 1;
+  for (int col = 0; col <= last_info_col;) {
     const int width = info_width(col);
     int last = col;
-    while (last < 255 && info_width(last + 1) == width) ++last;
+    while (last < last_info_col && info_width(last + 1) == width) ++last;
     if (width != default_width * 256) {
       out.record(0x007D, byte_writer{}.u16(col).u16(last).u16(width).u16(default_xf).u16(0).u8(0));
     }
@@ -222,7 +224,8 @@ void write_label(xls_writer& out, const placed_cell& placed, std::string_view te
 
 void write_formula(xls_writer& out, const placed_cell& placed) {
   const cell_rec& cell = *placed.cell;
-  const xls_encoding encoded = xls_formula_tokens(out.job.sheet, *cell.formula);
+  const xls_encoding encoded =
+      xls_formula_tokens(out.job.sheet, *cell.formula, out.job.trace_level);
   const std::string text = cell_saved_text(out.job.sheet, cell);
   if (!encoded.ok()) {
     codec_cell_error(out.job, encoded.error);

@@ -7,6 +7,7 @@
 
 #include "engine/base/text.h"
 #include "engine/sheet/settings.h"
+#include "files/codec/labels.h"
 
 namespace {
 
@@ -94,10 +95,11 @@ int xls_xf_builder::xf_of(const cell_attrs& given, const cell_rec* cell) {
       (coloured ? 1U | static_cast<unsigned>(xls_colour_from_nv(background)) << 6 : 24U << 6) |
       0xC800U;
   const bool is_text = cell != nullptr && cell->kind == cell_kind::text;
+  const bool quoted = is_text && codec_label_quoted(sheet_, *cell);
   unsigned alignment = 0x20 | (attrs.wrap == cell_wrap::on ? 0x08U : 0U);
   if (is_text && cell->value.kind() == value_kind::repeat) {
     alignment |= 4;
-  } else if (is_text) {
+  } else if (is_text && !quoted) {
     switch (attrs.justification) {
       case cell_justification::left: alignment |= 1; break;
       case cell_justification::centre: alignment |= 2; break;
@@ -107,7 +109,8 @@ int xls_xf_builder::xf_of(const cell_attrs& given, const cell_rec* cell) {
   }
   const xls_xf xf{static_cast<std::uint8_t>(font),
                   static_cast<std::uint8_t>(format),
-                  static_cast<std::uint8_t>(attrs.protection == cell_protection::locked ? 1 : 0),
+                  static_cast<std::uint8_t>((attrs.protection == cell_protection::locked ? 1 : 0) |
+                                            (quoted ? xls_lotus_prefix : 0)),
                   0,
                   static_cast<std::uint8_t>(alignment),
                   4,
@@ -123,7 +126,7 @@ int xls_xf_builder::xf_of(const cell_attrs& given, const cell_rec* cell) {
     plain.places = defaults_.places;
   }
   if (!is_text) plain.justification = defaults_.justification;
-  if (format == default_format_ && plain == defaults_) return default_xf;
+  if (format == default_format_ && plain == defaults_ && !quoted) return default_xf;
   if (const auto known = known_.find(xf); known != known_.end()) return known->second;
   if (tables_.xfs.size() >= max_xfs) return default_xf;
   known_.emplace(xf, static_cast<int>(tables_.xfs.size()));

@@ -9,6 +9,7 @@
 #include "engine/sheet/cell_value.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
+#include "files/codec/job.h"
 #include "files/wk3/formula_decode.h"
 #include "files/wk3/numbers.h"
 
@@ -52,6 +53,17 @@ std::optional<std::string> defined_spelling(sheet_id sheet, std::string_view nam
   return std::nullopt;
 }
 
+/// How the trace shows a formula's cached result.
+std::string_view result_kind(bool numeric, unsigned kind_byte) {
+  if (numeric) return "NBR";
+  switch (kind_byte) {
+    case 0xE0: return "STR";
+    case 0xD0: return "NA";
+    case 0xC0: return "ERR";
+    default: return "BLANK";
+  }
+}
+
 void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cell_attrs& attrs) {
   const byte_view result = body.bytes(10);
   const byte_view code = body.rest();
@@ -59,11 +71,12 @@ void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cel
   byte_reader number{result};
   const double value = wk3_read_extended(number);
   const bool numeric = (result[8] | result[9] << 8) != non_numeric;
+  codec_tracef(in.job.trace_level, 0, " {}", result_kind(numeric, result[7]));
   const sheet_id sheet = in.job.sheet;
   const wk3_name_lookup names = [sheet](std::string_view name) {
     return defined_spelling(sheet, name);
   };
-  const std::optional<std::string> text = wk3_formula_text(code, names);
+  const std::optional<std::string> text = wk3_formula_text(code, names, in.job.trace_level);
   if (!text) {
     codec_cell_error(in.job, "unsupported function reference");
     if (numeric) store_number(in, at, value, attrs);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/number_text.h"
+#include "files/codec/job.h"
 #include "files/wk3/functions.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr std::string_view add_in_mark = "@<<@123>>";
 constexpr std::string_view excel_mark = "@<<XL>>";
 
 /// The name in the block of an add-in call.
-std::optional<std::string> add_in_name(std::string_view block) {
+std::optional<std::string> add_in_name(std::string_view block, int trace_level) {
   if (const std::size_t end = block.find('\0'); end != std::string_view::npos) {
     block = block.substr(0, end);
   }
@@ -25,9 +26,14 @@ std::optional<std::string> add_in_name(std::string_view block) {
     std::string_view lotus = block.substr(2 + add_in_mark.size());
     if (lotus.ends_with('(')) lotus.remove_suffix(1);
     const std::optional<std::string_view> ours = wk3_program_name(lotus);
+    codec_tracef(trace_level, 0, " <<123>>");
     return std::string{ours ? *ours : lotus};
   }
-  if (block.starts_with(excel_mark)) return std::string{block.substr(excel_mark.size())};
+  if (block.starts_with(excel_mark)) {
+    const std::string_view name = block.substr(excel_mark.size());
+    codec_tracef(trace_level, 0, " <<XL>> {}", name);
+    return std::string{name};
+  }
   if (block.size() < 3) return std::nullopt;
   return std::string{block.substr(1, block.size() - 2)};
 }
@@ -98,12 +104,12 @@ text_piece call_text(const std::string& name, arguments& args) {
 
 }  // namespace
 
-bool wk3_decode_call(text_stack& stack, unsigned opcode, byte_reader& in) {
+bool wk3_decode_call(text_stack& stack, unsigned opcode, byte_reader& in, int trace_level) {
   std::string name;
   std::size_t count = 0;
   if (opcode == wk3_add_in_call) {
     count = in.u8();
-    const std::optional<std::string> found = add_in_name(in.text(in.u16()));
+    const std::optional<std::string> found = add_in_name(in.text(in.u16()), trace_level);
     if (!in.ok() || !found) return false;
     name = *found;
   } else {

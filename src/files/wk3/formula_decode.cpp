@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/sheet/address.h"
+#include "files/codec/job.h"
 #include "files/codec/text_stack.h"
 #include "files/wk3/decode_call.h"
+#include "files/wk3/functions.h"
 #include "files/wk3/numbers.h"
 
 namespace {
@@ -38,11 +40,13 @@ std::optional<binary_token> binary_of(unsigned opcode) {
 
 class code_walk {
  public:
-  code_walk(byte_view code, const wk3_name_lookup& names) : in_{code}, names_{names} {}
+  code_walk(byte_view code, const wk3_name_lookup& names, int trace_level)
+      : in_{code}, names_{names}, trace_level_{trace_level} {}
 
   bool run() {
     while (in_.ok() && !in_.at_end()) {
       const unsigned opcode = in_.u8();
+      codec_tracef(trace_level_, 0, " {}", wk3_opcode_name(opcode));
       if (opcode == op_return) break;
       if (!step(opcode)) return false;
     }
@@ -65,6 +69,8 @@ class code_walk {
       case 6: return string();
       case 7:
       case 8: return name(opcode == 8);
+      case 9: in_.skip(4); return in_.ok();
+      case 10: in_.skip(5); return in_.ok();
       case 11: in_.skip(10); return in_.ok();
       case 12:
       case 13: return true;
@@ -72,7 +78,8 @@ class code_walk {
       case 19: return stack_.power();
       case 28: return stack_.prefix("#NOT#");
       case 29: return stack_.prefix("+");
-      default: return opcode >= 31 && in_.ok() && wk3_decode_call(stack_, opcode, in_);
+      default:
+        return opcode >= 31 && in_.ok() && wk3_decode_call(stack_, opcode, in_, trace_level_);
     }
   }
 
@@ -130,13 +137,15 @@ class code_walk {
 
   byte_reader in_;
   const wk3_name_lookup& names_;
+  int trace_level_;
   text_stack stack_;
 };
 
 }  // namespace
 
-std::optional<std::string> wk3_formula_text(byte_view code, const wk3_name_lookup& names) {
-  code_walk walk{code, names};
+std::optional<std::string> wk3_formula_text(byte_view code, const wk3_name_lookup& names,
+                                            int trace_level) {
+  code_walk walk{code, names, trace_level};
   if (!walk.run()) return std::nullopt;
   return walk.result();
 }

@@ -12,4 +12,6 @@ using wk3_name_lookup = std::function<std::optional<std::string>(std::string_vie
 
 /// Our formula text, without "=", for WK3 formula code; none for code that we cannot express,
 /// such as a reference to another sheet.
-std::optional<std::string> wk3_formula_text(byte_view code, const wk3_name_lookup& names);
+/// Above trace level 0 each opcode is traced.
+std::optional<std::string> wk3_formula_text(byte_view code, const wk3_name_lookup& names,
+                                            int trace_level = 0);

@@ -9,6 +9,7 @@
 #include "engine/base/calendar.h"
 #include "engine/formula/function_row.h"
 #include "engine/sheet/names.h"
+#include "files/codec/job.h"
 #include "files/excel/encode_call.h"
 #include "files/wk3/functions.h"
 #include "files/wk3/numbers.h"
@@ -76,7 +77,8 @@ code_piece number_piece(double value) {
 
 class encoder {
  public:
-  explicit encoder(const formula_rec& formula) : formula_{formula} {}
+  encoder(const formula_rec& formula, int trace_level)
+      : formula_{formula}, trace_level_{trace_level} {}
 
   code_piece node(node_index index) {
     const expr_node& node = formula_[index];
@@ -86,7 +88,21 @@ class encoder {
   }
 
  private:
+  void trace(const expr_node& node) const {
+    switch (node.kind) {
+      case node_kind::number: return codec_tracef(trace_level_, 0, "NUMBER");
+      case node_kind::string: return codec_tracef(trace_level_, 0, "STRING");
+      case node_kind::cell:
+      case node_kind::range: return codec_tracef(trace_level_, 0, "CREF");
+      case node_kind::named_cell:
+      case node_kind::named_range: return codec_tracef(trace_level_, 0, "NRREF");
+      case node_kind::call: return codec_tracef(trace_level_, 0, "bltin [{}]", node.function->name);
+      default: return;
+    }
+  }
+
   code_piece bare(const expr_node& node) {
+    trace(node);
     switch (node.kind) {
       case node_kind::number: return number_piece(node.number);
       case node_kind::string: return string(formula_.texts[node.text]);
@@ -253,15 +269,16 @@ class encoder {
   }
 
   const formula_rec& formula_;
+  int trace_level_;
 };
 
 }  // namespace
 
-xls_encoding wk3_formula_code(const formula_rec& formula) {
+xls_encoding wk3_formula_code(const formula_rec& formula, int trace_level) {
   xls_encoding result;
   try {
     if (formula.root == no_node) throw xls_refusal{"Invalid operator : ="};
-    code_piece piece = encoder{formula}.node(formula.root);
+    code_piece piece = encoder{formula, trace_level}.node(formula.root);
     piece.out.u8(3);
     result.tokens = piece.out.take();
     if (result.tokens.size() > max_code) throw xls_refusal{"formula is too long"};

@@ -5,4 +5,5 @@
 
 /// WK3 formula code for a formula's value, ended by RETURN, or the reason why there is none.
 /// Grouping is kept, with parentheses where 1-2-3 would group the text another way.
-xls_encoding wk3_formula_code(const formula_rec& formula);
+/// Above trace level 0 each operand and call is traced.
+xls_encoding wk3_formula_code(const formula_rec& formula, int trace_level = 0);

@@ -246,6 +246,18 @@ const wk3_fn_entry* wk3_function(int opcode) {
   return functions[index].name.empty() ? nullptr : &functions[index];
 }
 
+std::string_view wk3_opcode_name(unsigned opcode) {
+  static constexpr std::string_view operators[] = {
+      "TCONSTANT", "CREF",  "RREF",  "RETURN",    "PRENS",   "ICONSTANT", "STRING", "NRREF",
+      "ABSNREF",   "ERREF", "ECREF", "ECONSTANT", "DBFIELD", "DBOFFSET",  "NEG",    "PLU",
+      "MNS",       "MUL",   "DIV",   "POW",       "EQ",      "NE",        "LE",     "GE",
+      "LT",        "GT",    "AND",   "OR",        "NOT",     "UPLU",      "CAT",
+  };
+  if (opcode < std::size(operators)) return operators[opcode];
+  const wk3_fn_entry* const entry = wk3_function(static_cast<int>(opcode));
+  return entry == nullptr ? "UNKNOWN" : entry->name;
+}
+
 int wk3_fn_opcode(std::string_view name) {
   const auto found = std::ranges::find(functions, name, &wk3_fn_entry::name);
   if (found == std::end(functions) || name.empty()) return -1;

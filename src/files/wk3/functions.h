@@ -18,6 +18,9 @@ inline constexpr int wk3_counted_days360 = 214;
 /// The function of an opcode; null for one that is none.
 const wk3_fn_entry* wk3_function(int opcode);
 
+/// The name under which the trace shows an opcode: "UNKNOWN" for one without a name.
+std::string_view wk3_opcode_name(unsigned opcode);
+
 /// The first opcode with our name, or -1.
 int wk3_fn_opcode(std::string_view name);
 

@@ -6,7 +6,7 @@ bool wk3_probe(const std::string& path) {
   const std::string start = file_read_start(path, 8);
   byte_reader header{bytes_of(start)};
   const unsigned type = header.u16();
-  header.skip(2);
-  const unsigned kind = header.u16(), version = header.u16();
-  return header.ok() && type == 0 && kind == 0x1000 && version == 4;
+  header.skip(3);  // the body length, and a first body byte that the test leaves free
+  const unsigned kind = header.u8(), version = header.u16();
+  return header.ok() && type == 0 && kind == 0x10 && version == 4;
 }

@@ -174,8 +174,9 @@ void read_record(wk3_reader& in, const codec_record& record, window_state& windo
       body.skip(3);
       const int width = body.u8();
       if (body.ok() && sheet == 0 && width > 0) {
+        const double size = file_window().chars_to_col_width(in.job.sheet, width);
         sheet_set_default_size(in.job.sheet, sheet_axis::column,
-                               std::min(width * 100, max_col_width));
+                               std::min(static_cast<int>(std::lround(size)), max_col_width));
       }
       return;
     }
@@ -201,6 +202,11 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     codec_error(in.job, "reading record");
     return false;
   }
+  codec_tracef(in.job.trace_level, 0,
+               "\nsizeof(float)={}\nsizeof(double)={}\nsizeof(long double)={}\nsizeof(short)={}"
+               "\nsizeof(int)={}\nsizeof(long)={}",
+               sizeof(float), sizeof(double), sizeof(long double), sizeof(short), sizeof(int),
+               sizeof(long));
   window_state window;
   // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
   // host's import), it is a change.
@@ -213,7 +219,9 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     codec_trace(in.job, "\nWK3 read\n");
     record_stream records{bytes_of(*file)};
     while (const std::optional<codec_record> record = records.next()) {
-      codec_trace_record(in.job, record->position, wk3_record_name(record->type), record->body);
+      // The worksheet's own types end at 34; the higher names are those of the format file.
+      const std::string_view name = record->type > 34 ? "UNK" : wk3_record_name(record->type);
+      codec_trace_record(in.job, record->position, name, record->body);
       if (record->type == 1) break;
       read_record(in, *record, window);
     }
@@ -225,6 +233,7 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
   if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
   recalc_sheet(sheet);
   sheet_set_modified(sheet, had_cells);
+  if (in.job.reported) file_window().fonts_changed(sheet);
   codec_trace(in.job, "\nWK3 read Fini\n");
   return !in.job.reported;
 }

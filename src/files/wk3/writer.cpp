@@ -11,6 +11,7 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
 #include "files/codec/job.h"
+#include "files/codec/labels.h"
 #include "files/codec/records.h"
 #include "files/excel/encode_call.h"
 #include "files/io/file_replacement.h"
@@ -156,8 +157,9 @@ void write_label(wk3_writer& out, const cell_rec& cell, std::string_view text, c
   out.record(22, cell_header(cell).u8(prefix).terminated_text(text));
 }
 
-char label_prefix(const cell_rec& cell) {
+char label_prefix(sheet_id sheet, const cell_rec& cell) {
   if (cell.value.kind() == value_kind::repeat) return '\\';
+  if (codec_label_quoted(sheet, cell)) return '\'';
   switch (cell.attrs.unpack().justification) {
     case cell_justification::right: return '"';
     case cell_justification::centre: return '^';
@@ -171,7 +173,10 @@ void write_cell(wk3_writer& out, const cell_rec& cell) {
     return codec_error(out.job, refused);
   }
   if (cell.formula) {
-    const xls_encoding code = wk3_formula_code(*cell.formula);
+    if (out.job.trace_level > 1) {
+      codec_tracef(out.job.trace_level, 1, "prsexp {}", cell_saved_text(out.job.sheet, cell));
+    }
+    const xls_encoding code = wk3_formula_code(*cell.formula, out.job.trace_level);
     if (!code.ok()) {
       codec_cell_error(out.job, code.error);
       return write_label(out, cell, cell_saved_text(out.job.sheet, cell), '\'');
@@ -184,7 +189,9 @@ void write_cell(wk3_writer& out, const cell_rec& cell) {
     wk3_write_extended(body, cell.value.number());
     out.record(23, body);
   } else if (cell.kind == cell_kind::text) {
-    write_label(out, cell, cell.value.text(), label_prefix(cell));
+    write_label(out, cell, cell.value.text(), label_prefix(out.job.sheet, cell));
+  } else {
+    codec_trace(out.job, "EMPTY");
   }
 }
 

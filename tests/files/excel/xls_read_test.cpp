@@ -43,6 +43,31 @@ TEST_F(XlsRead, TakesTheValuesOfABiff4Sample) {
   EXPECT_TRUE(sheet_is_modified(sheet));
 }
 
+std::string record(unsigned type, const std::string& body) {
+  const std::string header{static_cast<char>(type & 0xFF), static_cast<char>(type >> 8),
+                           static_cast<char>(body.size() & 0xFF),
+                           static_cast<char>(body.size() >> 8)};
+  return header + body;
+}
+
+std::string label_record(char row, char xf, const std::string& text) {
+  return record(0x0204, std::string{row, 0, 0, 0, xf, 0, static_cast<char>(text.size()), 0} + text);
+}
+
+TEST_F(XlsRead, ALabelWithThe123PrefixStaysALabel) {
+  std::string prefixed(12, '\0'), plain(12, '\0');
+  prefixed[2] = 0x09;  // locked, typed with a label prefix
+  plain[2] = 0x01;
+  const std::string file = record(0x0409, std::string(6, '\0')) + record(0x0443, prefixed) +
+                           record(0x0443, plain) + label_record(0, 0, "12.5") +
+                           label_record(1, 1, "12.5") + record(0x000A, "");
+  new_sheet();
+  ASSERT_TRUE(file_read_sheet(sheet, folder.write("prefix.xls", file), file_type::xls))
+      << reports();
+  EXPECT_EQ(text("A1"), "12.5");
+  EXPECT_EQ(number("A2"), 12.5);
+}
+
 TEST_F(XlsRead, NamesTheVersionOfAnOlderFile) {
   if (!have("edr_biff3.xls")) GTEST_SKIP() << "no samples";
   EXPECT_FALSE(open(samples + "edr_biff3.xls"));
@@ -77,6 +102,8 @@ TEST(XlsTokens, DecodeWithOurGrouping) {
       {{0x1E, 2, 0, 0x44, 0, 0xC0, 0, 0x41, 69, 0, 0x05}, "2*(@YEAR(A1)+1900)"},
       {{0x1E, 95, 0, 0x1E, 3, 0, 0x1E, 1, 0, 0x41, 65, 0}, "@DATE(1995,3,1)"},
       {{0x1D, 1}, "@TRUE"},
+      {{0x29, 7, 0, 0x44, 0, 0xC0, 0, 0x1E, 1, 0, 0x03}, "A1+1"},  // a memory token is passed over
+      {{0x2A, 0, 0, 0, 0x1E, 1, 0, 0x03}, "??+1"},                 // a deleted cell
       {{0x1C, 7}, "#DIV/0!"},
       {{0x25, 0, 0, 1, 0, 0, 1}, "$A$1..$B$2"},
       {{0x1F, 0, 0, 0, 0x80, 0x87, 0xD6, 0x32, 0x41}, "1234567.5"},

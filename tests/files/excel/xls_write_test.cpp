@@ -1,8 +1,13 @@
+#include <map>
+#include <optional>
+#include <vector>
+
 #include "../file_fixture.h"
 #include "engine/base/report.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/sizes.h"
+#include "files/codec/records.h"
 #include "files/file_type.h"
 
 using test::at;
@@ -69,10 +74,41 @@ TEST_F(XlsWrite, LabelsWidthsAndNamesComeBack) {
   EXPECT_EQ(text("A2"), "12x");
   EXPECT_EQ(col_get_width(sheet, 2), 1500);
   EXPECT_EQ(col_get_width(sheet, 4), 1257);
-  EXPECT_EQ(col_get_width(sheet, 5), default_width);  // in 256ths of a character
+  EXPECT_EQ(col_get_width(sheet, 5), default_width);    // in 256ths of a character
+  EXPECT_EQ(col_get_width(sheet, 300), default_width);  // beyond IV too
   EXPECT_EQ(number("D1"), 12);
   EXPECT_NE(range_name_lookup(sheet, "Totals"), nullptr);
   EXPECT_EQ(cell_get_attributes(sheet, at("B4")).colors.background, 5);
+}
+
+TEST_F(XlsWrite, ALabelThatNeedsItsQuoteCarriesThe123Prefix) {
+  label("A1", "=x");
+  label("A2", "plain");
+  cell_prop_set(sheet, test::range("A1..A2"), attr_kind::justification,
+                {static_cast<int>(cell_justification::right), 0});
+  const std::string path = folder.path("a.xls");
+  ASSERT_TRUE(file_write_sheet(sheet, path, file_type::xls)) << reports();
+
+  const std::string file = test::read_file(path);
+  std::vector<std::vector<std::uint8_t>> xfs;
+  std::map<unsigned, unsigned> xf_of_row;
+  record_stream records{bytes_of(file)};
+  while (const std::optional<codec_record> record = records.next()) {
+    if (record->type == 0x0443) xfs.emplace_back(record->body.begin(), record->body.end());
+    if (record->type == 0x0204) xf_of_row[record->body[0]] = record->body[4];
+  }
+  ASSERT_EQ(xf_of_row.size(), 2U);
+  const std::vector<std::uint8_t>& quoted = xfs.at(xf_of_row[0]);
+  const std::vector<std::uint8_t>& plain = xfs.at(xf_of_row[1]);
+  EXPECT_EQ(quoted[2] & 0x08, 0x08);
+  EXPECT_EQ(quoted[4] & 0x07, 0);  // general alignment
+  EXPECT_EQ(plain[2] & 0x08, 0);
+  EXPECT_EQ(plain[4] & 0x07, 3);  // right
+
+  new_sheet();
+  ASSERT_TRUE(file_read_sheet(sheet, path, file_type::xls)) << reports();
+  EXPECT_EQ(text("A1"), "=x");
+  EXPECT_EQ(cell_get_attributes(sheet, at("A2")).justification, cell_justification::right);
 }
 
 TEST_F(XlsWrite, ARefusedFormulaBecomesALabel) {

@@ -82,6 +82,15 @@ TEST_F(Wk3, LabelsNamesWidthsAndColoursComeBack) {
   EXPECT_EQ(input("D1"), "=Total*2");
 }
 
+TEST_F(Wk3, ALabelThatNeedsItsQuoteTakesTheQuotePrefix) {
+  label("A1", "=x");
+  cell_prop_set(sheet, test::range("A1"), attr_kind::justification,
+                {static_cast<int>(cell_justification::right), 0});
+  ASSERT_TRUE(reopen()) << reports();
+  EXPECT_EQ(text("A1"), "=x");
+  EXPECT_EQ(cell_get_attributes(sheet, at("A1")).justification, cell_justification::left);
+}
+
 TEST_F(Wk3, AFormulaWithANameThatIsCutBecomesALabel) {
   enter("A1", "=2");
   ASSERT_TRUE(range_name_define(sheet, "SixteenLetters16", test::range("A1")));
