@@ -2,6 +2,7 @@
 // would be. The first byte picks the source entry, the second the target, the third the kind of
 // item; the rest are the items.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -46,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto whole = static_cast<std::int32_t>(items.size()) / item_sizes[kind] * item_sizes[kind];
   if (covered != whole) std::abort();
   // What lies past the last whole item is never touched.
-  if (std::memcmp(items.data() + whole, original.data() + whole, items.size() - whole) != 0) {
-    std::abort();
-  }
+  if (!std::equal(items.begin() + whole, items.end(), original.begin() + whole)) std::abort();
 
   items = original;
   MACH_set_conversion(MACH_ask_machine(from), MACH_ask_machine(from));

@@ -74,7 +74,7 @@ class cfront_reader {
   }
 
   std::optional<type_text> type(int depth = 0);
-  std::optional<std::string> parameters(char end);
+  std::optional<std::string> parameters(char end, int depth = 0);
 
  private:
   std::optional<type_text> qualified(std::string qualifiers, int depth);
@@ -169,7 +169,7 @@ std::optional<type_text> cfront_reader::type(int depth) {
       return type_text{element->left, "[" + std::to_string(*size) + "]" + element->right, true};
     }
     case 'F': {
-      std::optional<std::string> list = parameters('_');
+      std::optional<std::string> list = parameters('_', depth + 1);
       if (!list || !take('_')) return std::nullopt;
       std::optional<type_text> result = type(depth + 1);
       if (!result) return std::nullopt;
@@ -191,7 +191,7 @@ std::optional<type_text> cfront_reader::type(int depth) {
 }
 
 /// Types up to `end` or the end of the name, with "T" and "N" repeating earlier ones.
-std::optional<std::string> cfront_reader::parameters(char end) {
+std::optional<std::string> cfront_reader::parameters(char end, int depth) {
   std::vector<std::string> list;
   while (!at_end() && peek() != end) {
     if (static_cast<int>(list.size()) >= max_parameters) return std::nullopt;
@@ -210,7 +210,7 @@ std::optional<std::string> cfront_reader::parameters(char end) {
         list.push_back(list[static_cast<std::size_t>(index - 1)]);
       }
     } else {
-      std::optional<type_text> next = type();
+      std::optional<type_text> next = type(depth);
       if (!next) return std::nullopt;
       list.push_back(next->whole());
     }
