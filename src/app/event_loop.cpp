@@ -40,7 +40,7 @@ void quit_on_interrupt(XtPointer, XtSignalId*) {
 
 /// Xlib cannot be entered from here, so the loop reports the error.
 int x_error_handler(Display*, XErrorEvent* error) {
-  x_errors.push_back(*error);
+  if (!hosts().ignores_x_error(*error)) x_errors.push_back(*error);
   return 0;
 }
 

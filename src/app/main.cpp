@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/event_loop.h"
+#include "channel/channel_ports.h"
 #include "engine/base/heap.h"
 #include "engine/base/report.h"
 #include "functions/function_table.h"
@@ -19,6 +20,7 @@ namespace {
 /// Gives each layer the later ones that it calls through ports.
 void connect_ports() {
   functions_connect();
+  channel_connect_ports();
   view_connect_ports();
   graph_connect_ports();
 }

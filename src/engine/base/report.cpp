@@ -52,7 +52,8 @@ std::string error_line(std::string_view prefix, message code, std::string_view s
 
 void error_report(sheet_id sheet, report_level level, report_flags flags, std::string_view prefix,
                   message code, std::string_view suffix) {
-  if (capture_record) {
+  // A lost display cannot wait for the request to end.
+  if (capture_record && level != report_level::fatal) {
     *capture_record = code;
     return;
   }

@@ -34,7 +34,7 @@ constexpr report_flags operator|(report_flags a, report_flags b) {
 std::string error_line(std::string_view prefix, message code, std::string_view suffix = {});
 
 /// Shows the `error_line` of a message. A fatal report writes the rescue file and ends the
-/// program. Under an `error_capture` the report is only recorded, even a fatal one.
+/// program. Under an `error_capture` a report is only recorded, unless it is fatal.
 void error_report(sheet_id sheet, report_level level, report_flags flags, std::string_view prefix,
                   message code, std::string_view suffix = {});
 

@@ -79,6 +79,10 @@ bool sheet_raw_text(sheet_id sheet) {
   return sheet_get(sheet).raw_text;
 }
 
+void sheet_set_raw_text(sheet_id sheet, bool on) {
+  sheet_get(sheet).raw_text = on;
+}
+
 scoped_value<bool> raw_text_scope(sheet_id sheet, bool on) {
   return {sheet_get(sheet).raw_text, on};
 }

@@ -40,6 +40,7 @@ std::optional<packed_range> sheet_get_unprotected_extent(sheet_id sheet);
 
 /// While on, labels and strings in formulas are stored and printed without escapes.
 bool sheet_raw_text(sheet_id sheet);
+void sheet_set_raw_text(sheet_id sheet, bool on);
 [[nodiscard]] scoped_value<bool> raw_text_scope(sheet_id sheet, bool on = true);
 
 /// While on, formulas are parsed and printed in the Lotus dialect.

@@ -21,11 +21,19 @@ Pixel allocate(int index) {
   return pixel;
 }
 
+std::array<std::optional<Pixel>, max_color + 1> pixels;
+
 }  // namespace
 
 Pixel resource_color_pixel(int index) {
-  static std::array<std::optional<Pixel>, max_color + 1> pixels;
   if (index < 1 || index > max_color) return black_pixel();
   if (!pixels[index]) pixels[index] = allocate(index);
   return *pixels[index];
+}
+
+void resource_color_set_pixel(int index, Pixel pixel) {
+  if (index < 1 || index > max_color) return;
+  pixels[index] = pixel;
+  const XColor rgb = color_rgb_of_pixel(pixel);
+  color_table_set(index, {rgb.red, rgb.green, rgb.blue});
 }

@@ -35,6 +35,9 @@ class host_port : public port<host_port> {
   virtual bool take_event(XEvent&) { return false; }
   /// Whether a host has locked the user out, so that key and pointer events are dropped.
   virtual bool input_blocked() { return false; }
+  /// Whether an X error is the channel's own affair, such as a packet sent to a host that has
+  /// just gone; it is then not shown.
+  virtual bool ignores_x_error(const XErrorEvent&) { return false; }
 
   // Notices.
 

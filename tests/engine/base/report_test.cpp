@@ -69,11 +69,11 @@ TEST_F(Report, ANoticeIsNotRepeatedBackToBack) {
   EXPECT_EQ(shown, (lines{"dialog: ERROR: invalid date ", "dialog: ERROR: invalid time "}));
 }
 
-TEST_F(Report, TheInnermostCaptureRecordsEvenAFatalReport) {
+TEST_F(Report, TheInnermostCaptureRecordsAReport) {
   const error_capture outer;
   {
     const error_capture inner;
-    report(report_level::fatal, message::invalid_date);
+    report(report_level::error, message::invalid_date);
     EXPECT_EQ(inner.reported(), message::invalid_date);
   }
   EXPECT_EQ(outer.reported(), std::nullopt);
@@ -84,6 +84,15 @@ TEST_F(Report, TheInnermostCaptureRecordsEvenAFatalReport) {
 
 TEST_F(Report, AFatalReportSavesAndExits) {
   EXPECT_EXIT(report(report_level::fatal, message::x_error), testing::ExitedWithCode(fatal_status),
+              "^saved NORV.SAVE\nERROR: X windows error \n");
+}
+
+TEST_F(Report, AFatalReportEndsTheProgramEvenUnderCapture) {
+  const auto lose_the_display = [] {
+    const error_capture capture;
+    report(report_level::fatal, message::x_error);
+  };
+  EXPECT_EXIT(lose_the_display(), testing::ExitedWithCode(fatal_status),
               "^saved NORV.SAVE\nERROR: X windows error \n");
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Connects the host channel to the window, the engine and the external functions.
+void channel_connect_ports();

@@ -1,0 +1,205 @@
+#include "channel/connections/watches.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "channel/connections/channel_table.h"
+#include "channel/connections/host_calls.h"
+#include "channel/connections/send.h"
+#include "engine/ports/watch_port.h"
+#include "ui/grid/pane.h"
+#include "ui/window/sheet_window.h"
+#include "ui/window/view.h"
+
+namespace {
+
+std::map<sheet_id, std::vector<range_watch>>& watch_lists() {
+  static std::map<sheet_id, std::vector<range_watch>> lists;
+  return lists;
+}
+
+std::uint64_t next_watch_id = 1;
+
+/// The node of that id, if it is still there.
+range_watch* find_watch(sheet_id sheet, std::uint64_t id) {
+  auto list = watch_lists().find(sheet);
+  if (list == watch_lists().end()) return nullptr;
+  const auto found = std::ranges::find(list->second, id, &range_watch::id);
+  return found == list->second.end() ? nullptr : &*found;
+}
+
+std::vector<std::uint64_t> watch_ids(sheet_id sheet) {
+  std::vector<std::uint64_t> ids;
+  for (const range_watch& watch : range_watches(sheet)) ids.push_back(watch.id);
+  return ids;
+}
+
+std::optional<packed_range> visible_area(sheet_id sheet) {
+  const sheet_window* window = window_of_sheet(sheet);
+  if (!window) return std::nullopt;
+  return window->current_pane->visible();
+}
+
+std::optional<packed_range> visible_part(sheet_id sheet, packed_range range) {
+  const auto visible = visible_area(sheet);
+  return visible ? range_intersect(range, *visible) : std::nullopt;
+}
+
+bool same_part(const std::optional<packed_range>& a, const std::optional<packed_range>& b) {
+  return a.has_value() == b.has_value() && (!a || range_equal(*a, *b));
+}
+
+/// What one notice has told each channel so far.
+struct told {
+  std::optional<packed_range> last_sent;
+  bool view_sent = false;
+};
+
+}  // namespace
+
+void range_watch_add(sheet_id sheet, std::uint32_t mask, packed_range range, int channel) {
+  std::vector<range_watch>& list = watch_lists()[sheet];
+  for (range_watch& watch : list) {
+    if (watch.channel == channel && range_equal(watch.range, range)) {
+      watch.mask |= mask;
+      return;
+    }
+  }
+  list.push_back({next_watch_id++, range, visible_part(sheet, range), mask, channel});
+}
+
+void range_watch_remove(sheet_id sheet, std::uint32_t mask, packed_range range, int channel) {
+  const auto list = watch_lists().find(sheet);
+  if (list == watch_lists().end()) return;
+  auto& watches = list->second;
+  const auto found = std::ranges::find_if(watches, [&](const range_watch& watch) {
+    return watch.channel == channel && range_equal(watch.range, range) && (watch.mask & mask);
+  });
+  if (found == watches.end()) return;
+  found->mask &= ~mask;
+  if (found->mask == 0) watches.erase(found);
+}
+
+void range_watch_remove_channel(int channel) {
+  for (auto& [sheet, watches] : watch_lists()) {
+    std::erase_if(watches, [&](const range_watch& watch) { return watch.channel == channel; });
+  }
+}
+
+void range_watch_move_sheet(sheet_id from, sheet_id to) {
+  if (from == to) return;
+  auto node = watch_lists().extract(from);
+  if (node.empty()) return;
+  std::vector<range_watch>& target = watch_lists()[to];
+  target.insert(target.end(), node.mapped().begin(), node.mapped().end());
+}
+
+std::vector<range_watch> range_watches(sheet_id sheet) {
+  const auto list = watch_lists().find(sheet);
+  return list == watch_lists().end() ? std::vector<range_watch>{} : list->second;
+}
+
+void con_range_watch_notify(sheet_id sheet, std::uint32_t events, packed_range range) {
+  const bool view_event = (events & static_cast<std::uint32_t>(watch_event::view_changed)) != 0;
+  std::map<int, told> channels;
+  for (const std::uint64_t id : watch_ids(sheet)) {
+    range_watch* watch = find_watch(sheet, id);
+    if (!watch || (watch->mask & events) == 0) continue;
+    const int channel = watch->channel;
+    told& record = channels[channel];
+    if (view_event) {
+      const std::optional<packed_range> now = visible_part(sheet, watch->range);
+      const bool changed = !same_part(now, watch->visible_part);
+      watch->visible_part = now;
+      if (!changed || record.view_sent) continue;
+      record.view_sent = true;
+      con_send_range_action(events, range, channel);
+      continue;
+    }
+    const std::optional<packed_range> common = range_intersect(watch->range, range);
+    if (!common || (record.last_sent && range_equal(*record.last_sent, *common))) continue;
+    record.last_sent = *common;
+    con_send_range_action(events, *common, channel);
+  }
+}
+
+namespace {
+
+/// The lines that were inserted or deleted.
+packed_range shifted_band(std::uint32_t event, packed_range source, packed_range destination) {
+  const bool rows = (event & 0x30) != 0;
+  const bool inserted = (event & 0x50) != 0;
+  const sheet_axis axis = rows ? sheet_axis::row : sheet_axis::column;
+  const packed_range from = inserted ? source : destination;
+  const packed_range to = inserted ? destination : source;
+  const int first = from.first().along(axis);
+  const int last = to.valid() ? to.first().along(axis) - 1 : axis_max(axis);
+  return range_make_lines(axis, first, last);
+}
+
+}  // namespace
+
+void con_range_watch_notify_shift(sheet_id sheet, std::uint32_t event, packed_range source,
+                                  packed_range destination) {
+  const bool inserted = (event & 0x50) != 0;
+  if (!(inserted ? source : destination).valid()) return;
+  const packed_range band = shifted_band(event, source, destination);
+  const bool moves = source.valid() && destination.valid();
+  const cell_offset by = moves ? destination.first() - source.first() : cell_offset{};
+
+  std::vector<int> told_channels;
+  for (const std::uint64_t id : watch_ids(sheet)) {
+    range_watch* watch = find_watch(sheet, id);
+    if (!watch || !moves) continue;
+    cell_address first = watch->range.first();
+    cell_address last = watch->range.last();
+    const bool first_moves = source.contains(first);
+    const bool last_moves = source.contains(last);
+    if (!first_moves && !last_moves) continue;
+    if (first_moves) first = address_clamp(first + by);
+    if (last_moves) last = address_clamp(last + by);
+    watch->range = range_make(first, last);
+    const int channel = watch->channel;
+    if (std::ranges::find(told_channels, channel) != told_channels.end()) continue;
+    told_channels.push_back(channel);
+    con_send_range_action(event, band, channel);
+  }
+}
+
+bool con_action_watched(std::uint32_t event) {
+  const channel_table& table = con_table();
+  for (int channel = 1; channel <= table.highest; ++channel) {
+    const channel_rec& record = con_channel(channel);
+    if (record.open() && (record.action_mask & event)) return true;
+  }
+  return false;
+}
+
+void con_action_notify(sheet_id sheet, std::uint32_t event, std::span<const std::uint8_t> data) {
+  con_outgoing notice{con_op::action_notify};
+  notice.put_u8(4, event);
+  if (!data.empty()) {
+    notice.add_packet();
+    for (std::size_t i = 0; i < data.size() && i < con_payload_size; ++i) {
+      notice.put_u8(con_at(2, 4 + i), data[i]);
+    }
+  }
+  for (int channel = 1; channel <= con_table().highest; ++channel) {
+    const channel_rec& record = con_channel(channel);
+    if (record.open() && record.sheet == sheet && (record.action_mask & event)) {
+      con_send(channel, notice);
+    }
+  }
+}
+
+int con_pick_watch_count() {
+  int count = 0;
+  for (const channel_rec& record : con_table().channels)
+    count += record.open() && record.watches_picks;
+  return count;
+}
+
+void con_recount_pick_watch(sheet_id sheet) {
+  if (con_pick_watch_count() == 0) view_reset_graph_cursors(sheet);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Handlers of the requests for the sheet's calls to hosts.
+
+#include "channel/operations/request.h"
+
+void con_serve_fn_install(con_request& request);

@@ -1,0 +1,13 @@
+#pragma once
+
+// Handlers of the requests that concern the connections themselves.
+
+#include "channel/operations/request.h"
+
+void con_serve_con_close(con_request& request);
+void con_serve_con_req(con_request& request);
+void con_serve_mgr_con(con_request& request);
+void con_serve_acc_con(con_request& request);
+void con_serve_user_lock(con_request& request);
+void con_serve_inquire_con(con_request& request);
+void con_serve_norv_msg(con_request& request);

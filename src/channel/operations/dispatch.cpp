@@ -1,0 +1,69 @@
+#include "channel/operations/dispatch.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "channel/connections/channel_table.h"
+#include "channel/operations/operation_table.h"
+#include "engine/base/eval_error.h"
+#include "engine/base/message.h"
+#include "engine/base/report.h"
+#include "engine/sheet/sheet.h"
+
+namespace {
+
+bool host_evaluation = false;
+
+void trace(const con_request& request) {
+  if (!con_table().trace) return;
+  fmt::print("norv: processing op={} on channel {}\n", con_op_name(request.message.code()),
+             request.channel);
+  std::fflush(stdout);
+}
+
+void run_handler(con_request& request, con_handler handler) {
+  try {
+    handler(request);
+  } catch (const eval_error& error) {
+    fmt::print(stderr, "norv: {} on channel {} ended by: {}\n", con_op_name(request.message.code()),
+               request.channel, message_text(error.code));
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "norv: {} on channel {} ended by: {}\n", con_op_name(request.message.code()),
+               request.channel, error.what());
+  }
+}
+
+}  // namespace
+
+void con_dispatch(con_request& request) {
+  trace(request);
+  const con_handler handler = con_operation_of(request.message.code()).handler;
+  if (!handler) return;
+
+  const error_capture capture;
+  const scoped_value<bool> evaluation{host_evaluation, false};
+  const raw_text_guard raw{request.sheet, true};
+  run_handler(request, handler);
+}
+
+raw_text_guard::raw_text_guard(sheet_id sheet, bool on)
+    : sheet_{sheet}, former_{sheet_exists(sheet) && sheet_raw_text(sheet)} {
+  if (sheet_exists(sheet)) sheet_set_raw_text(sheet, on);
+}
+
+raw_text_guard::~raw_text_guard() {
+  if (sheet_exists(sheet_)) sheet_set_raw_text(sheet_, former_);
+}
+
+bool con_host_evaluation() {
+  return host_evaluation;
+}
+
+host_evaluation_scope::host_evaluation_scope() : former_{std::exchange(host_evaluation, true)} {}
+
+host_evaluation_scope::~host_evaluation_scope() {
+  host_evaluation = former_;
+}

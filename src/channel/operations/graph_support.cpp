@@ -1,0 +1,28 @@
+#include "channel/operations/graph_support.h"
+
+#include <algorithm>
+
+#include "engine/graphs/graph_def.h"
+#include "engine/graphs/graph_slots.h"
+#include "engine/graphs/graph_table.h"
+#include "engine/sheet/sheet.h"
+
+graph_def* op_graph(const con_request& request) {
+  const int number = request.message.u8(con_at(1, 4));
+  return number >= 1 && number <= graph_slot_count ? graph_lookup(request.sheet, number) : nullptr;
+}
+
+graph_dataset* op_dataset(graph_def& graph, const con_request& request) {
+  const int number = request.message.u8(con_at(1, 5));
+  if (number < 1 || number > graph_dataset_count) return nullptr;
+  return &graph.datasets[static_cast<std::size_t>(number - 1)];
+}
+
+void op_graph_changed(const con_request& request) {
+  sheet_set_modified(request.sheet);
+}
+
+std::string op_nth_text(const con_message& message, int first, int skip) {
+  for (int i = 0; i < skip; ++i) first += std::max(con_read_text(message, first).packets, 1);
+  return con_read_text(message, first).text;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+// What the handlers of the sheet, settings, view, attribute and graph requests share.
+
+#include <optional>
+
+#include "channel/operations/replies.h"
+#include "channel/operations/request.h"
+#include "ui/window/window_controls.h"
+
+struct sheet_window;
+
+/// The window that shows the request's sheet; null when there is none.
+sheet_window* op_window(const con_request& request);
+
+/// Allocates a colour 1..63 of the sheet's table before a cell or a graph shows it; without a
+/// window there is nothing to show it on.
+void op_prepare_color(const con_request& request, int color);
+
+/// The hourglass on the sheet's window, if it has one, for as long as it lives.
+class [[nodiscard]] op_busy {
+ public:
+  explicit op_busy(const con_request& request);
+
+ private:
+  std::optional<busy_scope> busy_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+// Handlers of the requests for notices: watched ranges and window actions.
+
+#include "channel/operations/request.h"
+
+void con_serve_action_notify(con_request& request);
+void con_serve_rng_action_notify(con_request& request);

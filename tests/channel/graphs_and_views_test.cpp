@@ -1,0 +1,117 @@
+// A host makes, shows and prints graphs, and steers the window.
+
+#include "ops_fixture.h"
+
+namespace {
+
+using test::at;
+using test::block;
+using test::host_message;
+
+constexpr int g_gen_char = 78, g_axis_char = 79, g_data_char = 80, g_rotate = 81, g_name = 84,
+              g_duplicate = 85, g_print = 87, g_display = 89, g_new = 90, g_return = 91,
+              g_window = 99, get_select = 20, clear_titles = 70, put_msg = 30;
+
+class GraphsAndViews : public test::ops_fixture {};
+
+TEST_F(GraphsAndViews, MakesShowsAndPrintsAGraph) {
+  auto& norvu = connect();
+  const host_message made = host->ask(host_message{g_new});
+  EXPECT_EQ(made.code(), g_return);
+  EXPECT_EQ(made.u8(4), 1U);
+  EXPECT_EQ(made.u8(5), 1U);
+
+  const std::string file = folder.path("graph.ps");
+  EXPECT_EQ(host->ask(host_message{g_print}.u8(4, 1).text(file)).u8(4), 0U);
+  EXPECT_EQ(host->ask(host_message{g_window}.u8(4, 1)).u32(4), 0U);
+  EXPECT_EQ(host->ask(host_message{g_display}.u8(4, 1)).u8(4), 1U);
+  norvu.settle();
+  EXPECT_NE(host->ask(host_message{g_window}.u8(4, 1)).u32(4), 0U);
+  EXPECT_EQ(host->ask(host_message{g_print}.u8(4, 1).text(file)).u8(4), 1U);
+  EXPECT_EQ(folder.read("graph.ps").rfind("%!PS", 0), 0U);
+
+  const host_message copied = host->ask(host_message{g_duplicate}.u8(4, 1));
+  EXPECT_EQ(copied.u8(5), 2U);
+}
+
+TEST_F(GraphsAndViews, ChangesAGraphInTheCodesOfVersionTwo) {
+  connect();
+  host->ask(host_message{g_new});
+  // Version-2 type 4 is the sheet's surface, whose datasets keep their segments.
+  const host_message general =
+      host->ask(host_message{g_gen_char}.u8(4, 1).u16(5, 1 | 0x10).u8(7, 4).text("Sales"));
+  EXPECT_EQ(general.u8(4), 1U);
+  EXPECT_EQ(general.u8(7), 4U);
+  EXPECT_EQ(general.text_from(2), "Sales");
+  EXPECT_EQ(host->ask(host_message{g_gen_char}.u8(4, 101)).u8(4), 0U);
+
+  const host_message axis =
+      host->ask(host_message{g_axis_char}.u8(4, 1).u8(5, 3).u16(6, 4).u16(9, 7));
+  EXPECT_EQ(axis.u8(4), 0U);
+
+  host->put_val(1, 0, 1);
+  host_message data{g_data_char};
+  data.u8(4, 1).u8(5, 1).u16(6, 2 | 0x20).u8(10, 0);
+  data.text("").text("a1..a10").text("").text("");
+  const host_message dataset = host->ask(data);
+  EXPECT_EQ(dataset.u8(4), 1U);
+  EXPECT_EQ(dataset.u8(10), 0U);  // no line
+  EXPECT_EQ(dataset.text_from(3), "A1..A10");
+
+  host_message rotate{g_rotate};
+  rotate.u8(4, 1).u8(5, 1).packet().f64(at(2, 4), 90.0);
+  const host_message turned = host->ask(rotate);
+  EXPECT_NEAR(turned.f64(at(2, 4)), 45.0, 1e-4);
+
+  EXPECT_EQ(host->ask(host_message{g_name}.u8(4, 1).text("")).text_from(2), "Untitled");
+  EXPECT_EQ(host->ask(host_message{g_name}.u8(4, 1).text("Costs")).text_from(2), "Costs");
+}
+
+TEST_F(GraphsAndViews, SetsADatasetInTheSheetsOwnCodes) {
+  connect();
+  host->ask(host_message{g_new});
+  const std::string long_legend(100, 'L');
+  host_message request{110};
+  request.u8(4, 1).u8(5, 2).u32(6, 2 | 0x40 | 0x80 | 0x8000 | 0x40000);
+  request.u8(10, 200).u8(18, 4).packet().u8(at(2, 5), 7);
+  request.text("").text("B1..B5").text("").text("").text("").text("").text(long_legend);
+  for (int more = 0; more < 3; ++more) request.text("");
+  const host_message answer = host->ask(request);
+  EXPECT_EQ(answer.u8(4), 1U);
+  EXPECT_EQ(answer.u8(18), 4U);
+  EXPECT_EQ(answer.u8(at(2, 5)), 7U);
+  EXPECT_EQ(answer.u8(10), 0U) << "a colour outside the table is skipped";
+  std::vector<std::string> texts;
+  for (int packet = 3, count = 0; count < 10; ++count) {
+    texts.push_back(answer.text_from(packet));
+    packet += static_cast<int>(texts.back().size() / 16 + 1);
+  }
+  EXPECT_EQ(texts[1], "B1..B5");
+  EXPECT_EQ(texts[6], std::string(79, 'L'));
+  EXPECT_EQ(host->ask(host_message{110}.u8(4, 1).u8(5, 21)).u8(4), 0U);
+}
+
+TEST_F(GraphsAndViews, ReportsAndClearsTheSelection) {
+  auto& norvu = connect();
+  norvu.select("B2", "C4");
+  host->barrier();
+  const host_message first = host->ask(host_message{get_select});
+  EXPECT_EQ(first.u8(13), 1U);
+  EXPECT_EQ(first.u16(4), 2U);
+  EXPECT_EQ(first.u16(10), 2U);
+  const host_message second = host->ask(host_message{get_select});
+  EXPECT_EQ(second.u8(13), 0U);
+  EXPECT_EQ(second.u8(12), 1U);
+}
+
+TEST_F(GraphsAndViews, ShowsMessagesAsTheyAre) {
+  auto& norvu = connect();
+  host->send(host_message{put_msg}.text("%n%s 100%"));
+  host->barrier();
+  norvu.settle();
+  EXPECT_EQ(norvu.message(), "%n%s 100%");
+  EXPECT_EQ(host->ask(host_message{clear_titles}.u8(8, 5)).u8(12), 0U);
+  EXPECT_EQ(host->ask(host_message{clear_titles}.u8(8, 2)).u8(12), 1U);
+}
+
+}  // namespace
