@@ -4,7 +4,7 @@
 #include "channel/menus/host_menus.h"
 #include "channel/menus/remote_dialog.h"
 #include "channel/menus/remote_items.h"
-#include "channel/operations/replies.h"
+#include "channel/operations/op_support.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
@@ -13,23 +13,6 @@ namespace {
 
 /// The longest label, accelerator or accelerator text that ButtonModify takes.
 constexpr std::size_t longest_modify_text = 79;
-
-/// Bytes 4..19 of a packet, up to a NUL: all 16 may be used.
-std::string packet_text(const con_message& message, int packet) {
-  std::string text;
-  for (std::size_t byte = con_byte::payload; byte < con_packet_size; ++byte) {
-    const std::uint8_t c = message.u8(con_at(packet, byte));
-    if (c == 0) break;
-    text.push_back(static_cast<char>(c));
-  }
-  return text;
-}
-
-/// The text after `skip` others from packet `first` on; an absent one reads as empty.
-std::string nth_text(const con_message& message, int first, int skip) {
-  for (int i = 0; i < skip; ++i) first += std::max(con_read_text(message, first).packets, 1);
-  return con_read_text(message, first).text;
-}
 
 host_handle handle_at(const con_request& request, std::size_t byte) {
   return request.message.u32(con_at(1, byte));
@@ -57,7 +40,8 @@ host_report report_of(const con_request& request, std::size_t tags) {
 }
 
 void show_dialog(con_request& request, bool echo) {
-  const remote_question question{nth_text(request.message, 2, 0), nth_text(request.message, 2, 1),
+  const remote_question question{op_nth_text(request.message, 2, 0),
+                                 op_nth_text(request.message, 2, 1),
                                  request.message.u32(con_at(1, 5)), echo};
   if (sheet_window* window = window_of(request)) {
     remote_dialog_show(*window, request.channel, question);
@@ -69,7 +53,7 @@ void show_dialog(con_request& request, bool echo) {
 void con_serve_menu_create(con_request& request) {
   sheet_window* window = window_of(request);
   const host_handle menu = window != nullptr ? host_menu_create(*window, request.channel,
-                                                                packet_text(request.message, 1))
+                                                                op_packet_text(request.message, 1))
                                              : 0;
   reply_handle(request, con_op::menu_ack, menu);
 }
@@ -80,7 +64,7 @@ void con_serve_menu_delete(con_request& request) {
 
 void con_serve_button_create(con_request& request) {
   const host_handle button = host_button_create(handle_at(request, 4), report_of(request, 8),
-                                                packet_text(request.message, 2), false);
+                                                op_packet_text(request.message, 2), false);
   reply_handle(request, con_op::button_ack, button);
 }
 
@@ -107,11 +91,11 @@ void con_serve_menu_sensitivity(con_request& request) {
 
 void con_serve_button_label(con_request& request) {
   set_label(host_button_widget(handle_at(request, 4), handle_at(request, 8)),
-            packet_text(request.message, 2));
+            op_packet_text(request.message, 2));
 }
 
 void con_serve_menu_label(con_request& request) {
-  set_label(host_menu_cascade(handle_at(request, 4)), packet_text(request.message, 2));
+  set_label(host_menu_cascade(handle_at(request, 4)), op_packet_text(request.message, 2));
 }
 
 void con_serve_set_button_accel(con_request& request) {
@@ -119,8 +103,8 @@ void con_serve_set_button_accel(con_request& request) {
   if (button == nullptr) return;
   const auto mnemonic = static_cast<KeySym>(request.message.u32(con_at(1, 12)));
   if (mnemonic != NoSymbol) XtVaSetValues(button, XmNmnemonic, mnemonic, nullptr);
-  const std::string accelerator = nth_text(request.message, 2, 0);
-  const std::string accelerator_text = nth_text(request.message, 2, 1);
+  const std::string accelerator = op_nth_text(request.message, 2, 0);
+  const std::string accelerator_text = op_nth_text(request.message, 2, 1);
   if (accelerator.empty() || accelerator_text.empty()) return;
   const xm_string shown{accelerator_text};
   XtVaSetValues(button, XmNaccelerator, accelerator.c_str(), XmNacceleratorText, shown.get(),
@@ -138,7 +122,7 @@ void con_serve_button_modify(con_request& request) {
     result = 0;
     if (window != nullptr && mode == 0) {
       const auto cut = [&](int skip) {
-        return nth_text(message, 2, skip).substr(0, longest_modify_text);
+        return op_nth_text(message, 2, skip).substr(0, longest_modify_text);
       };
       const remote_item_change change{cut(0), cut(1), cut(2),
                                       static_cast<KeySym>(message.u32(con_at(1, 7)))};
@@ -157,8 +141,9 @@ void con_serve_menu_modify(con_request& request) {
   sheet_window* window = window_of(request);
   host_handle answer = 0;
   if (window != nullptr && (mode == 0 || mode == 1)) {
-    answer = remote_menu_modify(*window, request.channel, slot, mode == 0, packet_text(message, 2),
-                                static_cast<KeySym>(message.u32(con_at(1, 6))));
+    answer =
+        remote_menu_modify(*window, request.channel, slot, mode == 0, op_packet_text(message, 2),
+                           static_cast<KeySym>(message.u32(con_at(1, 6))));
   } else if (window != nullptr && mode == 2) {
     answer = remote_menu_restore(*window, request.channel, slot) ? 1 : 0;
   }

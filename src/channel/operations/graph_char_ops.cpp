@@ -3,6 +3,7 @@
 
 #include "channel/operations/graph_ops.h"
 #include "channel/operations/graph_support.h"
+#include "channel/operations/op_support.h"
 #include "engine/graphs/graph_def.h"
 #include "engine/graphs/graph_fields.h"
 #include "engine/sheet/attributes.h"

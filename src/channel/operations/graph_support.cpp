@@ -21,8 +21,3 @@ graph_dataset* op_dataset(graph_def& graph, const con_request& request) {
 void op_graph_changed(const con_request& request) {
   sheet_set_modified(request.sheet);
 }
-
-std::string op_nth_text(const con_message& message, int first, int skip) {
-  for (int i = 0; i < skip; ++i) first += std::max(con_read_text(message, first).packets, 1);
-  return con_read_text(message, first).text;
-}

@@ -17,7 +17,3 @@ graph_dataset* op_dataset(graph_def& graph, const con_request& request);
 
 /// A graph of the sheet has changed, which is saved with it.
 void op_graph_changed(const con_request& request);
-
-/// The text after `skip` others from packet `first` on. A host sends every text, an empty one in
-/// one packet; one that is not there reads as empty.
-std::string op_nth_text(const con_message& message, int first, int skip);

@@ -1,8 +1,25 @@
 #include "channel/operations/op_support.h"
 
+#include <algorithm>
+
 #include "engine/sheet/attributes.h"
 #include "ui/settings/sheet_colors.h"
 #include "ui/window/sheet_window.h"
+
+std::string op_nth_text(const con_message& message, int first, int skip) {
+  for (int i = 0; i < skip; ++i) first += std::max(con_read_text(message, first).packets, 1);
+  return con_read_text(message, first).text;
+}
+
+std::string op_packet_text(const con_message& message, int packet) {
+  std::string text;
+  for (std::size_t byte = con_byte::payload; byte < con_packet_size; ++byte) {
+    const std::uint8_t c = message.u8(con_at(packet, byte));
+    if (c == 0) break;
+    text.push_back(static_cast<char>(c));
+  }
+  return text;
+}
 
 sheet_window* op_window(const con_request& request) {
   return window_of_sheet(request.sheet);

@@ -3,12 +3,20 @@
 // What the handlers of the sheet, settings, view, attribute and graph requests share.
 
 #include <optional>
+#include <string>
 
 #include "channel/operations/replies.h"
 #include "channel/operations/request.h"
 #include "ui/window/window_controls.h"
 
 struct sheet_window;
+
+/// The text after `skip` others from packet `first` on. A host sends every text, an empty one in
+/// one packet; one that is not there reads as empty.
+std::string op_nth_text(const con_message& message, int first, int skip);
+
+/// The text in bytes 4..19 of a packet, whatever its kind, up to a NUL: all 16 may be used.
+std::string op_packet_text(const con_message& message, int packet);
 
 /// The window that shows the request's sheet; null when there is none.
 sheet_window* op_window(const con_request& request);
