@@ -4,6 +4,6 @@
 #include "files/excel/formula_encode.h"
 
 /// WK3 formula code for a formula's value, ended by RETURN, or the reason why there is none.
-/// Grouping is kept, with parentheses where 1-2-3 would group the text another way.
+/// Grouping is kept, with parentheses where the format would group the text another way.
 /// Above trace level 0 each operand and call is traced.
 xls_encoding wk3_formula_code(const formula_rec& formula, int trace_level = 0);
