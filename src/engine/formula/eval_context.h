@@ -28,6 +28,11 @@ eval_value eval_operation(const formula_rec& formula, const expr_node& node);
 /// The same for an operator that always gives a number.
 double eval_numeric_operation(const formula_rec& formula, const expr_node& node);
 
+/// The value of an expression of numbers and arithmetic alone, the same as `eval_node_catch` gives
+/// but without raising, so that a certain error such as a division by 0 costs no exception;
+/// nothing for an expression that holds anything else.
+std::optional<eval_value> eval_folded(expr_ref expr);
+
 constexpr bool op_is_numeric(expr_op op) {
   return op != expr_op::ampersand && op != expr_op::conditional && op != expr_op::range &&
          op != expr_op::invalid_reference;

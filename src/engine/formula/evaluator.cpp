@@ -103,6 +103,7 @@ eval_value eval_guarded(sheet_id sheet, cell_address at, expr_ref expr, spill_po
   if (inner.nesting > max_nesting || inner.nested_nodes > max_nested_nodes) {
     return eval_value::of_error({message::recursion_too_deep});
   }
+  if (auto folded = eval_folded(expr)) return *std::move(folded);
 
   const cell_pools_lock lock{sheet};
   const scoped_value context{eval_current, inner};

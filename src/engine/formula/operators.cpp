@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/collation.h"
 #include "engine/base/text.h"
@@ -26,20 +27,79 @@ std::int32_t eval_int32(expr_ref expr) {
   return eval_to_int32(eval_number(expr));
 }
 
-double arithmetic(expr_op op, double left, double right) {
+/// A number, or the error that an operation met.
+struct number_or_error {
+  double number = 0;
+  std::optional<message> error;
+};
+
+number_or_error arithmetic_result(expr_op op, double left, double right) {
   switch (op) {
-    case expr_op::add: return left + right;
-    case expr_op::subtract: return left - right;
-    case expr_op::multiply: return left * right;
+    case expr_op::add: return {left + right, std::nullopt};
+    case expr_op::subtract: return {left - right, std::nullopt};
+    case expr_op::multiply: return {left * right, std::nullopt};
     case expr_op::divide:
-      if (right == 0) eval_raise_error(message::divide_by_zero);
-      return left / right;
+      if (right == 0) return {0, message::divide_by_zero};
+      return {left / right, std::nullopt};
     default: {
       const double power = std::pow(left, right);
-      if (!std::isfinite(power)) eval_raise_error(message::divide_by_zero);
-      return power;
+      if (!std::isfinite(power)) return {0, message::divide_by_zero};
+      return {power, std::nullopt};
     }
   }
+}
+
+double arithmetic(expr_op op, double left, double right) {
+  const number_or_error result = arithmetic_result(op, left, right);
+  if (result.error) eval_raise_error(*result.error);
+  return result.number;
+}
+
+// Folding: the value of an expression of numbers and arithmetic alone, found without raising. Each
+// step mirrors the one of `eval_number` and `eval_numeric_operation` that it stands for, and gives
+// nothing where the expression holds anything else.
+
+std::optional<number_or_error> fold_number(const formula_rec& formula, node_index index);
+
+std::optional<number_or_error> fold_operation(const formula_rec& formula, const expr_node& node) {
+  switch (node.op) {
+    case expr_op::add:
+    case expr_op::subtract:
+    case expr_op::multiply:
+    case expr_op::divide:
+    case expr_op::power: {
+      const auto left = fold_number(formula, node.left);
+      if (!left || left->error) return left;
+      const auto right = fold_number(formula, node.right);
+      if (!right || right->error) return right;
+      return arithmetic_result(node.op, left->number, right->number);
+    }
+    case expr_op::plus:
+    case expr_op::negate:
+    case expr_op::percent: {
+      auto side = fold_number(formula, node.right);
+      if (!side || side->error) return side;
+      if (node.op == expr_op::negate) side->number = -side->number;
+      if (node.op == expr_op::percent) side->number *= 0.01;
+      return side;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::optional<number_or_error> fold_number(const formula_rec& formula, node_index index) {
+  if (index == no_node) return std::nullopt;
+  const expr_node& node = formula[index];
+  std::optional<number_or_error> result;
+  if (node.kind == node_kind::number) {
+    result = number_or_error{node.number, std::nullopt};
+  } else if (node.kind == node_kind::operation) {
+    result = fold_operation(formula, node);
+  }
+  if (result && !result->error && !std::isfinite(result->number)) {
+    result = number_or_error{0, message::infinity_or_nan};
+  }
+  return result;
 }
 
 std::int32_t integer_arithmetic(expr_op op, std::int32_t left, std::int32_t right) {
@@ -165,4 +225,11 @@ eval_value eval_operation(const formula_rec& formula, const expr_node& node) {
     }
     default: return eval_numeric_operation(formula, node);
   }
+}
+
+std::optional<eval_value> eval_folded(expr_ref expr) {
+  const auto result = fold_number(*expr.formula, expr.node);
+  if (!result) return std::nullopt;
+  if (result->error) return eval_value::of_error({*result->error});
+  return result->number;
 }

@@ -1,6 +1,11 @@
 #include "engine/formula/evaluator.h"
 
+#include <functional>
+#include <random>
+#include <string>
 #include <vector>
+
+#include "engine/formula/parser.h"
 
 #include "engine/sheet/settings.h"
 #include "support/sheet_fixture.h"
@@ -72,6 +77,45 @@ TEST_F(Evaluator, ShowsTheFirstError) {
   for (const auto& [formula, code] : cases) {
     EXPECT_EQ(evaluate(formula), "Error - " + std::string{message_text(code)}) << formula;
   }
+}
+
+// Constant arithmetic is folded without raising; the full evaluation, which raises, must agree.
+TEST_F(Evaluator, FoldsConstantArithmeticAsTheFullEvaluationDoes) {
+  const char* const numbers[] = {"0", "1", "2", "0.5", "3", "1e308", "1e-200", "0x10"};
+  const char* const binary[] = {"+", "-", "*", "/", "**"};
+  const char* const unary[] = {"-", "+"};
+  std::mt19937 random{12};
+  const auto pick = [&random](int count) {
+    return std::uniform_int_distribution<int>{0, count - 1}(random);
+  };
+  std::function<std::string(int)> expression = [&](int depth) -> std::string {
+    switch (depth == 0 ? 0 : pick(5)) {
+      case 0: return numbers[pick(std::size(numbers))];
+      case 1: return unary[pick(std::size(unary))] + ("(" + expression(depth - 1) + ")");
+      case 2: return "(" + expression(depth - 1) + ")%";
+      case 3: return "(" + expression(depth - 1) + ")";
+      default:
+        return expression(depth - 1) + binary[pick(std::size(binary))] + "(" +
+               expression(depth - 1) + ")";
+    }
+  };
+  int folded_errors = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string text = "=" + expression(4);
+    formula_rec formula;
+    ASSERT_TRUE(expr_parse(sheet, text, formula)) << text;
+    const expr_ref root{&formula, formula.root};
+    const eval_value folded = eval_guarded(sheet, {}, root);
+    const eval_value raised = eval_node_catch(root);
+    ASSERT_EQ(folded.type(), raised.type()) << text;
+    if (raised.is_error()) {
+      ++folded_errors;
+      EXPECT_EQ(folded.error(), raised.error()) << text;
+    } else {
+      EXPECT_EQ(folded.number(), raised.number()) << text;
+    }
+  }
+  EXPECT_GT(folded_errors, 100);
 }
 
 TEST_F(Evaluator, BlamesTheFunctionThatRaised) {
