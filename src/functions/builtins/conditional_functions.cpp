@@ -1,5 +1,7 @@
 // Statistics of the cells that meet a condition, which is evaluated as if it stood in each of them.
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/formula/parser.h"
@@ -22,7 +24,75 @@ class cell_condition {
     return verdict.number() != 0;
   }
 
+  /// The same for a stored cell. A comparison of the tested cell with a number is made here on
+  /// the cell's number, with the steps and the result of its evaluation; any other condition,
+  /// and any other content, is evaluated.
+  bool holds_for(const cell_rec& cell) {
+    if (!compared_) {
+      const bool holds = holds_at(cell.address());
+      compared_ = comparison();
+      return holds;
+    }
+    if (compared_->usable && (cell.value.is_number() || cell.value.kind() == value_kind::none)) {
+      const double number = cell.value.is_number() ? cell.value.number() : 0;
+      return compared_->holds(number);
+    }
+    return holds_at(cell.address());
+  }
+
  private:
+  /// "# > 100", "100 <= #" and the like.
+  struct number_comparison {
+    bool usable = false;
+    expr_op op = expr_op::equal;
+    double number = 0;
+    bool cell_on_left = true;
+
+    bool holds(double cell) const {
+      const double left = cell_on_left ? cell : number;
+      const double right = cell_on_left ? number : cell;
+      const int order = left == right ? 0 : (left < right ? -1 : 1);
+      switch (op) {
+        case expr_op::equal: return order == 0;
+        case expr_op::not_equal: return order != 0;
+        case expr_op::less: return order < 0;
+        case expr_op::greater: return order > 0;
+        case expr_op::less_equal: return order <= 0;
+        default: return order >= 0;
+      }
+    }
+  };
+
+  static bool is_tested_cell(const expr_node& node) {
+    return node.kind == node_kind::offset && node.left == no_node && node.right == no_node;
+  }
+
+  static bool is_plain_number(const expr_node& node) {
+    return node.kind == node_kind::number && std::isfinite(node.number);
+  }
+
+  /// Made after the first cell was tested, so that the condition's text is parsed and the
+  /// evaluation's limits were met: they are the same for every cell of the call.
+  number_comparison comparison() const {
+    const formula_rec* formula = expression_.formula;
+    node_index root = expression_.node;
+    if ((*formula)[root].kind == node_kind::string) {
+      if (formula_.root == no_node || formula->texts[(*formula)[root].text] != text_) return {};
+      formula = &formula_;
+      root = formula_.root;
+    }
+    const expr_node& node = (*formula)[root];
+    if (node.kind != node_kind::operation || node.op < expr_op::equal ||
+        node.op > expr_op::greater_equal) {
+      return {};
+    }
+    const expr_node& left = (*formula)[node.left];
+    const expr_node& right = (*formula)[node.right];
+    if (is_tested_cell(left) && is_plain_number(right)) return {true, node.op, right.number, true};
+    if (is_plain_number(left) && is_tested_cell(right)) return {true, node.op, left.number, false};
+    return {};
+  }
+
   /// A condition given as a string is nearly always the same for all cells, and is parsed once.
   expr_ref parsed(const std::string& text) {
     if (formula_.root == no_node || text != text_) {
@@ -38,6 +108,7 @@ class cell_condition {
   expr_ref expression_;
   std::string text_;
   formula_rec formula_;
+  std::optional<number_comparison> compared_;
 };
 
 /// Visits the addresses that meet the condition, which is the last argument. Of a range only the
@@ -52,7 +123,9 @@ void visit_matches(eval_args args, Visit&& visit) {
     if (arg.is_cell()) {
       test(arg.address());
     } else {
-      for (const cell_rec& cell : range_values(arg_range(arg))) test(cell.address());
+      for (const cell_rec& cell : range_values(arg_range(arg))) {
+        if (condition.holds_for(cell)) visit(cell.address());
+      }
     }
   }
 }

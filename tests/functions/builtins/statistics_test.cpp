@@ -1,5 +1,8 @@
 #include "functions/function_test.h"
 
+#include <random>
+#include <string>
+
 namespace {
 
 class Statistics : public test::function_test {
@@ -117,6 +120,40 @@ TEST_F(Statistics, ConditionalFormsTestEachCell) {
       {"@CSUM(A1..A5,1/(#-3))", message::divide_by_zero},
       {"@CSUM(1,1)", message::improper_argument_type},
   });
+}
+
+// A comparison of the tested cell with a number is made on the cell's number without evaluating
+// it; behind "1 ?" the same comparison is evaluated for every cell, and must agree.
+TEST_F(Statistics, ConditionsOnTheTestedCellAgreeWithTheirEvaluation) {
+  const char* const contents[] = {"0", "1", "2", "-1", "2.5", "3", "label", "=2", "=@NA", "=1/0"};
+  const char* const ops[] = {"==", "!=", "<", ">", "<=", ">="};
+  std::mt19937 random{7};
+  const auto pick = [&random](int count) {
+    return std::uniform_int_distribution<int>{0, count - 1}(random);
+  };
+  for (int sheet_round = 0; sheet_round < 20; ++sheet_round) {
+    // Most sheets hold no error, so that most conditions give a number.
+    const int kinds = sheet_round % 4 == 0 ? 10 : 8;
+    for (int row = 1; row <= 60; ++row) {
+      const std::string at = "A" + std::to_string(row);
+      if (pick(5) == 0) {
+        enter(at, "");
+      } else {
+        enter(at, contents[pick(kinds)]);
+      }
+    }
+    for (const char* function : {"@CSUM", "@CCOUNT", "@CAVG"}) {
+      for (const char* op : ops) {
+        const std::string limit = contents[pick(6)];
+        for (const std::string& test : {"#" + std::string{op} + limit, limit + op + "#"}) {
+          const std::string range = std::string{function} + "(A1..A60,";
+          const std::string expected = outcome(range + "1?" + test + ":0)");
+          EXPECT_EQ(outcome(range + test + ")"), expected) << test;
+          EXPECT_EQ(outcome(range + "\"" + test + "\")"), expected) << test;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Statistics, ConditionalSumsFollowAnEdit) {
