@@ -63,8 +63,11 @@ std::vector<std::pair<std::int64_t, cell_address>> take_marked_in_storage_order(
       ordered.emplace_back(cell_storage_position(sheet, *cell), at);
     }
   }
-  std::sort(ordered.begin(), ordered.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Cells are mostly marked as they are stored, as when a file is read, and then need no sorting.
+  const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(ordered.begin(), ordered.end(), earlier)) {
+    std::sort(ordered.begin(), ordered.end(), earlier);
+  }
   return ordered;
 }
 

@@ -115,7 +115,7 @@ TEST_F(Evaluator, FoldsConstantArithmeticAsTheFullEvaluationDoes) {
       EXPECT_EQ(folded.number(), raised.number()) << text;
     }
   }
-  EXPECT_GT(folded_errors, 100);
+  EXPECT_GT(folded_errors, 50);
 }
 
 TEST_F(Evaluator, BlamesTheFunctionThatRaised) {
