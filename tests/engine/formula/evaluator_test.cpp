@@ -91,12 +91,18 @@ TEST_F(Evaluator, FoldsConstantArithmeticAsTheFullEvaluationDoes) {
   std::function<std::string(int)> expression = [&](int depth) -> std::string {
     switch (depth == 0 ? 0 : pick(5)) {
       case 0: return numbers[pick(std::size(numbers))];
-      case 1: return unary[pick(std::size(unary))] + ("(" + expression(depth - 1) + ")");
+      case 1: {
+        const std::string sign = unary[pick(std::size(unary))];
+        return sign + "(" + expression(depth - 1) + ")";
+      }
       case 2: return "(" + expression(depth - 1) + ")%";
       case 3: return "(" + expression(depth - 1) + ")";
-      default:
-        return expression(depth - 1) + binary[pick(std::size(binary))] + "(" +
-               expression(depth - 1) + ")";
+      default: {
+        // One statement each, so that every compiler draws the same expressions.
+        const std::string left = expression(depth - 1);
+        const std::string op = binary[pick(std::size(binary))];
+        return left + op + "(" + expression(depth - 1) + ")";
+      }
     }
   };
   int folded_errors = 0;
