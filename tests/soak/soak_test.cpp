@@ -61,7 +61,8 @@ std::vector<rect> clickable_windows(Display* display) {
   const auto area_of = [&](Window window) -> std::optional<rect> {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
-    if (attributes.map_state != IsViewable || attributes.c_class != InputOutput) return std::nullopt;
+    if (attributes.map_state != IsViewable || attributes.c_class != InputOutput)
+      return std::nullopt;
     if (attributes.width < 20 || attributes.height < 10) return std::nullopt;
     int x = 0;
     int y = 0;
@@ -102,8 +103,8 @@ std::vector<rect> clickable_windows(Display* display) {
     for (unsigned i = 0; i < count; ++i) {
       XWindowAttributes attributes;
       if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
-      const Window client = attributes.override_redirect ? children[i]
-                                                         : client_of(client_of, children[i], 3);
+      const Window client =
+          attributes.override_redirect ? children[i] : client_of(client_of, children[i], 3);
       if (client == 0) continue;
       if (const auto area = area_of(client)) areas.push_back(*area);
     }
@@ -115,21 +116,35 @@ std::vector<rect> clickable_windows(Display* display) {
 }
 
 const std::vector<std::string> chords = {
-    "Return",      "Escape",     "Tab",         "Shift+Tab",   "BackSpace",  "Delete",
-    "Up",          "Down",       "Left",        "Right",       "Shift+Up",   "Shift+Down",
-    "Shift+Left",  "Shift+Right", "Home",       "End",         "Prior",      "Next",
-    "Ctrl+Home",   "Ctrl+End",   "Ctrl+z",      "Ctrl+x",      "Ctrl+c",     "Ctrl+v",
-    "Ctrl+s",      "Ctrl+a",     "Ctrl+f",      "Ctrl+g",      "Ctrl+n",     "Ctrl+o",
-    "F1",          "F2",         "F3",          "F4",          "F5",         "F9",
-    "F10",         "Alt+f",      "Alt+e",       "Alt+s",       "Alt+v",      "Alt+o",
-    "Alt+t",       "Alt+g",      "Alt+c",       "Alt+h",       "space",      "Insert",
-    "Ctrl+Insert", "Shift+Insert", "Shift+Delete"};
+    "Return",       "Escape",      "Tab",    "Shift+Tab", "BackSpace",  "Delete",     "Up",
+    "Down",         "Left",        "Right",  "Shift+Up",  "Shift+Down", "Shift+Left", "Shift+Right",
+    "Home",         "End",         "Prior",  "Next",      "Ctrl+Home",  "Ctrl+End",   "Ctrl+z",
+    "Ctrl+x",       "Ctrl+c",      "Ctrl+v", "Ctrl+s",    "Ctrl+a",     "Ctrl+f",     "Ctrl+g",
+    "Ctrl+n",       "Ctrl+o",      "F1",     "F2",        "F3",         "F4",         "F5",
+    "F9",           "F10",         "Alt+f",  "Alt+e",     "Alt+s",      "Alt+v",      "Alt+o",
+    "Alt+t",        "Alt+g",       "Alt+c",  "Alt+h",     "space",      "Insert",     "Ctrl+Insert",
+    "Shift+Insert", "Shift+Delete"};
 
-const std::vector<std::string> typings = {
-    "=A1+B2",          "=@SUM(A1..C5)",   "=1/0",        "hello",        "'quoted",
-    "123.5",           "-7e3",            "=@IF(A1>2,1,0)", "=@AVG(B1..B9)", "=C3*2",
-    "=@NPV(0.1,A1..A5)", "=@DATE(99,1,1)", "=(((",        "=A1..B2",      "\"right",
-    "=@CHOOSE(2,4,5,6)", "0",             "x",           "=@ROUND(A2,2)", "=@PI"};
+const std::vector<std::string> typings = {"=A1+B2",
+                                          "=@SUM(A1..C5)",
+                                          "=1/0",
+                                          "hello",
+                                          "'quoted",
+                                          "123.5",
+                                          "-7e3",
+                                          "=@IF(A1>2,1,0)",
+                                          "=@AVG(B1..B9)",
+                                          "=C3*2",
+                                          "=@NPV(0.1,A1..A5)",
+                                          "=@DATE(99,1,1)",
+                                          "=(((",
+                                          "=A1..B2",
+                                          "\"right",
+                                          "=@CHOOSE(2,4,5,6)",
+                                          "0",
+                                          "x",
+                                          "=@ROUND(A2,2)",
+                                          "=@PI"};
 
 class soak_run {
  public:
@@ -171,9 +186,12 @@ class soak_run {
     x_events_ += 2 * text.size();
   }
 
+  // The program sees a press before its release, as from a hand: in a burst, mwm's and Motif's
+  // grabs would race, and Motif would warn of a grab that failed.
   void click(point at, int button = 1) {
     server_.move_pointer(at);
     server_.press_button(button);
+    norvu_.settle();
     server_.release_button(button);
     x_events_ += 3;
   }
@@ -192,7 +210,9 @@ class soak_run {
     const rect area = windows[pick(windows.size())];
     server_.move_pointer(somewhere_in(area));
     server_.press_button(1);
+    norvu_.settle();
     server_.move_pointer(somewhere_in(area));
+    norvu_.settle();
     server_.release_button(1);
     x_events_ += 4;
   }
@@ -221,6 +241,7 @@ class soak_run {
 
   void one_event() {
     const int kind = pick(100);
+    if (trace_) std::cerr << "action " << kind << std::endl;
     if (kind < 30) {
       chord(chords[pick(chords.size())]);
     } else if (kind < 40) {
@@ -258,6 +279,7 @@ class soak_run {
   test_host& host_;
   std::mt19937 random_;
   long x_events_ = 0;
+  bool trace_ = std::getenv("NORVU_SOAK_TRACE") != nullptr;
 };
 
 /// Waits for the answer with this code, passing over the notices that come between.
@@ -279,7 +301,8 @@ std::map<std::string, std::string> all_inputs(test_host& host) {
     for (unsigned col = extent.u16(6); col <= extent.u16(10); ++col) {
       const host_message cell =
           answer_to(host, host_message{get_formula_code}.u16(4, row).u16(6, col), 38);
-      if (cell.u8(12) != 0) inputs[std::to_string(row) + "," + std::to_string(col)] = cell.text_from(2);
+      if (cell.u8(12) != 0)
+        inputs[std::to_string(row) + "," + std::to_string(col)] = cell.text_from(2);
     }
   }
   return inputs;
@@ -307,20 +330,25 @@ TEST(Soak, SurvivesRandomEvents) {
   }));
 
   folder.write("charts.nv3", read_file(source_path("data/examples/charts.nv3")));
-  norvu_run norvu{server,
-                  folder.path(),
-                  {"-connect", "a", "charts.nv3"},
-                  {"ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10"}};
+  norvu_run norvu{
+      server,
+      folder.path(),
+      // A drag of the preregister kind grabs the server, and so would shut out the
+      // events that this test fakes from its own connection.
+      {"-xrm", "*dragInitiatorProtocolStyle: XmDRAG_DYNAMIC", "-connect", "a", "charts.nv3"},
+      {"ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10"}};
   test_host host{server.name()};
   ASSERT_NE(host.connect("soak").channel, 0);
   // The user's Exit stays with the host, so that the run ends when the host says.
-  ASSERT_EQ(answer_to(host, host_message{button_state_code}.u8(4, file_slot).u8(5, quit_item).u8(6, 0),
-                      38)
-                .u8(12),
-            1u);
+  ASSERT_EQ(
+      answer_to(host, host_message{button_state_code}.u8(4, file_slot).u8(5, quit_item).u8(6, 0),
+                38)
+          .u8(12),
+      1u);
 
   norvu.choose({"graphB", "gmViewB"});
   norvu.keys("Return");
+  ASSERT_TRUE(norvu.visible("graphViewer"));
 
   soak_run run{server, norvu, host, seed};
   const pid_t pid = norvu.process().id();
@@ -332,8 +360,8 @@ TEST(Soak, SurvivesRandomEvents) {
     if ((survived + 1) % events_between_checks != 0) continue;
     ASSERT_TRUE(norvu.process().running()) << "after " << survived + 1 << " events\n"
                                            << norvu.process().errors();
-    ASSERT_FALSE(complained(norvu.process().errors()))
-        << "after " << survived + 1 << " events\n" << norvu.process().errors();
+    ASSERT_FALSE(complained(norvu.process().errors())) << "after " << survived + 1 << " events\n"
+                                                       << norvu.process().errors();
     ASSERT_TRUE(run.answers()) << "no answer to the host after " << survived + 1 << " events";
     if ((survived + 1) % events_between_samples == 0) {
       std::cout << "seed " << seed << ": " << survived + 1 << " events, rss " << resident_kib(pid)
@@ -341,8 +369,8 @@ TEST(Soak, SurvivesRandomEvents) {
     }
   }
   std::cout << "seed " << seed << ": survived " << survived << " actions (" << run.x_events()
-            << " X events), rss " << first_rss
-            << " -> " << resident_kib(pid) << " KiB" << std::endl;
+            << " X events), rss " << first_rss << " -> " << resident_kib(pid) << " KiB"
+            << std::endl;
 
   for (int i = 0; i < 4; ++i) norvu.keys("Escape");
   const std::map<std::string, std::string> before = all_inputs(host);
@@ -353,7 +381,8 @@ TEST(Soak, SurvivesRandomEvents) {
   open.text(folder.path() + "/soaked.nv3");
   ASSERT_EQ(answer_to(host, std::move(open), 38).u8(12), 1u);
   EXPECT_EQ(all_inputs(host), before);
-  std::cout << "seed " << seed << ": " << before.size() << " cells saved and read back" << std::endl;
+  std::cout << "seed " << seed << ": " << before.size() << " cells saved and read back"
+            << std::endl;
 }
 
 }  // namespace
