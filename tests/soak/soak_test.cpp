@@ -22,6 +22,7 @@
 
 // Last, for its macros.
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace test {
 namespace {
@@ -211,8 +212,8 @@ class soak_run {
     server_.move_pointer(somewhere_in(area));
     server_.press_button(1);
     norvu_.settle();
+    // A drag of text runs the toolkit's own loop, which does not answer until the release.
     server_.move_pointer(somewhere_in(area));
-    norvu_.settle();
     server_.release_button(1);
     x_events_ += 4;
   }
@@ -320,6 +321,9 @@ TEST(Soak, SurvivesRandomEvents) {
   const auto seed = static_cast<unsigned>(setting("NORVU_SOAK_SEED", 1));
 
   x_server server;
+  // Like a real keyboard and mouse, ours reach the server while a client has grabbed it, as mwm
+  // and a Motif drag do.
+  XTestGrabControl(server.display(), True);
   scratch_folder folder;
   child_process manager{{.command = {"mwm"},
                          .environment = {"DISPLAY=" + server.name(), "HOME=" + folder.path()},
@@ -330,13 +334,10 @@ TEST(Soak, SurvivesRandomEvents) {
   }));
 
   folder.write("charts.nv3", read_file(source_path("data/examples/charts.nv3")));
-  norvu_run norvu{
-      server,
-      folder.path(),
-      // A drag of the preregister kind grabs the server, and so would shut out the
-      // events that this test fakes from its own connection.
-      {"-xrm", "*dragInitiatorProtocolStyle: XmDRAG_DYNAMIC", "-connect", "a", "charts.nv3"},
-      {"ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10"}};
+  norvu_run norvu{server,
+                  folder.path(),
+                  {"-connect", "a", "charts.nv3"},
+                  {"ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10"}};
   test_host host{server.name()};
   ASSERT_NE(host.connect("soak").channel, 0);
   // The user's Exit stays with the host, so that the run ends when the host says.
