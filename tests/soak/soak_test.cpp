@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/test_files.h"
@@ -28,8 +28,6 @@ namespace test {
 namespace {
 
 constexpr int top_window_code = 101;
-constexpr int get_extent_code = 15;
-constexpr int get_formula_code = 16;
 constexpr int read_file_code = 43;
 constexpr int write_file_code = 44;
 constexpr int button_state_code = 118;
@@ -187,12 +185,16 @@ class soak_run {
     x_events_ += 2 * text.size();
   }
 
+  /// A button held as long as by a hand. Waiting for the program instead would hold a scroll
+  /// bar's arrow until the sheet's end.
+  static void hold() { std::this_thread::sleep_for(std::chrono::milliseconds{20}); }
+
   // The program sees a press before its release, as from a hand: in a burst, mwm's and Motif's
   // grabs would race, and Motif would warn of a grab that failed.
   void click(point at, int button = 1) {
     server_.move_pointer(at);
     server_.press_button(button);
-    norvu_.settle();
+    hold();
     server_.release_button(button);
     x_events_ += 3;
   }
@@ -211,7 +213,7 @@ class soak_run {
     const rect area = windows[pick(windows.size())];
     server_.move_pointer(somewhere_in(area));
     server_.press_button(1);
-    norvu_.settle();
+    hold();
     // A drag of text runs the toolkit's own loop, which does not answer until the release.
     server_.move_pointer(somewhere_in(area));
     server_.release_button(1);
@@ -293,22 +295,6 @@ host_message answer_to(test_host& host, host_message request, int code) {
   }
 }
 
-/// Every cell's input text, by "row,column".
-std::map<std::string, std::string> all_inputs(test_host& host) {
-  const host_message extent = answer_to(host, host_message{get_extent_code}, 34);
-  std::map<std::string, std::string> inputs;
-  if (extent.u8(13) == 0) return inputs;
-  for (unsigned row = extent.u16(4); row <= extent.u16(8); ++row) {
-    for (unsigned col = extent.u16(6); col <= extent.u16(10); ++col) {
-      const host_message cell =
-          answer_to(host, host_message{get_formula_code}.u16(4, row).u16(6, col), 38);
-      if (cell.u8(12) != 0)
-        inputs[std::to_string(row) + "," + std::to_string(col)] = cell.text_from(2);
-    }
-  }
-  return inputs;
-}
-
 bool complained(const std::string& errors) {
   for (const char* complaint : {"Warning", "Sanitizer", "runtime error"}) {
     if (errors.find(complaint) != errors.npos) return true;
@@ -374,16 +360,19 @@ TEST(Soak, SurvivesRandomEvents) {
             << std::endl;
 
   for (int i = 0; i < 4; ++i) norvu.keys("Escape");
-  const std::map<std::string, std::string> before = all_inputs(host);
-  host_message save{write_file_code};
-  save.text(folder.path() + "/soaked.nv3");
-  ASSERT_EQ(answer_to(host, std::move(save), 38).u8(12), 1u);
+  const auto save_as = [&](const std::string& name) {
+    host_message save{write_file_code};
+    save.text(folder.path() + "/" + name);
+    EXPECT_EQ(answer_to(host, std::move(save), 38).u8(12), 1u) << name;
+    return folder.read(name);
+  };
+  const std::string saved = save_as("soaked.nv3");
   host_message open{read_file_code};
   open.text(folder.path() + "/soaked.nv3");
   ASSERT_EQ(answer_to(host, std::move(open), 38).u8(12), 1u);
-  EXPECT_EQ(all_inputs(host), before);
-  std::cout << "seed " << seed << ": " << before.size() << " cells saved and read back"
-            << std::endl;
+  EXPECT_EQ(save_as("reopened.nv3"), saved);
+  std::cout << "seed " << seed << ": " << saved.size()
+            << " bytes saved, read back and saved the same" << std::endl;
 }
 
 }  // namespace
