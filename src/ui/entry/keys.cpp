@@ -63,9 +63,12 @@ XEvent readdressed(const XKeyEvent& event, Widget receiver) {
   return copy;
 }
 
-/// Lets the menu bar's accelerators work from a view window.
+/// Lets the menu bar's accelerators work from a view window. The toolkit may hand the key on to
+/// the widget with the keyboard focus, which can be this pane again: such a key is dropped there.
 void forward_to_menus(const pane& view, const XKeyEvent& event) {
-  if (view.index == 0) return;
+  static bool forwarding = false;
+  if (view.index == 0 || forwarding) return;
+  const scoped_value guard{forwarding, true};
   XEvent forwarded = readdressed(event, view.window->widgets.form);
   XtDispatchEvent(&forwarded);
 }

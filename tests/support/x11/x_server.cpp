@@ -11,9 +11,6 @@
 namespace test {
 namespace {
 
-/// Where Debian's xfonts-base and xfonts-75dpi put their fonts.
-constexpr const char* font_path = "/usr/share/fonts/X11/misc,/usr/share/fonts/X11/75dpi";
-
 /// No keyboard has a key with the lowest code.
 constexpr int spare_key_code = 8;
 
@@ -42,10 +39,10 @@ KeyCode key_code_for(Display* display, KeySym symbol) {
 
 }  // namespace
 
-x_server::x_server()
+x_server::x_server(const screen_setup& setup)
     : process_{std::make_unique<child_process>(
-          process_setup{.command = {"Xvfb", "-displayfd", "1", "-screen", "0", "1400x1050x24",
-                                    "-fp", font_path, "-nolisten", "tcp", "-noreset", "-r"},
+          process_setup{.command = {"Xvfb", "-displayfd", "1", "-screen", "0", setup.screen, "-fp",
+                                    setup.font_path, "-nolisten", "tcp", "-noreset", "-r"},
                         .folder = logs_.path(),
                         .log_name = "Xvfb"})} {
   const auto is_ready = [&] { return process_->output().ends_with('\n'); };

@@ -31,11 +31,18 @@ struct rect {
 /// 0xRRGGBB, row by row.
 using picture = std::vector<std::uint32_t>;
 
+/// How the screen is made; the default is the one that every test measures against.
+struct screen_setup {
+  /// "WIDTHxHEIGHTxDEPTH".
+  std::string screen = "1400x1050x24";
+  /// The 75 dpi fonts, in which a default cell is 88 by 21 pixels, and the misc ones.
+  std::string font_path = "/usr/share/fonts/X11/misc,/usr/share/fonts/X11/75dpi";
+};
+
 /// A private X server without a window manager, with the keyboard and the pointer of its user.
-/// It has the 75 dpi fonts only, in which a default cell is 88 by 21 pixels.
 class x_server {
  public:
-  x_server();
+  explicit x_server(const screen_setup& setup = {});
   ~x_server();
 
   /// ":7".

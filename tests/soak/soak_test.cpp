@@ -1,0 +1,379 @@
+// A user's worst day: random keys, clicks, drags, menus and dialogs against the real program, with
+// mwm managing its windows, a host connected and the example charts open. It fails on a crash, a
+// sanitizer report, a toolkit warning, a host request left unanswered for 30 s, and a sheet that
+// does not read back the same after it has been saved and opened again.
+//
+// NORVU_SOAK_EVENTS (300) and NORVU_SOAK_SEED (1) set the run; scripts/soak runs the long form.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/test_files.h"
+#include "support/x11/test_host.h"
+#include "support/x_fixture.h"
+
+// Last, for its macros.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace test {
+namespace {
+
+constexpr int top_window_code = 101;
+constexpr int read_file_code = 43;
+constexpr int write_file_code = 44;
+constexpr int button_state_code = 118;
+constexpr int file_slot = 0;
+constexpr int quit_item = 9;
+constexpr auto patience = std::chrono::seconds{30};
+constexpr int events_between_checks = 25;
+constexpr int events_between_samples = 500;
+
+long setting(const char* name, long fallback) {
+  const char* text = std::getenv(name);
+  return text == nullptr ? fallback : std::atol(text);
+}
+
+/// Resident memory of a process in KiB.
+long resident_kib(pid_t pid) {
+  std::ifstream status{"/proc/" + std::to_string(pid) + "/status"};
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+/// Where a user can click: the mapped windows of the programs, topmost last. In a frame of the
+/// window manager only the client inside counts, so that no click closes a window behind the
+/// program's back.
+std::vector<rect> clickable_windows(Display* display) {
+  const Atom wm_state = XInternAtom(display, "WM_STATE", False);
+  const Window root = DefaultRootWindow(display);
+  const auto area_of = [&](Window window) -> std::optional<rect> {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
+    if (attributes.map_state != IsViewable || attributes.c_class != InputOutput)
+      return std::nullopt;
+    if (attributes.width < 20 || attributes.height < 10) return std::nullopt;
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+    return rect{x, y, attributes.width, attributes.height};
+  };
+  const auto has_state = [&](Window window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, window, wm_state, 0, 1, False, AnyPropertyType, &type, &format,
+                       &count, &after, &data);
+    if (data != nullptr) XFree(data);
+    return type != None;
+  };
+  const auto client_of = [&](auto& self, Window window, int depth) -> Window {
+    if (has_state(window)) return window;
+    if (depth == 0) return 0;
+    Window unused = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &unused, &unused, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) found = self(self, children[i], depth - 1);
+    if (children != nullptr) XFree(children);
+    return found;
+  };
+
+  std::vector<rect> areas;
+  Window unused = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XGrabServer(display);
+  if (XQueryTree(display, root, &unused, &unused, &children, &count)) {
+    for (unsigned i = 0; i < count; ++i) {
+      XWindowAttributes attributes;
+      if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
+      const Window client =
+          attributes.override_redirect ? children[i] : client_of(client_of, children[i], 3);
+      if (client == 0) continue;
+      if (const auto area = area_of(client)) areas.push_back(*area);
+    }
+  }
+  XUngrabServer(display);
+  XSync(display, False);
+  if (children != nullptr) XFree(children);
+  return areas;
+}
+
+const std::vector<std::string> chords = {
+    "Return",       "Escape",      "Tab",    "Shift+Tab", "BackSpace",  "Delete",     "Up",
+    "Down",         "Left",        "Right",  "Shift+Up",  "Shift+Down", "Shift+Left", "Shift+Right",
+    "Home",         "End",         "Prior",  "Next",      "Ctrl+Home",  "Ctrl+End",   "Ctrl+z",
+    "Ctrl+x",       "Ctrl+c",      "Ctrl+v", "Ctrl+s",    "Ctrl+a",     "Ctrl+f",     "Ctrl+g",
+    "Ctrl+n",       "Ctrl+o",      "F1",     "F2",        "F3",         "F4",         "F5",
+    "F9",           "F10",         "Alt+f",  "Alt+e",     "Alt+s",      "Alt+v",      "Alt+o",
+    "Alt+t",        "Alt+g",       "Alt+c",  "Alt+h",     "space",      "Insert",     "Ctrl+Insert",
+    "Shift+Insert", "Shift+Delete"};
+
+const std::vector<std::string> typings = {"=A1+B2",
+                                          "=@SUM(A1..C5)",
+                                          "=1/0",
+                                          "hello",
+                                          "'quoted",
+                                          "123.5",
+                                          "-7e3",
+                                          "=@IF(A1>2,1,0)",
+                                          "=@AVG(B1..B9)",
+                                          "=C3*2",
+                                          "=@NPV(0.1,A1..A5)",
+                                          "=@DATE(99,1,1)",
+                                          "=(((",
+                                          "=A1..B2",
+                                          "\"right",
+                                          "=@CHOOSE(2,4,5,6)",
+                                          "0",
+                                          "x",
+                                          "=@ROUND(A2,2)",
+                                          "=@PI"};
+
+class soak_run {
+ public:
+  soak_run(x_server& server, norvu_run& norvu, test_host& host, unsigned seed)
+      : server_{server}, norvu_{norvu}, host_{host}, random_{seed} {}
+
+  int pick(int count) { return std::uniform_int_distribution<int>{0, count - 1}(random_); }
+
+  point somewhere_in(const rect& area) {
+    return {area.x + pick(std::max(area.width, 1)), area.y + pick(std::max(area.height, 1))};
+  }
+
+  // Each action is a burst of X events, as from a quick user, and ends when the program has
+  // dealt with them all.
+
+  void key(const std::string& name, bool pressed) {
+    const std::string symbol = name == "Ctrl"                     ? "Control_L"
+                               : name == "Shift" || name == "Alt" ? name + "_L"
+                                                                  : name;
+    pressed ? server_.press_key(symbol) : server_.release_key(symbol);
+    ++x_events_;
+  }
+
+  void chord(const std::string& text) {
+    std::vector<std::string> names{""};
+    for (const char c : text) {
+      if (c == '+') {
+        names.emplace_back();
+      } else {
+        names.back().push_back(c);
+      }
+    }
+    for (const std::string& name : names) key(name, true);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) key(*name, false);
+  }
+
+  void type(const std::string& text) {
+    for (const char c : text) server_.type_character(c);
+    x_events_ += 2 * text.size();
+  }
+
+  /// A button held as long as by a hand. Waiting for the program instead would hold a scroll
+  /// bar's arrow until the sheet's end.
+  static void hold() { std::this_thread::sleep_for(std::chrono::milliseconds{20}); }
+
+  // The program sees a press before its release, as from a hand: in a burst, mwm's and Motif's
+  // grabs would race, and Motif would warn of a grab that failed.
+  void click(point at, int button = 1) {
+    server_.move_pointer(at);
+    server_.press_button(button);
+    hold();
+    server_.release_button(button);
+    x_events_ += 3;
+  }
+
+  void click_somewhere(int button) {
+    const std::vector<rect> windows = clickable_windows(server_.display());
+    if (windows.empty()) return;
+    // The topmost is the likeliest: a menu or a dialog that wants an answer.
+    const rect area = pick(2) == 0 ? windows.back() : windows[pick(windows.size())];
+    click(somewhere_in(area), button);
+  }
+
+  void drag_somewhere() {
+    const std::vector<rect> windows = clickable_windows(server_.display());
+    if (windows.empty()) return;
+    const rect area = windows[pick(windows.size())];
+    server_.move_pointer(somewhere_in(area));
+    server_.press_button(1);
+    hold();
+    // A drag of text runs the toolkit's own loop, which does not answer until the release.
+    server_.move_pointer(somewhere_in(area));
+    server_.release_button(1);
+    x_events_ += 4;
+  }
+
+  void open_a_menu() {
+    const widget_state bar = norvu_.widget("menuBar");
+    if (!bar.visible) return;
+    click(somewhere_in(bar.area()));
+    norvu_.settle();
+    // Down through the cascades that open.
+    for (int depth = pick(3); depth >= 0; --depth) {
+      const std::vector<rect> windows = clickable_windows(server_.display());
+      if (windows.empty()) return;
+      click(somewhere_in(windows.back()));
+      norvu_.settle();
+    }
+  }
+
+  void type_into_a_cell() {
+    const widget_state cells = norvu_.widget("dataArea");
+    if (!cells.visible) return;
+    click(somewhere_in(cells.area()));
+    type(typings[pick(typings.size())]);
+    chord(pick(4) == 0 ? "Escape" : "Return");
+  }
+
+  void one_event() {
+    const int kind = pick(100);
+    if (trace_) std::cerr << "action " << kind << std::endl;
+    if (kind < 30) {
+      chord(chords[pick(chords.size())]);
+    } else if (kind < 40) {
+      type(std::string(1, static_cast<char>(' ' + pick(95))));
+    } else if (kind < 52) {
+      type_into_a_cell();
+    } else if (kind < 75) {
+      click_somewhere(pick(6) == 0 ? 3 : 1);
+    } else if (kind < 85) {
+      drag_somewhere();
+    } else {
+      open_a_menu();
+    }
+    norvu_.settle();
+  }
+
+  long x_events() const { return x_events_; }
+
+  /// Whether a request that every sheet answers is answered within the patience.
+  bool answers() {
+    host_.send(host_message{top_window_code});
+    const auto until = std::chrono::steady_clock::now() + patience;
+    while (std::chrono::steady_clock::now() < until) {
+      const auto message = host_.receive(std::chrono::duration_cast<std::chrono::milliseconds>(
+          until - std::chrono::steady_clock::now()));
+      if (!message) return false;
+      if (message->code() == top_window_code) return true;
+    }
+    return false;
+  }
+
+ private:
+  x_server& server_;
+  norvu_run& norvu_;
+  test_host& host_;
+  std::mt19937 random_;
+  long x_events_ = 0;
+  bool trace_ = std::getenv("NORVU_SOAK_TRACE") != nullptr;
+};
+
+/// Waits for the answer with this code, passing over the notices that come between.
+host_message answer_to(test_host& host, host_message request, int code) {
+  host.send(std::move(request));
+  for (;;) {
+    const auto message = host.receive(patience);
+    if (!message) throw std::runtime_error{"the sheet did not answer"};
+    if (message->code() == code) return *message;
+  }
+}
+
+bool complained(const std::string& errors) {
+  for (const char* complaint : {"Warning", "Sanitizer", "runtime error"}) {
+    if (errors.find(complaint) != errors.npos) return true;
+  }
+  return false;
+}
+
+TEST(Soak, SurvivesRandomEvents) {
+  const long events = setting("NORVU_SOAK_EVENTS", 300);
+  const auto seed = static_cast<unsigned>(setting("NORVU_SOAK_SEED", 1));
+
+  x_server server;
+  // Like a real keyboard and mouse, ours reach the server while a client has grabbed it, as mwm
+  // and a Motif drag do.
+  XTestGrabControl(server.display(), True);
+  scratch_folder folder;
+  child_process manager{{.command = {"mwm"},
+                         .environment = {"DISPLAY=" + server.name(), "HOME=" + folder.path()},
+                         .folder = folder.path(),
+                         .log_name = "mwm"}};
+  ASSERT_TRUE(eventually([&] {
+    return XGetSelectionOwner(server.display(), XInternAtom(server.display(), "WM_S0", False)) != 0;
+  }));
+
+  folder.write("charts.nv3", read_file(source_path("data/examples/charts.nv3")));
+  norvu_run norvu{server,
+                  folder.path(),
+                  {"-connect", "a", "charts.nv3"},
+                  {"ASAN_OPTIONS=quarantine_size_mb=16:malloc_context_size=10"}};
+  test_host host{server.name()};
+  ASSERT_NE(host.connect("soak").channel, 0);
+  // The user's Exit stays with the host, so that the run ends when the host says.
+  ASSERT_EQ(
+      answer_to(host, host_message{button_state_code}.u8(4, file_slot).u8(5, quit_item).u8(6, 0),
+                38)
+          .u8(12),
+      1u);
+
+  norvu.choose({"graphB", "gmViewB"});
+  norvu.keys("Return");
+  ASSERT_TRUE(norvu.visible("graphViewer"));
+
+  soak_run run{server, norvu, host, seed};
+  const pid_t pid = norvu.process().id();
+  const long first_rss = resident_kib(pid);
+  std::cout << "seed " << seed << ": rss " << first_rss << " KiB at the start" << std::endl;
+  long survived = 0;
+  for (; survived < events; ++survived) {
+    run.one_event();
+    if ((survived + 1) % events_between_checks != 0) continue;
+    ASSERT_TRUE(norvu.process().running()) << "after " << survived + 1 << " events\n"
+                                           << norvu.process().errors();
+    ASSERT_FALSE(complained(norvu.process().errors())) << "after " << survived + 1 << " events\n"
+                                                       << norvu.process().errors();
+    ASSERT_TRUE(run.answers()) << "no answer to the host after " << survived + 1 << " events";
+    if ((survived + 1) % events_between_samples == 0) {
+      std::cout << "seed " << seed << ": " << survived + 1 << " events, rss " << resident_kib(pid)
+                << " KiB" << std::endl;
+    }
+  }
+  std::cout << "seed " << seed << ": survived " << survived << " actions (" << run.x_events()
+            << " X events), rss " << first_rss << " -> " << resident_kib(pid) << " KiB"
+            << std::endl;
+
+  for (int i = 0; i < 4; ++i) norvu.keys("Escape");
+  const auto save_as = [&](const std::string& name) {
+    host_message save{write_file_code};
+    save.text(folder.path() + "/" + name);
+    EXPECT_EQ(answer_to(host, std::move(save), 38).u8(12), 1u) << name;
+    return folder.read(name);
+  };
+  const std::string saved = save_as("soaked.nv3");
+  host_message open{read_file_code};
+  open.text(folder.path() + "/soaked.nv3");
+  ASSERT_EQ(answer_to(host, std::move(open), 38).u8(12), 1u);
+  EXPECT_EQ(save_as("reopened.nv3"), saved);
+  std::cout << "seed " << seed << ": " << saved.size()
+            << " bytes saved, read back and saved the same" << std::endl;
+}
+
+}  // namespace
+}  // namespace test
