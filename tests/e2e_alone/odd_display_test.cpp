@@ -51,22 +51,24 @@ TEST_P(OddDisplay, TheSheetAndItsChartsWork) {
   const std::string cell = norvu.address();
   norvu.type("=2*3");
   norvu.keys("Return");
-  EXPECT_EQ(norvu.address(), cell);
-  EXPECT_EQ(norvu.edit_line(), "=2*3");
+  EXPECT_TRUE(test::eventually([&] { return norvu.address() == cell; }));
+  EXPECT_TRUE(test::eventually([&] { return norvu.edit_line() == "=2*3"; }));
 
-  // Menus answer the pointer, and dialogs the keyboard.
+  // Menus answer the pointer, and dialogs the keyboard. The viewer comes last, since a window
+  // manager may place it over the menu bar.
+  norvu.choose({"fileB", "saveAsB"});
+  EXPECT_TRUE(test::eventually([&] { return norvu.visible("saveDialog"); }));
+  norvu.activate("saveDialog");
+  norvu.keys("Escape");
+  EXPECT_TRUE(test::eventually([&] { return !norvu.visible("saveDialog"); }));
   norvu.choose({"graphB", "gmViewB"});
   norvu.activate("gseldDialog");
   norvu.keys("Return");
-  EXPECT_TRUE(norvu.visible("graphViewer"));
-  norvu.choose({"fileB", "saveAsB"});
-  EXPECT_TRUE(norvu.visible("saveDialog"));
-  norvu.activate("saveDialog");
-  norvu.keys("Escape");
-  EXPECT_FALSE(norvu.visible("saveDialog"));
+  EXPECT_TRUE(test::eventually([&] { return norvu.visible("graphViewer"); }));
   norvu.activate();
   norvu.keys("Ctrl+s");
-  EXPECT_NE(folder.read("charts.nv3").find("=2*3"), std::string::npos);
+  EXPECT_TRUE(test::eventually(
+      [&] { return folder.read("charts.nv3").find("=2*3") != std::string::npos; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(, OddDisplay, ::testing::ValuesIn(odd_displays),
