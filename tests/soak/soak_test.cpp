@@ -4,14 +4,18 @@
 // does not read back the same after it has been saved and opened again.
 //
 // NORVU_SOAK_EVENTS (300) and NORVU_SOAK_SEED (1) set the run; scripts/soak runs the long form.
+// NORVU_SOAK_KEEP names a folder that keeps the two saved files for a look afterwards.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -295,6 +299,39 @@ host_message answer_to(test_host& host, host_message request, int code) {
   }
 }
 
+/// A saved sheet, its records cut apart. The cell records are sorted by their text: a file keeps
+/// them in the order of the cell store, which fills its partly used blocks first, so a sheet read
+/// back holds the same cells in another order and saves them so.
+struct saved_sheet {
+  std::vector<std::string> records;
+  std::vector<std::string> cells;
+  /// Cells that have more than one record.
+  std::vector<std::string> repeated;
+};
+
+saved_sheet cut_apart(const std::string& file) {
+  saved_sheet sheet;
+  std::istringstream lines{file};
+  for (std::string record, line; std::getline(lines, line);) {
+    // A record longer than a line goes on after a backslash, on lines that begin with a blank.
+    record += record.empty() ? std::string_view{line} : std::string_view{line}.substr(1);
+    if (!record.empty() && record.back() == '\\') {
+      record.pop_back();
+      continue;
+    }
+    (record.starts_with('C') ? sheet.cells : sheet.records).push_back(std::move(record));
+    record.clear();
+  }
+  std::ranges::sort(sheet.cells);
+  std::set<std::string_view> addresses;
+  for (const std::string& cell : sheet.cells) {
+    const std::size_t at = cell.find('@');
+    const std::string_view address{cell.data() + at + 1, cell.find(':') - at - 1};
+    if (!addresses.insert(address).second) sheet.repeated.emplace_back(address);
+  }
+  return sheet;
+}
+
 bool complained(const std::string& errors) {
   for (const char* complaint : {"Warning", "Sanitizer", "runtime error"}) {
     if (errors.find(complaint) != errors.npos) return true;
@@ -370,9 +407,19 @@ TEST(Soak, SurvivesRandomEvents) {
   host_message open{read_file_code};
   open.text(folder.path() + "/soaked.nv3");
   ASSERT_EQ(answer_to(host, std::move(open), 38).u8(12), 1u);
-  EXPECT_EQ(save_as("reopened.nv3"), saved);
-  std::cout << "seed " << seed << ": " << saved.size()
-            << " bytes saved, read back and saved the same" << std::endl;
+  const std::string reopened = save_as("reopened.nv3");
+  const saved_sheet first = cut_apart(saved);
+  if (const char* keep = std::getenv("NORVU_SOAK_KEEP")) {
+    for (const std::string name : {"soaked.nv3", "reopened.nv3"}) {
+      std::ofstream{std::string{keep} + "/" + name, std::ios::binary} << folder.read(name);
+    }
+  }
+  const saved_sheet second = cut_apart(reopened);
+  EXPECT_EQ(first.repeated, std::vector<std::string>{});
+  EXPECT_EQ(second.records, first.records);
+  EXPECT_EQ(second.cells, first.cells);
+  std::cout << "seed " << seed << ": " << first.cells.size() << " cells saved, read back and saved"
+            << std::endl;
 }
 
 }  // namespace
