@@ -24,22 +24,15 @@
 #include <string_view>
 #include <vector>
 
+#include "support/x11/host_codes.h"
 #include "support/x11/test_host.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int get_extent = 15;
-constexpr int range_ack = 34;
-constexpr int recalc = 35;
-constexpr int return_val = 38;
-constexpr int norv_read_file = 43;
-constexpr int export_cells = 53;
-constexpr int norv_quit = 115;
-constexpr int put_val = 33;
-constexpr int insert_rows = 59;
-constexpr int sort_rows = 71;
+using namespace test::host_op;
+
 constexpr unsigned no_key = 0xFFFF;
 constexpr int comma_separated = 5;
 constexpr int last_row = 32767;
@@ -106,7 +99,7 @@ void time_commands(test::test_host& host, double& edit, double& insert, double& 
   insert = seconds_since(step);
   step = clock_type::now();
   exchange(host,
-           test::host_message{sort_rows}
+           test::host_message{test::host_op::sort}
                .u16(4, 1)
                .u16(6, 0)
                .u16(8, std::max(used_rows, 1u))

@@ -8,10 +8,6 @@ using namespace test;
 
 using BadPackets = host_fixture;
 
-constexpr int put_str = 31;
-constexpr int put_formula = 29;
-constexpr int put_val = 33;
-
 host_packet raw(int channel, int k, int n, int code) {
   host_packet packet{};
   packet[0] = static_cast<std::uint8_t>(channel);

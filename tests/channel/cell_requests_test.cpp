@@ -98,14 +98,6 @@ TEST_F(CellRequests, SparseReadsGoColumnByColumnInBatches) {
 
 namespace {
 
-constexpr int create_name = 7;
-constexpr int delete_name = 8;
-constexpr int eval_expr = 10;
-constexpr int find_label = 13;
-constexpr int get_extent = 15;
-constexpr int resolve_name = 37;
-constexpr int put_fmt_val = 42;
-
 struct range_answer {
   unsigned first_row, first_col, last_row, last_col, flag;
   bool operator==(const range_answer&) const = default;

@@ -8,12 +8,6 @@ using namespace test;
 
 using Connections = host_fixture;
 
-constexpr int con_close = 4;
-constexpr int user_lock = 41;
-constexpr int inquire_con = 47;
-constexpr int norv_msg = 48;
-constexpr int acc_con = 58;
-
 TEST_F(Connections, AHostIsGrantedTheFirstChannel) {
   auto& norvu = start_accepting();
   test_host& host = stranger();

@@ -4,13 +4,11 @@
 
 namespace {
 
+using namespace test::host_op;
+
 using test::at;
 using test::block;
 using test::host_message;
-
-constexpr int get_range = 19, range_ack = 34, import_file = 52, export_file = 53, print = 67,
-              find = 74, extract = 75, top_window = 101, win_title = 127, g_new = 90,
-              g_geometry = 82, g_display = 89;
 
 class FilesAndPicks : public test::ops_fixture {
  protected:
@@ -25,23 +23,23 @@ TEST_F(FilesAndPicks, ExportsAndImportsCommaSeparatedValues) {
   host->put_val(1, 0, 1.5);
   host->put_str(1, 1, "x");
   const std::string path = folder.path("out.csv");
-  host_message out{export_file};
+  host_message out{export_cells};
   odd_block(out.u8(4, 5), 1, 0, 1, 1).text(path);
   EXPECT_EQ(result_of(out), 1U);
   EXPECT_NE(folder.read("out.csv").find("1.5"), std::string::npos);
 
-  host_message in{import_file};
+  host_message in{import_cells};
   in.u8(4, 5).u16(5, 3).u16(7, 2).text(path);
   EXPECT_EQ(result_of(in), 1U);
   norvu.settle();
   EXPECT_EQ(norvu.shown("C3"), "1.5");
   EXPECT_EQ(norvu.shown("D3"), "x");
 
-  host_message nowhere{import_file};
+  host_message nowhere{import_cells};
   nowhere.u8(4, 5).u16(5, 0).u16(7, 0).text(path);
   EXPECT_EQ(result_of(nowhere), 0U);
-  EXPECT_EQ(result_of(host_message{import_file}.u8(4, 7).text(path)), 0U);
-  EXPECT_EQ(result_of(host_message{export_file}.u8(4, 11).text(path)), 0U);
+  EXPECT_EQ(result_of(host_message{import_cells}.u8(4, 7).text(path)), 0U);
+  EXPECT_EQ(result_of(host_message{export_cells}.u8(4, 11).text(path)), 0U);
 }
 
 TEST_F(FilesAndPicks, PrintsTheUsedPartOfARangeToAFile) {

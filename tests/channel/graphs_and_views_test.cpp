@@ -4,13 +4,11 @@
 
 namespace {
 
+using namespace test::host_op;
+
 using test::at;
 using test::block;
 using test::host_message;
-
-constexpr int g_gen_char = 78, g_axis_char = 79, g_data_char = 80, g_rotate = 81, g_name = 84,
-              g_duplicate = 85, g_print = 87, g_display = 89, g_new = 90, g_return = 91,
-              g_window = 99, get_select = 20, clear_titles = 70, put_msg = 30;
 
 class GraphsAndViews : public test::ops_fixture {};
 

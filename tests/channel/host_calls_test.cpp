@@ -8,13 +8,6 @@ using namespace test;
 
 using HostCalls = host_fixture;
 
-constexpr int arg_v = 0;
-constexpr int ext_function = 12;
-constexpr int fn_install = 14;
-constexpr int rng_action_notify = 113;
-constexpr int client_call_back = 106;
-constexpr int return_eval = 105;
-
 void install_twice(test_host& host) {
   host.send(host_message{fn_install}.u32(4, 7).u32(8, 99).text("TWICE"));
 }
@@ -111,8 +104,6 @@ TEST_F(HostCalls, WatchesFollowInsertedRowsAndReportEntries) {
 }  // namespace
 
 namespace {
-
-constexpr int action_notify = 104;
 
 TEST_F(HostCalls, AnOutOfBandMessageIsCalledBackAndServedUntilAnswered) {
   start_accepting();

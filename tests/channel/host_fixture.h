@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "support/x11/host_codes.h"
 #include "support/x11/test_host.h"
 #include "support/x_fixture.h"
 
 namespace test {
+
+using namespace host_op;
 
 /// The program accepting connections, and hosts connected to it.
 class host_fixture : public x_fixture {
@@ -31,15 +34,6 @@ class host_fixture : public x_fixture {
  private:
   std::vector<std::unique_ptr<test_host>> hosts_;
 };
-
-// Request codes.
-inline constexpr int get_formula = 16;
-inline constexpr int get_number = 18;
-inline constexpr int get_string = 21;
-inline constexpr int get_val = 22;
-inline constexpr int evaluate_cell = 11;
-inline constexpr int get_sparse = 92;
-inline constexpr int return_val = 38;
 
 inline host_message cell_request(int code, int row, int col) {
   return host_message{code}.u16(4, row).u16(6, col);

@@ -4,12 +4,10 @@
 
 namespace {
 
+using namespace test::host_op;
+
 using test::at;
 using test::host_message;
-
-constexpr int button_ack = 1, button_create = 2, dialog_ack = 9, menu_ack = 24, menu_create = 25,
-              push_button = 28, remote_dialog = 36, user_lock = 41, button_modify = 116,
-              menu_state = 119, rem_dialog_ne = 100;
 
 class HostMenus : public test::ops_fixture {
  protected:

@@ -4,10 +4,13 @@
 
 #include <memory>
 
+#include "support/x11/host_codes.h"
 #include "support/x11/test_host.h"
 #include "support/x_fixture.h"
 
 namespace test {
+
+using namespace host_op;
 
 class ops_fixture : public x_fixture {
  protected:

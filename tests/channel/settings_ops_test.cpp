@@ -4,13 +4,11 @@
 
 namespace {
 
+using namespace test::host_op;
+
 using test::at;
 using test::block;
 using test::host_message;
-
-constexpr int sheet_defs = 49, ps_defs = 51, set_protect = 68, col_width = 94, range_attr = 108,
-              row_height = 114, v3_cell_defs = 121, v3_sheet_defs = 122, recalc_opt = 123,
-              color_val = 124, misc_opts = 126;
 
 class SettingsOps : public test::ops_fixture {};
 

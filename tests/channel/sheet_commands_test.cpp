@@ -6,13 +6,11 @@
 
 namespace {
 
+using namespace test::host_op;
+
 using test::at;
 using test::block;
 using test::host_message;
-
-constexpr int recalc = 35, copy_formulas = 54, insert_rows = 59, delete_rows = 61, sort = 71,
-              goal_seek = 72, gs_ack = 73, read_file = 43, write_file = 44, clear_sheet = 63,
-              erase_range = 56, move_range = 57, scroll_range = 39;
 
 class SheetCommands : public test::ops_fixture {
  protected:
@@ -153,18 +151,18 @@ TEST_F(SheetCommands, WritesClearsAndReadsBackASheet) {
   host->put_str(2, 0, R"(he said "no")");
   recalculate();
   const std::string path = folder.path("kept.nv3");
-  EXPECT_EQ(result_of(host_message{write_file}.text(path)), 1U);
+  EXPECT_EQ(result_of(host_message{norv_write_file}.text(path)), 1U);
   EXPECT_EQ(result_of(host_message{clear_sheet}), 1U);
   EXPECT_EQ(value(1, 1), 0.0);
 
-  EXPECT_EQ(result_of(host_message{read_file}.text(folder.path("missing.nv3"))), 0U);
-  EXPECT_EQ(result_of(host_message{read_file}.text(path)), 1U);
+  EXPECT_EQ(result_of(host_message{norv_read_file}.text(folder.path("missing.nv3"))), 0U);
+  EXPECT_EQ(result_of(host_message{norv_read_file}.text(path)), 1U);
   norvu.settle();
   EXPECT_EQ(value(1, 1), 6.0);
   EXPECT_EQ(norvu.input_of("B1"), "=A1*3");
   EXPECT_EQ(norvu.shown("A2"), R"(he said "no")");
 
-  EXPECT_EQ(result_of(host_message{read_file}.text(folder.path("missing.nv3"))), 0U);
+  EXPECT_EQ(result_of(host_message{norv_read_file}.text(folder.path("missing.nv3"))), 0U);
   EXPECT_EQ(value(1, 1), 6.0);
 }
 

@@ -17,6 +17,11 @@ void file_fixture::new_sheet() {
   window.panes.clear();
 }
 
+bool file_fixture::open_as(const std::string& path, file_type type) {
+  new_sheet();
+  return file_check_type(sheet, path, type) && file_read_sheet(sheet, path, type);
+}
+
 void file_fixture::label(std::string_view cell, std::string_view text) {
   const auto raw = raw_text_scope(sheet);
   cell_set_text(sheet, at(cell), text);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/file_type.h"
 #include "files/ports/file_window_port.h"
 #include "support/sheet_fixture.h"
 #include "support/test_files.h"
@@ -29,6 +30,9 @@ class file_fixture : public sheet_fixture {
  protected:
   /// Puts a new, empty sheet in the place of the present one.
   void new_sheet();
+
+  /// Reads the file into a new sheet once its content proves to be of the type.
+  bool open_as(const std::string& path, file_type type);
 
   /// Stores a label exactly as given.
   void label(std::string_view cell, std::string_view text);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/test_files.h"
+#include "support/x11/host_codes.h"
 #include "support/x11/test_host.h"
 #include "support/x_fixture.h"
 
@@ -31,10 +32,8 @@
 namespace test {
 namespace {
 
-constexpr int top_window_code = 101;
-constexpr int read_file_code = 43;
-constexpr int write_file_code = 44;
-constexpr int button_state_code = 118;
+using namespace host_op;
+
 constexpr int file_slot = 0;
 constexpr int quit_item = 9;
 constexpr auto patience = std::chrono::seconds{30};
@@ -269,13 +268,13 @@ class soak_run {
 
   /// Whether a request that every sheet answers is answered within the patience.
   bool answers() {
-    host_.send(host_message{top_window_code});
+    host_.send(host_message{top_window});
     const auto until = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < until) {
       const auto message = host_.receive(std::chrono::duration_cast<std::chrono::milliseconds>(
           until - std::chrono::steady_clock::now()));
       if (!message) return false;
-      if (message->code() == top_window_code) return true;
+      if (message->code() == top_window) return true;
     }
     return false;
   }
@@ -365,8 +364,7 @@ TEST(Soak, SurvivesRandomEvents) {
   ASSERT_NE(host.connect("soak").channel, 0);
   // The user's Exit stays with the host, so that the run ends when the host says.
   ASSERT_EQ(
-      answer_to(host, host_message{button_state_code}.u8(4, file_slot).u8(5, quit_item).u8(6, 0),
-                38)
+      answer_to(host, host_message{button_state}.u8(4, file_slot).u8(5, quit_item).u8(6, 0), 38)
           .u8(12),
       1u);
 
@@ -398,13 +396,13 @@ TEST(Soak, SurvivesRandomEvents) {
 
   for (int i = 0; i < 4; ++i) norvu.keys("Escape");
   const auto save_as = [&](const std::string& name) {
-    host_message save{write_file_code};
+    host_message save{norv_write_file};
     save.text(folder.path() + "/" + name);
     EXPECT_EQ(answer_to(host, std::move(save), 38).u8(12), 1u) << name;
     return folder.read(name);
   };
   const std::string saved = save_as("soaked.nv3");
-  host_message open{read_file_code};
+  host_message open{norv_read_file};
   open.text(folder.path() + "/soaked.nv3");
   ASSERT_EQ(answer_to(host, std::move(open), 38).u8(12), 1u);
   const std::string reopened = save_as("reopened.nv3");

@@ -2,44 +2,35 @@
 #include <vector>
 
 #include "../file_fixture.h"
+#include "../samples.h"
 #include "engine/base/bytes.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "files/excel/cell_reader.h"
 #include "files/excel/formula_decode.h"
 #include "files/file_type.h"
-#include "samples.h"
 
 using test::at;
 using test::holds;
 
 namespace {
 
-const std::string samples = test::samples_folder();
-
-bool have(const std::string& name) {
-  return !samples.empty() && std::filesystem::exists(samples + name);
-}
-
 class XlsRead : public test::file_fixture {
  protected:
-  bool open(const std::string& path) {
-    new_sheet();
-    return file_check_type(sheet, path, file_type::xls) &&
-           file_read_sheet(sheet, path, file_type::xls);
-  }
+  bool open(const std::string& path) { return open_as(path, file_type::xls); }
 };
 
 TEST_F(XlsRead, TakesTheValuesOfABiff4Sample) {
-  if (!have("edr_biff4.xls")) GTEST_SKIP() << "no samples";
-  ASSERT_TRUE(open(samples + "edr_biff4.xls")) << reports();
+  const std::string path = test::sample_path("edr_biff4.xls");
+  if (path.empty()) GTEST_SKIP() << "no samples";
+  ASSERT_TRUE(open(path)) << reports();
   EXPECT_NEAR(number("D1"), 14.7543176023568, 1e-12);
   EXPECT_NEAR(number("E1"), 21.0410757253369, 1e-12);
   EXPECT_FALSE(sheet_is_modified(sheet));
 
   // A host's import into a sheet with cells changes it.
   sheet_set_modified(sheet, false);
-  ASSERT_TRUE(file_read_sheet(sheet, samples + "edr_biff4.xls", file_type::xls));
+  ASSERT_TRUE(file_read_sheet(sheet, path, file_type::xls));
   EXPECT_TRUE(sheet_is_modified(sheet));
 }
 
@@ -69,22 +60,19 @@ TEST_F(XlsRead, ALabelWithThe123PrefixStaysALabel) {
 }
 
 TEST_F(XlsRead, NamesTheVersionOfAnOlderFile) {
-  if (!have("edr_biff3.xls")) GTEST_SKIP() << "no samples";
-  EXPECT_FALSE(open(samples + "edr_biff3.xls"));
+  const std::string path = test::sample_path("edr_biff3.xls");
+  if (path.empty()) GTEST_SKIP() << "no samples";
+  EXPECT_FALSE(open(path));
   EXPECT_TRUE(holds(reports(), "Version 4 required; Version 3 detected."));
 }
 
 TEST_F(XlsRead, OpensEverySampleCutShortOrChanged) {
   for (const char* name : {"edr_biff4.xls", "sjs_crlf_biff4.xls", "xlrd_biff4_no_format.xls"}) {
-    if (!have(name)) continue;
-    const std::string bytes = test::read_file(samples + name);
-    for (std::size_t cut = 0; cut < bytes.size(); cut += 97) {
-      std::string changed = bytes.substr(0, cut);
-      open(folder.write("cut.xls", changed));
-      changed = bytes;
-      changed[cut] = static_cast<char>(changed[cut] ^ 0x5A);
-      open(folder.write("changed.xls", changed));
-    }
+    const std::string path = test::sample_path(name);
+    if (path.empty()) continue;
+    test::for_each_damaged(test::read_file(path), 97, [&](const std::string& damaged) {
+      open(folder.write("damaged.xls", damaged));
+    });
   }
   reports();
 }

@@ -26,9 +26,7 @@ class XlsWrite : public test::file_fixture {
                     << (capture.reported() ? static_cast<int>(*capture.reported()) : -1);
       return false;
     }
-    new_sheet();
-    return file_check_type(sheet, path, file_type::xls) &&
-           file_read_sheet(sheet, path, file_type::xls);
+    return open_as(path, file_type::xls);
   }
 };
 

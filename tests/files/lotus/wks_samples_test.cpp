@@ -1,11 +1,9 @@
-// Worksheets that other programs wrote. They are not part of the project: the tests read them
-// from the shared samples folder, or from $NORVU_SAMPLES, and skip when it is absent.
-
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
 #include "../file_fixture.h"
+#include "../samples.h"
 #include "engine/base/report.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
@@ -17,20 +15,8 @@ using test::holds;
 
 namespace {
 
-std::string samples_folder() {
-  if (const char* folder = std::getenv("NORVU_SAMPLES")) return folder;
-  return test::source_path("../shared/samples");
-}
-
 class WksSamples : public test::file_fixture {
  protected:
-  /// The path of a sample; skips the test when it is absent.
-  std::string sample(std::string_view name) {
-    const std::string path = samples_folder() + "/" + std::string{name};
-    if (!std::filesystem::exists(path)) return {};
-    return path;
-  }
-
   bool open(const std::string& path) {
     new_sheet();
     screen.message_line.clear();
@@ -49,8 +35,8 @@ class WksSamples : public test::file_fixture {
   }
 };
 
-#define REQUIRE_SAMPLE(path, name)       \
-  const std::string path = sample(name); \
+#define REQUIRE_SAMPLE(path, name)                  \
+  const std::string path = test::sample_path(name); \
   if (path.empty()) GTEST_SKIP() << name << " is not there"
 
 TEST_F(WksSamples, AWksFileOpensWithItsFormulas) {
@@ -94,7 +80,7 @@ TEST_F(WksSamples, AWorksFileIsNoWksFile) {
 TEST_F(WksSamples, EverySampleSavesAndOpensAgainWithTheSameTexts) {
   for (const std::string_view name :
        {"opf_test.wks", "opf_ksbase.wk1", "opf_pf.wk1", "sjs_write.wk1", "sjs_crlf_r9.wk1"}) {
-    const std::string path = sample(name);
+    const std::string path = test::sample_path(name);
     if (path.empty()) continue;
     ASSERT_TRUE(open(path)) << name << ": " << screen.message_line;
     const std::map<std::string, std::string> first = shown_cells();
@@ -112,7 +98,7 @@ TEST_F(WksSamples, DamagedSamplesAreReadSafely) {
   std::srand(7);
   for (const std::string_view name : {"opf_test.wks", "opf_ksbase.wk1", "opf_pf.wk1",
                                       "sjs_write.wk1", "sjs_crlf_r9.wk1", "sjs_works3.wks"}) {
-    const std::string path = sample(name);
+    const std::string path = test::sample_path(name);
     if (path.empty()) continue;
     const std::string bytes = test::read_file(path);
     const std::size_t step = std::max<std::size_t>(1, bytes.size() / 300);

@@ -2,8 +2,8 @@
 #include <limits>
 #include <vector>
 
-#include "../excel/samples.h"
 #include "../file_fixture.h"
+#include "../samples.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
@@ -18,19 +18,9 @@ using test::holds;
 
 namespace {
 
-const std::string samples = test::samples_folder();
-
-bool have(const std::string& name) {
-  return !samples.empty() && std::filesystem::exists(samples + name);
-}
-
 class Wk3 : public test::file_fixture {
  protected:
-  bool open(const std::string& path) {
-    new_sheet();
-    return file_check_type(sheet, path, file_type::wk3) &&
-           file_read_sheet(sheet, path, file_type::wk3);
-  }
+  bool open(const std::string& path) { return open_as(path, file_type::wk3); }
 
   bool reopen() {
     const std::string path = folder.path("sheet.wk3");
@@ -107,23 +97,20 @@ TEST_F(Wk3, SaveNamesTheCompanionAfterTheLastPoint) {
 }
 
 TEST_F(Wk3, OpensTheSamples) {
-  if (!have("sjs_crlf_r9.wk3")) GTEST_SKIP() << "no samples";
+  if (test::sample_path("sjs_crlf_r9.wk3").empty()) GTEST_SKIP() << "no samples";
   for (const char* name : {"sjs_crlf_r9.wk3", "opf_peytrend.wk3"}) {
-    EXPECT_TRUE(open(samples + name)) << name << reports();
+    EXPECT_TRUE(open(test::sample_path(name))) << name << reports();
   }
 }
 
 TEST_F(Wk3, OpensEverySampleCutShortOrChanged) {
   for (const char* name : {"sjs_crlf_r9.wk3", "opf_peytrend.wk3"}) {
-    if (!have(name)) continue;
-    const std::string bytes = test::read_file(samples + name);
-    const std::size_t step = bytes.size() / 60 + 1;
-    for (std::size_t cut = 0; cut < bytes.size(); cut += step) {
-      open(folder.write("cut.wk3", bytes.substr(0, cut)));
-      std::string changed = bytes;
-      changed[cut] = static_cast<char>(changed[cut] ^ 0x5A);
-      open(folder.write("changed.wk3", changed));
-    }
+    const std::string path = test::sample_path(name);
+    if (path.empty()) continue;
+    const std::string bytes = test::read_file(path);
+    test::for_each_damaged(bytes, bytes.size() / 60 + 1, [&](const std::string& damaged) {
+      open(folder.write("damaged.wk3", damaged));
+    });
   }
   reports();
 }

@@ -10,17 +10,11 @@
 #include <utility>
 
 #include "support/x11/child_process.h"
+#include "support/x11/host_codes.h"
 
 namespace test {
-namespace {
 
-constexpr int str_kind = 40;
-constexpr int get_extent = 15;
-constexpr int con_req = 6;
-constexpr int range_notice = 113;
-constexpr int call_back = 106;
-
-}  // namespace
+using namespace host_op;
 
 host_message::host_message(int code) {
   packet(code);
@@ -250,7 +244,7 @@ void test_host::start_answering() {
     while (answer_on_) {
       std::optional<host_message> message = receive(std::chrono::milliseconds{50});
       if (!message) continue;
-      if (message->code() == range_notice) send(host_message{call_back});
+      if (message->code() == rng_action_notify) send(host_message{client_call_back});
       answered_.push_back(std::move(*message));
     }
   }};

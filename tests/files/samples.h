@@ -1,0 +1,49 @@
+#pragma once
+
+// Worksheets that other programs wrote. They are not part of the project: tests read them from
+// $NORVU_SAMPLES, or else from "shared/samples" beside the checkout or a folder above it, and skip
+// what is absent.
+
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "support/test_files.h"
+
+namespace test {
+
+/// The samples folder with a closing slash; empty when there is none.
+inline std::string samples_folder() {
+  if (const char* named = std::getenv("NORVU_SAMPLES")) return std::string{named} + "/";
+  namespace fs = std::filesystem;
+  for (fs::path folder = fs::absolute(source_path("")); folder.has_relative_path();
+       folder = folder.parent_path()) {
+    const fs::path candidate = folder / "shared" / "samples";
+    if (fs::is_directory(candidate)) return candidate.string() + "/";
+  }
+  return {};
+}
+
+/// The path of one sample; empty when it is absent.
+inline std::string sample_path(std::string_view name) {
+  static const std::string folder = samples_folder();
+  if (folder.empty()) return {};
+  std::string path = folder + std::string{name};
+  return std::filesystem::exists(path) ? path : std::string{};
+}
+
+/// Hands `read` the bytes cut short at every `step`, and whole with the byte there changed.
+inline void for_each_damaged(const std::string& bytes, std::size_t step,
+                             const std::function<void(const std::string&)>& read) {
+  for (std::size_t at = 0; at < bytes.size(); at += step) {
+    read(bytes.substr(0, at));
+    std::string changed = bytes;
+    changed[at] = static_cast<char>(changed[at] ^ 0x5A);
+    read(changed);
+  }
+}
+
+}  // namespace test
