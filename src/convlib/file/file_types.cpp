@@ -1,8 +1,9 @@
 #include "convlib/file/file_types.h"
 
 #include <array>
-#include <cctype>
 #include <cstring>
+
+#include "convlib/file/ud_spec.h"
 
 namespace {
 
@@ -79,17 +80,6 @@ constexpr std::array<file_type_row, file_type_last + 1> build_table() {
 
 constexpr std::array<file_type_row, file_type_last + 1> file_types = build_table();
 
-bool same_upper(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 const file_type_row& file_type_at(int type) {
@@ -106,7 +96,7 @@ std::string_view file_type_extension(int type) {
 int file_type_of_extension(std::string_view extension) {
   if (extension.size() != 3) return -1;
   for (int row = 0; row <= file_type_last; ++row) {
-    if (same_upper(file_types[row].extension, extension)) return row;
+    if (spec_same_upper(file_types[row].extension, extension)) return row;
   }
   return -1;
 }
@@ -130,7 +120,7 @@ void fm1870_(const int* type, char* code) {
 void fm1871_(const char* code, int* type) {
   const std::string_view wanted{code, 4};
   for (int row = 0; row <= file_type_last; ++row) {
-    if (same_upper(file_types[row].code, wanted)) {
+    if (spec_same_upper(file_types[row].code, wanted)) {
       *type = row;
       return;
     }

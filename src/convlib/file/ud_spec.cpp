@@ -21,17 +21,6 @@ bool is_separator(char c) {
   return c == '/' || (c == '\\' && !ud_multibyte());
 }
 
-bool same_upper(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) !=
-        std::toupper(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 void change_case(std::string& text, bool upper) {
   for (char& c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -164,7 +153,7 @@ int apply_extension(std::string& name, int type, unsigned options, bool case_off
   const std::string_view own =
       dot == std::string::npos ? std::string_view{} : std::string_view{name}.substr(dot + 1);
   if ((options & spec_option::add_extension) != 0 && !extension.empty() &&
-      (dot == std::string::npos || !same_upper(own, extension))) {
+      (dot == std::string::npos || !spec_same_upper(own, extension))) {
     const std::size_t tail = dot == std::string::npos ? name.size() : own.size();
     if (tail > 26) return cfi::invalid_name;
     if (name.size() > 26) name.resize(26);
@@ -173,7 +162,7 @@ int apply_extension(std::string& name, int type, unsigned options, bool case_off
     change_case(added, !case_off && (bits & (name_case::upper | name_case::hi_name)) != 0);
     name += "." + added;
   } else if ((options & spec_option::remove_extension) != 0 && !extension.empty() &&
-             dot != std::string::npos && same_upper(own, extension)) {
+             dot != std::string::npos && spec_same_upper(own, extension)) {
     name.resize(dot);
   }
   if ((options & spec_option::find_type) != 0) {
@@ -258,4 +247,15 @@ spec_result spec_build(std::string_view in, int type, unsigned options, std::str
     return {cfi::invalid_name, {}, {}};
   }
   return result;
+}
+
+bool spec_same_upper(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) !=
+        std::toupper(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
 }

@@ -20,6 +20,9 @@ struct spec_result {
   std::string second;  ///< with `split` the name
 };
 
+/// Whether two names or extensions are the same but for the case of their letters.
+bool spec_same_upper(std::string_view a, std::string_view b);
+
 /// `second` is the default name for `default_name`.
 spec_result spec_build(std::string_view in, int type, unsigned options,
                        std::string_view second = {});

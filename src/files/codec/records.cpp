@@ -1,5 +1,6 @@
 #include "files/codec/records.h"
 
+#include "files/codec/job.h"
 #include "files/io/file_replacement.h"
 
 std::optional<codec_record> record_stream::next() {
@@ -23,4 +24,10 @@ bool record_write(file_replacement& file, std::uint16_t type, byte_view body) {
   file.write(text_of(header.view()));
   file.write(text_of(body));
   return true;
+}
+
+void traced_record_writer::record(std::uint16_t type, const byte_writer& body) {
+  codec_trace_record(job, position, name_of(type), body.view());
+  if (!record_write(file, type, body.view())) codec_error(job, "writing file");
+  position += 4 + body.size();
 }

@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/bytes.h"
 
 class file_replacement;
+struct codec_job;
 
 /// The largest body that the readers and writers handle.
 inline constexpr std::size_t max_record_body = 2080;
@@ -37,3 +39,14 @@ class record_stream {
 
 /// Writes records to a file being saved. False, and nothing written, for a body that is too long.
 bool record_write(file_replacement& file, std::uint16_t type, byte_view body);
+
+/// Writes a file's records in order, each traced under the job with its offset; a failed write
+/// is the job's error.
+struct traced_record_writer {
+  codec_job& job;
+  file_replacement& file;
+  std::string_view (*name_of)(unsigned type);
+  std::size_t position = 0;
+
+  void record(std::uint16_t type, const byte_writer& body);
+};

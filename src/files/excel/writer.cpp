@@ -30,13 +30,9 @@ struct xls_writer {
   codec_job job;
   xls_tables tables;
   file_replacement& file;
-  std::size_t position = 0;
+  traced_record_writer records{job, file, xls_record_name};
 
-  void record(std::uint16_t type, const byte_writer& body) {
-    codec_trace_record(job, position, xls_record_name(type), body.view());
-    if (!record_write(file, type, body.view())) codec_error(job, "writing file");
-    position += 4 + body.size();
-  }
+  void record(std::uint16_t type, const byte_writer& body) { records.record(type, body); }
 };
 
 /// The cells that are written, each with its XF; reports those that do not fit.

@@ -32,13 +32,9 @@ constexpr std::size_t max_name = 15;
 struct wk3_writer {
   codec_job job;
   file_replacement& file;
-  std::size_t position = 0;
+  traced_record_writer records{job, file, wk3_record_name};
 
-  void record(std::uint16_t type, const byte_writer& body) {
-    codec_trace_record(job, position, wk3_record_name(type), body.view());
-    if (!record_write(file, type, body.view())) codec_error(job, "writing file");
-    position += 4 + body.size();
-  }
+  void record(std::uint16_t type, const byte_writer& body) { records.record(type, body); }
 };
 
 void write_window(wk3_writer& out) {
