@@ -6,8 +6,12 @@
 #include "ui/settings/sheet_colors.h"
 #include "ui/window/sheet_window.h"
 
+int op_packet_after_text(const con_text& text, int first) {
+  return first + std::max(text.packets, 1);
+}
+
 std::string op_nth_text(const con_message& message, int first, int skip) {
-  for (int i = 0; i < skip; ++i) first += std::max(con_read_text(message, first).packets, 1);
+  for (int i = 0; i < skip; ++i) first = op_packet_after_text(con_read_text(message, first), first);
   return con_read_text(message, first).text;
 }
 

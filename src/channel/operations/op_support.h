@@ -15,6 +15,9 @@ struct sheet_window;
 /// one packet; one that is not there reads as empty.
 std::string op_nth_text(const con_message& message, int first, int skip);
 
+/// The packet after a text that begins at `first`; even an absent text takes one.
+int op_packet_after_text(const con_text& text, int first);
+
 /// The text in bytes 4..19 of a packet, whatever its kind, up to a NUL: all 16 may be used.
 std::string op_packet_text(const con_message& message, int packet);
 

@@ -105,8 +105,7 @@ void con_serve_find(con_request& request) {
       .backward = fields.u8(con_at(1, 17)) != 0,
       .mode = fields.u8(con_at(1, 18)) == 1 ? match_mode::condition : match_mode::pattern,
       .pattern = pattern.text};
-  // An absent text is an empty one.
-  const int flags = 2 + std::max(pattern.packets, 1);
+  const int flags = op_packet_after_text(pattern, 2);
   state.ignore_accents = fields.u8(con_at(flags, 4)) != 0;
   state.ignore_case = fields.u8(con_at(flags, 5)) != 0;
 
@@ -131,7 +130,7 @@ void con_serve_extract(con_request& request) {
       .mode = fields.u8(con_at(1, 18)) != 0 ? match_mode::condition : match_mode::pattern,
       .pattern = pattern.text,
       .interactive = false};
-  const int flags = 2 + std::max(pattern.packets, 1);
+  const int flags = op_packet_after_text(pattern, 2);
   extract.accents = ignoring_if<accent_order>(fields.u8(con_at(flags, 4)));
   extract.cases = ignoring_if<case_order>(fields.u8(con_at(flags, 5)));
   if (!extract.source.valid() || !extract.destination.on_sheet()) {

@@ -60,6 +60,24 @@ enum class expr_op : std::uint8_t {
   invalid_reference,  ///< "??"
 };
 
+/// Below, at or above 0, as `a` is below, equal to or above `b`.
+constexpr int number_order(double a, double b) {
+  if (a == b) return 0;
+  return a < b ? -1 : 1;
+}
+
+/// Whether a comparison holds between two sides whose order is below, at or above 0.
+constexpr bool comparison_holds(expr_op op, int order) {
+  switch (op) {
+    case expr_op::equal: return order == 0;
+    case expr_op::not_equal: return order != 0;
+    case expr_op::less: return order < 0;
+    case expr_op::greater: return order > 0;
+    case expr_op::less_equal: return order <= 0;
+    default: return order >= 0;
+  }
+}
+
 struct expr_node {
   node_kind kind = node_kind::number;
   expr_op op = expr_op::add;

@@ -142,21 +142,12 @@ struct plain_operands {
 int order_of(const eval_value& left, const eval_value& right) {
   if (left.type() != right.type()) return left.is_string() ? -1 : 1;
   if (left.is_string()) return collation_compare_trimmed(left.text(), right.text());
-  if (left.number() == right.number()) return 0;
-  return left.number() < right.number() ? -1 : 1;
+  return number_order(left.number(), right.number());
 }
 
 bool compare(expr_op op, operands sides) {
   const plain_operands values{op, sides};
-  const int order = order_of(values.left, values.right);
-  switch (op) {
-    case expr_op::equal: return order == 0;
-    case expr_op::not_equal: return order != 0;
-    case expr_op::less: return order < 0;
-    case expr_op::greater: return order > 0;
-    case expr_op::less_equal: return order <= 0;
-    default: return order >= 0;
-  }
+  return comparison_holds(op, order_of(values.left, values.right));
 }
 
 eval_value join(operands sides) {

@@ -51,15 +51,7 @@ class cell_condition {
     bool holds(double cell) const {
       const double left = cell_on_left ? cell : number;
       const double right = cell_on_left ? number : cell;
-      const int order = left == right ? 0 : (left < right ? -1 : 1);
-      switch (op) {
-        case expr_op::equal: return order == 0;
-        case expr_op::not_equal: return order != 0;
-        case expr_op::less: return order < 0;
-        case expr_op::greater: return order > 0;
-        case expr_op::less_equal: return order <= 0;
-        default: return order >= 0;
-      }
+      return comparison_holds(op, number_order(left, right));
     }
   };
 
