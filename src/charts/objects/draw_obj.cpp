@@ -4,6 +4,7 @@
 
 #include "charts/chart_error.h"
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a sink that the overrides move from
 void draw_obj::append(drawing) {
   unanswered();
 }

@@ -47,6 +47,7 @@ std::vector<std::string> number_labels(const std::vector<double>& values, bool s
     decimals = std::max(decimals, decimals_needed(value, scientific));
   }
   std::vector<std::string> labels;
+  labels.reserve(values.size());
   for (const double value : values) {
     labels.push_back(gr_number_to_string(value, scientific, decimals));
   }
@@ -101,6 +102,7 @@ std::vector<std::string> axis_tick_labels(const axis_ticks& ticks) {
                          is_sci_notate(values.front()) || is_sci_notate(values.back()));
   }
   std::vector<std::string> labels;
+  labels.reserve(values.size());
   for (const float value : values) {
     labels.push_back(ticks.notation == tick_notation::date ? date_format_dmy(num_to_int(value))
                                                            : time_format_hms(value));
