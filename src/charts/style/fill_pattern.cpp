@@ -30,6 +30,5 @@ const fill_pattern& fill_pattern_get(int index) {
 
 const fill_pattern& fill_pattern_for_luminance(double luminance) {
   constexpr int steps = graph_fill::grey_100 - graph_fill::grey_0;
-  return patterns[graph_fill::grey_0 +
-                  std::lround(std::clamp(luminance, 0.0, 1.0) * steps)];
+  return patterns[graph_fill::grey_0 + std::lround(std::clamp(luminance, 0.0, 1.0) * steps)];
 }
