@@ -164,4 +164,13 @@ TEST_F(GraphEditor, ClosingAsksWhetherToSaveAndDiscardLeavesTheSheetWithoutTheGr
   EXPECT_EQ(field(saved(norvu), "Gt:", "1", 'N'), "(none)");
 }
 
+TEST_F(GraphEditor, AGraphSavedWhileTheChoiceIsOpenIsListedAtOnce) {
+  auto& norvu = start_editing();
+  norvu.choose({"graphB", "gmViewB"});
+  ASSERT_TRUE(norvu.visible("gseldDialog"));
+  EXPECT_EQ(norvu.text("gseldDialog*ItemsList"), "");
+  saved_with_graph(norvu);
+  EXPECT_EQ(norvu.text("gseldDialog*ItemsList"), "(1) Trend\n");
+}
+
 }  // namespace

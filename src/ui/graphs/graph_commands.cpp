@@ -6,6 +6,7 @@
 #include "engine/display/overflow.h"
 #include "engine/graphs/graph_def.h"
 #include "engine/graphs/graph_table.h"
+#include "ui/graphs/graph_menu.h"
 #include "ui/graphs/graph_pixmaps.h"
 #include "ui/graphs/graph_window.h"
 #include "ui/grid/selection.h"
@@ -80,6 +81,7 @@ void graph_remove(sheet_window& window, int graph) {
     if (each->saved_number == graph) each->saved_number = 0;
   }
   graph_delete(window.sheet, graph);
+  graph_select_refresh(window);
   graph_pixmap_release_unused(window, graph);
   if (graph_in_cell(window.sheet, graph)) {
     const bulk_change laying_out{window.sheet};

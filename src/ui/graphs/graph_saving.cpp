@@ -7,6 +7,7 @@
 #include "engine/sheet/sheet.h"
 #include "ui/graphs/dialogs/graph_dialog.h"
 #include "ui/graphs/graph_commands.h"
+#include "ui/graphs/graph_menu.h"
 #include "ui/graphs/graph_pixmaps.h"
 #include "ui/toolkit/dialog.h"
 #include "ui/toolkit/text_widget.h"
@@ -27,6 +28,7 @@ void copy_into_sheet(const graph_window& editor, int number) {
   const sheet_id sheet = editor.owner.sheet;
   graph_copy(sheet, editor.graph, sheet, number);
   sheet_set_modified(sheet, true);
+  graph_select_refresh(editor.owner);
 }
 
 void save_into(graph_window& editor, int number) {
