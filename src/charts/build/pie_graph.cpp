@@ -17,7 +17,6 @@ namespace {
 // A pie has its centre at the origin and a radius of 1.
 constexpr double explode_distance = 0.2;
 constexpr double label_radius = 1.2;
-constexpr int slice_color_count = 13;
 
 constexpr alignment next_in_row{{1.1, 0.5}, {-0.1, 0.5}, false, true};
 constexpr alignment next_row{{0.5, -0.1}, {0.5, 1.1}};
@@ -74,7 +73,7 @@ displist_func slices_of(const chart_context& context, const dataset_data& data, 
     }
     const double fraction = data.y[i].number / sum;
     const double end = start + fraction * 2 * chart_pi;
-    const color_cell color = context.color(graph_color::first_series + slice++ % slice_color_count);
+    const color_cell color = context.color(series_color(slice++));
     const poly_func wedge =
         wedge_new(centre, 1, start, end, data.brush, {data.fill.pattern, color});
     slices.append(wedge);

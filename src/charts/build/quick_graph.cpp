@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "charts/style/color.h"
 #include "engine/graphs/graph_def.h"
 #include "engine/graphs/graph_table.h"
 #include "engine/sheet/settings.h"
@@ -57,17 +58,29 @@ kind_style style_of(graph_type type) {
   }
 }
 
+/// The codes from `first` to `last`, which datasets take in turn.
+struct code_cycle {
+  int first;
+  int last;
+
+  constexpr int at(int index) const { return first + index % (last - first + 1); }
+};
+
+constexpr code_cycle varied_markers{graph_marker::square, graph_marker::inverted_triangle};
+constexpr code_cycle varied_line_styles{graph_line::solid, graph_line::dot_dashed};
+constexpr code_cycle varied_fills{graph_fill::solid, graph_fill::grey_100};
+
 void qgraph_dataset_style(graph_dataset& dataset, int index, const kind_style& style,
                           const new_graph_options& options) {
-  const auto choose = [&](style_rule rule, bool vary, int first, int choices) {
-    return rule.may_vary && vary ? first + index % choices : rule.plain;
+  const auto choose = [](style_rule rule, bool vary, int varied) {
+    return rule.may_vary && vary ? varied : rule.plain;
   };
-  constexpr int first_color = graph_color::first_series;
-  dataset.marker = choose(style.marker, options.vary_markers, graph_marker::square, 5);
-  dataset.line_color = choose(style.line_color, options.vary_line_colors, first_color, 13);
-  dataset.line_style = choose(style.line_style, options.vary_line_styles, graph_line::solid, 5);
-  dataset.fill_style = choose(style.fill_style, options.vary_fill_styles, graph_fill::solid, 6);
-  dataset.fill_color = choose(style.fill_color, options.vary_fill_colors, first_color, 13);
+  dataset.marker = choose(style.marker, options.vary_markers, varied_markers.at(index));
+  dataset.line_color = choose(style.line_color, options.vary_line_colors, series_color(index));
+  dataset.line_style =
+      choose(style.line_style, options.vary_line_styles, varied_line_styles.at(index));
+  dataset.fill_style = choose(style.fill_style, options.vary_fill_styles, varied_fills.at(index));
+  dataset.fill_color = choose(style.fill_color, options.vary_fill_colors, series_color(index));
 }
 
 void set_segments(graph_def& graph, graph_type type) {

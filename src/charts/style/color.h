@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/graphs/graph_codes.h"
+
 class chart_surface;
 
 /// Components 0..1.
@@ -23,6 +25,13 @@ struct color_cell {
 };
 
 inline constexpr color_rgb rgb_white{1, 1, 1};
+
+inline constexpr int series_color_count = 13;
+
+/// The colour number that the datasets or slices of a chart take in turn, from colour 3 on.
+constexpr int series_color(int index) {
+  return graph_color::first_series + index % series_color_count;
+}
 
 /// The sheet's colour of that number, which is held to 1..63.
 color_cell gcolor_get(chart_surface& surface, int index);
