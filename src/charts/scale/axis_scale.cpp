@@ -41,8 +41,13 @@ axis_ticks axis_scale(const axis_request& request) {
 axis_ticks axis_linear_auto(value_range range) {
   constexpr double divisors[] = {2, 2, 2.5};
   constexpr double most_unused_room = 0.2;
+  // Enough ticks, and the fewest that do when they waste little room.
+  constexpr int plenty_of_ticks = 5;
+  constexpr int fewest_ticks = 3;
+  /// So that a span of exactly a power of ten is not taken for the next power.
+  constexpr double span_allowance = 0.999;
   const auto [min, max] = range_widened(ordered(range));
-  const float span = chart_float((double{max} - min) * 0.999);
+  const float span = chart_float((double{max} - min) * span_allowance);
 
   float step = chart_float(2 * std::pow(10.0, std::floor(std::log10(double{span})) + 1));
   for (std::size_t turn = 0;; ++turn) {
@@ -51,17 +56,19 @@ axis_ticks axis_linear_auto(value_range range) {
     const float hi = chart_float(std::ceil(max / double{step}) * step);
     const int count = num_to_int((double{hi} - lo) / step + 1.5);
     const double unused_room = (count - 1) / double{span} * step - 1;
-    if (count >= 5 || (count >= 3 && unused_room <= most_unused_room)) {
+    if (count >= plenty_of_ticks || (count >= fewest_ticks && unused_room <= most_unused_room)) {
       return axis_fill_ticks({lo, hi}, count, step);
     }
   }
 }
 
 axis_ticks axis_fill_ticks(value_range range, int count, float step) {
+  /// Of a step: a tick that lies this near 0 is one that rounding has moved off it.
+  constexpr double zero_allowance = 0.001;
   axis_ticks ticks{range, {}};
   for (int i = 0; i < count; ++i) {
     const float value = chart_float(range.min + i * double{step});
-    const bool is_zero = range.min <= 0 && std::abs(value) < step * 0.001;
+    const bool is_zero = range.min <= 0 && std::abs(value) < step * zero_allowance;
     ticks.values.push_back(is_zero ? 0 : value);
   }
   return ticks;

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int days_per_week = 7;
 
+// A range of fewer days than these gets a tick each day, week or month; a longer one yearly ticks.
+constexpr int daily_below = 11;
+constexpr int weekly_below = 60;
+constexpr int monthly_below = 367;
+
 /// The serials `nth(0)`, `nth(1)` ... up to the first that is not before `end`, or is no date.
 template <class Nth>
 std::vector<int> serials_through(int end, Nth nth) {
@@ -34,14 +39,14 @@ std::vector<int> yearly_serials(calendar_date first, calendar_date last) {
 
 std::vector<int> tick_serials(int first, int last) {
   const int days = last - first;
-  if (days < 11) return serials_through(last, [&](int n) { return first + n; });
+  if (days < daily_below) return serials_through(last, [&](int n) { return first + n; });
 
   const calendar_date date = *date_split(first);
-  if (days < 60) {
+  if (days < weekly_below) {
     const int start = first - (date.day - 1) % days_per_week;
     return serials_through(last, [&](int n) { return start + n * days_per_week; });
   }
-  if (days < 367) {
+  if (days < monthly_below) {
     const int start = first - (date.day - 1);
     return serials_through(last, [&](int n) { return date_add_months(start, n); });
   }
