@@ -41,23 +41,23 @@ host_handle next_handle() {
   return ++last_handle;
 }
 
-XtPointer handle_data(host_handle handle) {
-  return reinterpret_cast<XtPointer>(static_cast<std::uintptr_t>(handle));
+/// The report that an attached widget sends, or null once it is gone. The map keeps its nodes in
+/// place, and every report is detached from its widget before it is removed.
+host_report* report_of(host_handle handle) {
+  const auto found = reports.find(handle);
+  return found != reports.end() ? &found->second : nullptr;
 }
 
-/// The toolkit's entry: the client data is a report's handle, not a pointer.
+/// The toolkit's entry: the client data is the report of the activated widget.
 void activated(Widget, XtPointer client, XtPointer) {
-  const auto handle = static_cast<host_handle>(reinterpret_cast<std::uintptr_t>(client));
-  run_guarded([handle] {
-    const auto found = reports.find(handle);
-    if (found != reports.end()) host_send_push_button(found->second);
-  });
+  const host_report report = *static_cast<const host_report*>(client);
+  run_guarded([report] { host_send_push_button(report); });
 }
 
 void destroy_button(host_button& button) {
-  host_report_remove(button.report);
   XtUnmanageChild(button.widget);
   XtDestroyWidget(button.widget);
+  host_report_remove(button.report);
 }
 
 }  // namespace
@@ -73,11 +73,15 @@ void host_report_remove(host_handle handle) {
 }
 
 void host_report_attach(Widget widget, host_handle report) {
-  XtAddCallback(widget, XmNactivateCallback, activated, handle_data(report));
+  if (host_report* attached = report_of(report)) {
+    XtAddCallback(widget, XmNactivateCallback, activated, attached);
+  }
 }
 
 void host_report_detach(Widget widget, host_handle report) {
-  XtRemoveCallback(widget, XmNactivateCallback, activated, handle_data(report));
+  if (host_report* attached = report_of(report)) {
+    XtRemoveCallback(widget, XmNactivateCallback, activated, attached);
+  }
 }
 
 void host_send_push_button(const host_report& report) {
