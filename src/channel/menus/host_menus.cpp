@@ -6,10 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "channel/connections/channel_table.h"
-#include "channel/connections/connections.h"
 #include "channel/connections/hooks.h"
-#include "channel/connections/send.h"
+#include "channel/connections/host_calls.h"
 #include "ui/toolkit/callback.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/widgets.h"
@@ -51,7 +49,7 @@ host_report* report_of(host_handle handle) {
 /// The toolkit's entry: the client data is the report of the activated widget.
 void activated(Widget, XtPointer client, XtPointer) {
   const host_report report = *static_cast<const host_report*>(client);
-  run_guarded([report] { host_send_push_button(report); });
+  run_guarded([report] { con_send_push_button(report.channel, report.tag1, report.tag2); });
 }
 
 void destroy_button(host_button& button) {
@@ -82,14 +80,6 @@ void host_report_detach(Widget widget, host_handle report) {
   if (host_report* attached = report_of(report)) {
     XtRemoveCallback(widget, XmNactivateCallback, activated, attached);
   }
-}
-
-void host_send_push_button(const host_report& report) {
-  con_outgoing message{con_op::push_button};
-  message.put_u32(con_at(1, 4), report.tag1).put_u32(con_at(1, 8), report.tag2);
-  if (!con_send_or_warn(report.channel, message)) return;
-  con_channel(report.channel).busy = true;
-  con_update_input_block();
 }
 
 host_handle host_menu_create(sheet_window& window, int channel, const std::string& label) {
