@@ -119,7 +119,6 @@ host_answer con_call_ext_function(std::string_view name, ext_function_binding bi
       .put_u32(14, binding.host_word);
   for (const eval_value& arg : args) add_arg(call, arg);
 
-  const function_call_scope calling;
   con_send(channel, call);
   const std::optional<con_message> answer = con_wait_for(channel, con_op::arg_v);
   if (!answer) return {std::nullopt, lost};
