@@ -126,10 +126,18 @@ void con_range_watch_notify(sheet_id sheet, std::uint32_t events, packed_range r
 
 namespace {
 
+bool is_any(std::uint32_t event, watch_event a, watch_event b) {
+  return (event & static_cast<std::uint32_t>(a | b)) != 0;
+}
+
+bool is_insertion(std::uint32_t event) {
+  return is_any(event, watch_event::rows_inserted, watch_event::columns_inserted);
+}
+
 /// The lines that were inserted or deleted.
 packed_range shifted_band(std::uint32_t event, packed_range source, packed_range destination) {
-  const bool rows = (event & 0x30) != 0;
-  const bool inserted = (event & 0x50) != 0;
+  const bool rows = is_any(event, watch_event::rows_inserted, watch_event::rows_deleted);
+  const bool inserted = is_insertion(event);
   const sheet_axis axis = rows ? sheet_axis::row : sheet_axis::column;
   const packed_range from = inserted ? source : destination;
   const packed_range to = inserted ? destination : source;
@@ -142,8 +150,7 @@ packed_range shifted_band(std::uint32_t event, packed_range source, packed_range
 
 void con_range_watch_notify_shift(sheet_id sheet, std::uint32_t event, packed_range source,
                                   packed_range destination) {
-  const bool inserted = (event & 0x50) != 0;
-  if (!(inserted ? source : destination).valid()) return;
+  if (!(is_insertion(event) ? source : destination).valid()) return;
   const packed_range band = shifted_band(event, source, destination);
   const bool moves = source.valid() && destination.valid();
   const cell_offset by = moves ? destination.first() - source.first() : cell_offset{};

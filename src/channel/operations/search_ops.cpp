@@ -88,7 +88,7 @@ void con_serve_goal_seek(con_request& request) {
     answer = goalseek_answer(seek);
   }
   con_outgoing reply{con_op::gs_ack};
-  for (int k = 2; k <= 2; ++k) reply.add_packet();
+  reply.add_packet();
   reply.put_u8(con_at(1, 12), static_cast<std::uint8_t>(answer));
   reply.put_double(con_at(2, 4), fields.f64(con_at(2, 4)));
   reply.put_double(con_at(2, 12), fields.f64(con_at(2, 12)));
