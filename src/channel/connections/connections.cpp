@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "channel/connections/actions.h"
 #include "channel/connections/hooks.h"
 #include "channel/connections/send.h"
 #include "channel/connections/transport.h"
