@@ -47,7 +47,7 @@ void con_reset(bool trace) {
 }
 
 void nv_process_packet(const con_packet& packet) {
-  const int channel = packet[con_byte::receiver] & 0x3f;
+  const int channel = con_receiver_channel(packet[con_byte::receiver]);
   con_assembly& incoming = con_channel(channel).incoming;
   if (incoming.file(packet) == con_assembly::outcome::overlap) {
     std::fputs("nv_process_packet: message overlap!\n", stderr);

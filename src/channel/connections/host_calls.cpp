@@ -47,12 +47,22 @@ int packets_needed(eval_args args) {
   return count;
 }
 
+/// The flags byte of an ExtFunction call.
+namespace call_flag {
+constexpr std::uint8_t recalculating = 1;
+constexpr std::uint8_t forced = 2;
+constexpr std::uint8_t no_changes_left = 4;
+/// After the first pass, or for a host's EvaluateCell.
+constexpr std::uint8_t later_or_for_host = 0x40;
+}  // namespace call_flag
+
 std::uint8_t call_flags(sheet_id sheet) {
+  using namespace call_flag;
   const recalc_state state = recalc_get_state(sheet);
-  std::uint8_t flags =
-      (state.running ? 1 : 0) | (state.forced ? 2 : 0) | (state.later_pass ? 0x40 : 0);
-  if (flags != 0 && !recalc_has_changes(sheet)) flags |= 4;
-  if (con_host_evaluation()) flags |= 0x40;
+  std::uint8_t flags = (state.running ? recalculating : 0) | (state.forced ? forced : 0) |
+                       (state.later_pass ? later_or_for_host : 0);
+  if (flags != 0 && !recalc_has_changes(sheet)) flags |= no_changes_left;
+  if (con_host_evaluation()) flags |= later_or_for_host;
   return flags;
 }
 
