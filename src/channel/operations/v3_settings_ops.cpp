@@ -153,7 +153,7 @@ void con_serve_v3_sheet_defs(con_request& request) {
   if (layout) whenever(window, window_apply_font);
 
   con_outgoing reply{con_op::v3_sheet_defs};
-  for (int k = 2; k <= 2; ++k) reply.add_packet();
+  reply.add_packet();
   reply.put_u8(con_at(1, 6), sheet_get_grid_lines(sheet));
   reply.put_u8(con_at(1, 7), sheet_get_grid_color(sheet));
   reply.put_u8(con_at(1, 8), static_cast<unsigned>(sheet_get_auto_move(sheet)));
