@@ -96,10 +96,12 @@ void con_serve_v3_cell_defs(con_request& request) {
   request.reply(reply);
 }
 
-void con_serve_v3_sheet_defs(con_request& request) {
+namespace {
+
+/// Sets what V3SheetDefs asks for; true when the window must be laid out again.
+bool set_v3_sheet_defs(const con_request& request, sheet_window* window) {
   const con_message& fields = request.message;
   const sheet_id sheet = request.sheet;
-  sheet_window* window = op_window(request);
   const unsigned mask = fields.u16(con_at(1, 4));
   bool layout = false;
 
@@ -150,7 +152,15 @@ void con_serve_v3_sheet_defs(con_request& request) {
     reordered = true;
   }
   if (reordered) recalc_sheet(sheet);
-  if (layout) whenever(window, window_apply_font);
+  return layout;
+}
+
+}  // namespace
+
+void con_serve_v3_sheet_defs(con_request& request) {
+  const sheet_id sheet = request.sheet;
+  sheet_window* window = op_window(request);
+  if (set_v3_sheet_defs(request, window)) whenever(window, window_apply_font);
 
   con_outgoing reply{con_op::v3_sheet_defs};
   reply.add_packet();
