@@ -113,8 +113,7 @@ bool con_input_blocked() {
 }
 
 void con_send_handshake(peer_window window, std::uint8_t peer_index, const con_outgoing& message) {
-  // Sending to window 0 or 1 would reach whatever window has the pointer or the focus.
-  if (window <= 1) return;
+  if (!con_can_be_peer(window)) return;
   channel_rec& handshake = con_channel(0);
   handshake.peer_index = peer_index;
   handshake.window = window;

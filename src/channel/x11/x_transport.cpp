@@ -81,7 +81,7 @@ void x_transport::send(peer_window to, const con_packet& packet) {
 }
 
 bool x_transport::watch_peer(peer_window window) {
-  if (window <= 1) return false;
+  if (!con_can_be_peer(window)) return false;
   x_error_trap trap{display_};
   XSelectInput(display_, window, StructureNotifyMask);
   return !trap.failed();
