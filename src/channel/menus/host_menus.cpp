@@ -53,9 +53,10 @@ void activated(Widget, XtPointer client, XtPointer) {
 }
 
 void destroy_button(host_button& button) {
+  host_report_detach(button.widget, button.report);
+  host_report_remove(button.report);
   XtUnmanageChild(button.widget);
   XtDestroyWidget(button.widget);
-  host_report_remove(button.report);
 }
 
 }  // namespace
