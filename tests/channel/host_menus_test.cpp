@@ -70,6 +70,17 @@ TEST_F(HostMenus, AHostButtonSendsBothTags) {
   EXPECT_EQ(push.code(), push_button);
   EXPECT_EQ(push.u32(4), 5U);
   EXPECT_EQ(push.u32(8), 6U);
+
+  ASSERT_TRUE(norvu.widget("extPD*extB").exists);
+  host->send(host_message{button_delete}.u32(4, menu.u32(4)).u32(8, button.u32(4)));
+  host->barrier();
+  norvu.settle();
+  EXPECT_FALSE(norvu.widget("extPD*extB").exists);
+  host->send(host_message{menu_delete}.u32(4, menu.u32(4)));
+  host->barrier();
+  norvu.settle();
+  EXPECT_FALSE(norvu.widget("extB").exists);
+  EXPECT_TRUE(norvu.process().running());
 }
 
 TEST_F(HostMenus, AHiddenMenuComesBackWithItsItems) {

@@ -11,6 +11,12 @@
 /// An X window id as hosts send it: 32 bits on the wire.
 using peer_window = std::uint32_t;
 
+/// Whether the id can be a host's window: X reads 0 and 1 as whatever window has the pointer or
+/// the focus, which is no one's address.
+constexpr bool con_can_be_peer(peer_window window) {
+  return window > 1;
+}
+
 /// One connection. A record whose peer window is 0 is free.
 struct channel_rec {
   static constexpr std::size_t name_length = 10;

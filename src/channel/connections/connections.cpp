@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "channel/connections/actions.h"
 #include "channel/connections/hooks.h"
 #include "channel/connections/send.h"
 #include "channel/connections/transport.h"
@@ -46,7 +47,7 @@ void con_reset(bool trace) {
 }
 
 void nv_process_packet(const con_packet& packet) {
-  const int channel = packet[con_byte::receiver] & 0x3f;
+  const int channel = con_receiver_channel(packet[con_byte::receiver]);
   con_assembly& incoming = con_channel(channel).incoming;
   if (incoming.file(packet) == con_assembly::outcome::overlap) {
     std::fputs("nv_process_packet: message overlap!\n", stderr);
@@ -112,8 +113,7 @@ bool con_input_blocked() {
 }
 
 void con_send_handshake(peer_window window, std::uint8_t peer_index, const con_outgoing& message) {
-  // Sending to window 0 or 1 would reach whatever window has the pointer or the focus.
-  if (window <= 1) return;
+  if (!con_can_be_peer(window)) return;
   channel_rec& handshake = con_channel(0);
   handshake.peer_index = peer_index;
   handshake.window = window;

@@ -47,12 +47,22 @@ int packets_needed(eval_args args) {
   return count;
 }
 
+/// The flags byte of an ExtFunction call.
+namespace call_flag {
+constexpr std::uint8_t recalculating = 1;
+constexpr std::uint8_t forced = 2;
+constexpr std::uint8_t no_changes_left = 4;
+/// After the first pass, or for a host's EvaluateCell.
+constexpr std::uint8_t later_or_for_host = 0x40;
+}  // namespace call_flag
+
 std::uint8_t call_flags(sheet_id sheet) {
+  using namespace call_flag;
   const recalc_state state = recalc_get_state(sheet);
-  std::uint8_t flags =
-      (state.running ? 1 : 0) | (state.forced ? 2 : 0) | (state.later_pass ? 0x40 : 0);
-  if (flags != 0 && !recalc_has_changes(sheet)) flags |= 4;
-  if (con_host_evaluation()) flags |= 0x40;
+  std::uint8_t flags = (state.running ? recalculating : 0) | (state.forced ? forced : 0) |
+                       (state.later_pass ? later_or_for_host : 0);
+  if (flags != 0 && !recalc_has_changes(sheet)) flags |= no_changes_left;
+  if (con_host_evaluation()) flags |= later_or_for_host;
   return flags;
 }
 
@@ -119,7 +129,6 @@ host_answer con_call_ext_function(std::string_view name, ext_function_binding bi
       .put_u32(14, binding.host_word);
   for (const eval_value& arg : args) add_arg(call, arg);
 
-  const function_call_scope calling;
   con_send(channel, call);
   const std::optional<con_message> answer = con_wait_for(channel, con_op::arg_v);
   if (!answer) return {std::nullopt, lost};

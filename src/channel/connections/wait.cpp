@@ -10,8 +10,6 @@
 
 namespace {
 
-int function_calls = 0;
-
 void trace_line(const std::string& line) {
   if (!con_table().trace) return;
   std::fputs(line.c_str(), stdout);
@@ -45,16 +43,4 @@ std::optional<con_message> con_wait_for(int channel, con_op expected) {
     con_serve_message(channel, std::move(message));
   }
   return std::nullopt;
-}
-
-bool con_in_function_call() {
-  return function_calls > 0;
-}
-
-function_call_scope::function_call_scope() {
-  ++function_calls;
-}
-
-function_call_scope::~function_call_scope() {
-  --function_calls;
 }

@@ -9,15 +9,3 @@
 /// request it sends meanwhile, which may wait in turn. Other hosts and the user wait in the X
 /// queue. None when the connection ends first, by the host's leaving or by its ConClose.
 std::optional<con_message> con_wait_for(int channel, con_op expected);
-
-/// Whether an evaluation is waiting for a host's @function.
-bool con_in_function_call();
-
-/// Marks a call to a host's @function for the guard's lifetime.
-class [[nodiscard]] function_call_scope {
- public:
-  function_call_scope();
-  ~function_call_scope();
-  function_call_scope(const function_call_scope&) = delete;
-  function_call_scope& operator=(const function_call_scope&) = delete;
-};

@@ -6,11 +6,9 @@
 
 #include "channel/connections/channel_table.h"
 #include "channel/connections/host_calls.h"
-#include "channel/connections/send.h"
 #include "engine/ports/watch_port.h"
 #include "ui/grid/pane.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 
 namespace {
 
@@ -126,10 +124,18 @@ void con_range_watch_notify(sheet_id sheet, std::uint32_t events, packed_range r
 
 namespace {
 
+bool is_any(std::uint32_t event, watch_event a, watch_event b) {
+  return (event & static_cast<std::uint32_t>(a | b)) != 0;
+}
+
+bool is_insertion(std::uint32_t event) {
+  return is_any(event, watch_event::rows_inserted, watch_event::columns_inserted);
+}
+
 /// The lines that were inserted or deleted.
 packed_range shifted_band(std::uint32_t event, packed_range source, packed_range destination) {
-  const bool rows = (event & 0x30) != 0;
-  const bool inserted = (event & 0x50) != 0;
+  const bool rows = is_any(event, watch_event::rows_inserted, watch_event::rows_deleted);
+  const bool inserted = is_insertion(event);
   const sheet_axis axis = rows ? sheet_axis::row : sheet_axis::column;
   const packed_range from = inserted ? source : destination;
   const packed_range to = inserted ? destination : source;
@@ -142,8 +148,7 @@ packed_range shifted_band(std::uint32_t event, packed_range source, packed_range
 
 void con_range_watch_notify_shift(sheet_id sheet, std::uint32_t event, packed_range source,
                                   packed_range destination) {
-  const bool inserted = (event & 0x50) != 0;
-  if (!(inserted ? source : destination).valid()) return;
+  if (!(is_insertion(event) ? source : destination).valid()) return;
   const packed_range band = shifted_band(event, source, destination);
   const bool moves = source.valid() && destination.valid();
   const cell_offset by = moves ? destination.first() - source.first() : cell_offset{};
@@ -165,41 +170,4 @@ void con_range_watch_notify_shift(sheet_id sheet, std::uint32_t event, packed_ra
     told_channels.push_back(channel);
     con_send_range_action(event, band, channel);
   }
-}
-
-bool con_action_watched(std::uint32_t event) {
-  const channel_table& table = con_table();
-  for (int channel = 1; channel <= table.highest; ++channel) {
-    const channel_rec& record = con_channel(channel);
-    if (record.open() && (record.action_mask & event)) return true;
-  }
-  return false;
-}
-
-void con_action_notify(sheet_id sheet, std::uint32_t event, std::span<const std::uint8_t> data) {
-  con_outgoing notice{con_op::action_notify};
-  notice.put_u8(4, event);
-  if (!data.empty()) {
-    notice.add_packet();
-    for (std::size_t i = 0; i < data.size() && i < con_payload_size; ++i) {
-      notice.put_u8(con_at(2, 4 + i), data[i]);
-    }
-  }
-  for (int channel = 1; channel <= con_table().highest; ++channel) {
-    const channel_rec& record = con_channel(channel);
-    if (record.open() && record.sheet == sheet && (record.action_mask & event)) {
-      con_send(channel, notice);
-    }
-  }
-}
-
-int con_pick_watch_count() {
-  int count = 0;
-  for (const channel_rec& record : con_table().channels)
-    count += record.open() && record.watches_picks;
-  return count;
-}
-
-void con_recount_pick_watch(sheet_id sheet) {
-  if (con_pick_watch_count() == 0) view_reset_graph_cursors(sheet);
 }

@@ -6,10 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "channel/connections/channel_table.h"
-#include "channel/connections/connections.h"
 #include "channel/connections/hooks.h"
-#include "channel/connections/send.h"
+#include "channel/connections/host_calls.h"
 #include "ui/toolkit/callback.h"
 #include "ui/toolkit/menu.h"
 #include "ui/toolkit/widgets.h"
@@ -41,20 +39,21 @@ host_handle next_handle() {
   return ++last_handle;
 }
 
-XtPointer handle_data(host_handle handle) {
-  return reinterpret_cast<XtPointer>(static_cast<std::uintptr_t>(handle));
+/// The report that an attached widget sends, or null once it is gone. The map keeps its nodes in
+/// place, and every report is detached from its widget before it is removed.
+host_report* report_of(host_handle handle) {
+  const auto found = reports.find(handle);
+  return found != reports.end() ? &found->second : nullptr;
 }
 
-/// The toolkit's entry: the client data is a report's handle, not a pointer.
+/// The toolkit's entry: the client data is the report of the activated widget.
 void activated(Widget, XtPointer client, XtPointer) {
-  const auto handle = static_cast<host_handle>(reinterpret_cast<std::uintptr_t>(client));
-  run_guarded([handle] {
-    const auto found = reports.find(handle);
-    if (found != reports.end()) host_send_push_button(found->second);
-  });
+  const host_report report = *static_cast<const host_report*>(client);
+  run_guarded([report] { con_send_push_button(report.channel, report.tag1, report.tag2); });
 }
 
 void destroy_button(host_button& button) {
+  host_report_detach(button.widget, button.report);
   host_report_remove(button.report);
   XtUnmanageChild(button.widget);
   XtDestroyWidget(button.widget);
@@ -73,19 +72,15 @@ void host_report_remove(host_handle handle) {
 }
 
 void host_report_attach(Widget widget, host_handle report) {
-  XtAddCallback(widget, XmNactivateCallback, activated, handle_data(report));
+  if (host_report* attached = report_of(report)) {
+    XtAddCallback(widget, XmNactivateCallback, activated, attached);
+  }
 }
 
 void host_report_detach(Widget widget, host_handle report) {
-  XtRemoveCallback(widget, XmNactivateCallback, activated, handle_data(report));
-}
-
-void host_send_push_button(const host_report& report) {
-  con_outgoing message{con_op::push_button};
-  message.put_u32(con_at(1, 4), report.tag1).put_u32(con_at(1, 8), report.tag2);
-  if (!con_send_or_warn(report.channel, message)) return;
-  con_channel(report.channel).busy = true;
-  con_update_input_block();
+  if (host_report* attached = report_of(report)) {
+    XtRemoveCallback(widget, XmNactivateCallback, activated, attached);
+  }
 }
 
 host_handle host_menu_create(sheet_window& window, int channel, const std::string& label) {

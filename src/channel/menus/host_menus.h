@@ -25,12 +25,10 @@ struct host_report {
 host_handle host_report_add(const host_report& report);
 void host_report_remove(host_handle handle);
 
-/// Makes the widget's activation send PushButton with the report of that handle, while it exists.
+/// Makes the widget's activation send PushButton with the report of that handle, and hold the
+/// channel busy until the host lets the user go on.
 void host_report_attach(Widget widget, host_handle report);
 void host_report_detach(Widget widget, host_handle report);
-
-/// Sends PushButton and holds the channel busy until the host lets the user go on.
-void host_send_push_button(const host_report& report);
 
 struct sheet_window;
 

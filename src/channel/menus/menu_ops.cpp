@@ -14,6 +14,19 @@ namespace {
 /// The longest label, accelerator or accelerator text that ButtonModify takes.
 constexpr std::size_t longest_modify_text = 79;
 
+/// ButtonModify's [6].
+namespace item_mode {
+constexpr int take_over = 0;
+constexpr int give_back = 1;
+}  // namespace item_mode
+
+/// MenuModify's [5].
+namespace menu_mode {
+constexpr int take_over_hiding_items = 0;
+constexpr int take_over = 1;
+constexpr int give_back = 2;
+}  // namespace menu_mode
+
 host_handle handle_at(const con_request& request, std::size_t byte) {
   return request.message.u32(con_at(1, byte));
 }
@@ -118,9 +131,9 @@ void con_serve_button_modify(con_request& request) {
   const int mode = message.u8(con_at(1, 6));
   sheet_window* window = window_of(request);
   int result = mode;
-  if (mode == 0 || mode == 1) {
+  if (mode == item_mode::take_over || mode == item_mode::give_back) {
     result = 0;
-    if (window != nullptr && mode == 0) {
+    if (window != nullptr && mode == item_mode::take_over) {
       const auto cut = [&](int skip) {
         return op_nth_text(message, 2, skip).substr(0, longest_modify_text);
       };
@@ -140,11 +153,12 @@ void con_serve_menu_modify(con_request& request) {
   const int mode = message.u8(con_at(1, 5));
   sheet_window* window = window_of(request);
   host_handle answer = 0;
-  if (window != nullptr && (mode == 0 || mode == 1)) {
-    answer =
-        remote_menu_modify(*window, request.channel, slot, mode == 0, op_packet_text(message, 2),
-                           static_cast<KeySym>(message.u32(con_at(1, 6))));
-  } else if (window != nullptr && mode == 2) {
+  if (window != nullptr &&
+      (mode == menu_mode::take_over_hiding_items || mode == menu_mode::take_over)) {
+    answer = remote_menu_modify(
+        *window, request.channel, slot, mode == menu_mode::take_over_hiding_items,
+        op_packet_text(message, 2), static_cast<KeySym>(message.u32(con_at(1, 6))));
+  } else if (window != nullptr && mode == menu_mode::give_back) {
     answer = remote_menu_restore(*window, request.channel, slot) ? 1 : 0;
   }
   reply_handle(request, con_op::menu_ack, answer);

@@ -3,15 +3,13 @@
 #include <Xm/SelectioB.h>
 #include <Xm/TextF.h>
 
-#include "channel/connections/send.h"
+#include "channel/connections/host_calls.h"
 #include "ui/toolkit/callback.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
 
 namespace {
-
-enum class dialog_answer : std::uint8_t { already_pending = 0, ok = 1, cancelled = 2 };
 
 /// The window's prompt, made on first use.
 struct remote_prompt {
@@ -26,13 +24,6 @@ struct remote_prompt {
 
 remote_prompt prompt;
 
-void send_answer(int channel, dialog_answer kind, std::uint32_t tag, std::string_view text) {
-  con_outgoing message{con_op::dialog_ack};
-  message.put_u8(con_at(1, 4), static_cast<std::uint8_t>(kind)).put_u32(con_at(1, 5), tag);
-  if (kind != dialog_answer::already_pending) message.add_text(text);
-  con_send_or_warn(channel, message);
-}
-
 /// Ends the pending prompt with that answer; the typed text does not stay in the field.
 void finish(dialog_answer kind) {
   const int channel = std::exchange(prompt.channel, 0);
@@ -42,7 +33,7 @@ void finish(dialog_answer kind) {
     XmTextFieldSetString(prompt.field, const_cast<char*>(""));
   }
   XtUnmanageChild(prompt.dialog);
-  if (channel != 0) send_answer(channel, kind, prompt.tag, text);
+  if (channel != 0) con_send_dialog_ack(channel, kind, text, prompt.tag);
 }
 
 void create(sheet_window& window) {
@@ -67,8 +58,8 @@ int remote_dialog_pending() {
 }
 
 void remote_dialog_show(sheet_window& window, int channel, const remote_question& question) {
-  if (prompt.channel != 0) {
-    return send_answer(channel, dialog_answer::already_pending, question.tag, {});
+  if (remote_dialog_pending() != 0) {
+    return con_send_dialog_ack(channel, dialog_answer::already_pending, {}, question.tag);
   }
   if (prompt.dialog == nullptr) create(window);
   XtManageChild(prompt.dialog);

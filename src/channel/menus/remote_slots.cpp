@@ -21,23 +21,20 @@ namespace {
 struct slot_spec {
   std::string_view name;
   int parent;  ///< the slot whose pull-down holds this one's cascade; -1 for the menu bar
-  std::vector<std::string_view> entries;
+  std::vector<std::string> entries;
   int count;
 };
 
-std::vector<std::string_view> references(int slot, int first, int last) {
-  static std::vector<std::unique_ptr<std::string>> texts;
-  std::vector<std::string_view> result;
+std::vector<std::string> references(int slot, int first, int last) {
+  std::vector<std::string> result;
   for (int entry = first; entry <= last; ++entry) {
-    texts.push_back(
-        std::make_unique<std::string>("@" + std::to_string(slot) + ":" + std::to_string(entry)));
-    result.push_back(*texts.back());
+    result.push_back("@" + std::to_string(slot) + ":" + std::to_string(entry));
   }
   return result;
 }
 
-std::vector<std::string_view> join(std::initializer_list<std::vector<std::string_view>> parts) {
-  std::vector<std::string_view> joined;
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> joined;
   for (const auto& part : parts) joined.insert(joined.end(), part.begin(), part.end());
   return joined;
 }

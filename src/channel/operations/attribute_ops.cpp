@@ -56,7 +56,6 @@ void answer_line_size(con_request& request, sheet_axis axis, con_op code) {
   int result = first_on_sheet && (last_on_sheet || !apply) ? 1 : 0;
 
   if (apply && result == 1) {
-    const int end = last;
     const auto mode = static_cast<size_mode>(message.u8(con_at(1, 10)));
     const int units = message.i16(con_at(1, 8));
     bool changed = true;
@@ -69,14 +68,14 @@ void answer_line_size(con_request& request, sheet_axis axis, con_op code) {
       } else {
         const int largest = axis == sheet_axis::column ? max_col_width : max_row_height;
         const int applied = static_cast<int>(std::min<double>(size, largest));
-        for (int index = first; index <= end; ++index) line_set_size(sheet, axis, index, applied);
+        for (int index = first; index <= last; ++index) line_set_size(sheet, axis, index, applied);
       }
     } else if (mode == size_mode::default_size) {
-      for (int index = first; index <= end; ++index) {
+      for (int index = first; index <= last; ++index) {
         line_set_size(sheet, axis, index, default_line_size);
       }
     } else if (mode == size_mode::fit) {
-      for (int index = first; index <= end; ++index) view_fit_line(sheet, axis, index);
+      for (int index = first; index <= last; ++index) view_fit_line(sheet, axis, index);
     } else {
       changed = false;
     }

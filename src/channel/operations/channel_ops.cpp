@@ -15,8 +15,7 @@ constexpr std::string_view version_text = "3.1.1h";
 void grant(const con_request& request, bool from_host) {
   const peer_window window = request.message.u32(4);
   const std::uint8_t peer_index = request.message.u8(8);
-  // 0 and 1 stand for the pointer's and the focus window, which are no one's address.
-  if (window <= 1) return;
+  if (!con_can_be_peer(window)) return;
 
   channel_table& table = con_table();
   const int channel = table.mode == con_mode::locked ? 0 : con_alloc_channel();

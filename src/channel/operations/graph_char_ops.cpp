@@ -17,10 +17,6 @@ namespace {
 constexpr double radians_per_degree = 0.017453292519943295;
 constexpr double degrees_per_radian = 57.29577951308232;
 
-bool has(std::uint32_t mask, std::uint32_t bit) {
-  return (mask & bit) != 0;
-}
-
 /// The graph's datasets change together with a new kind.
 void adapt_datasets_to_type(graph_def& graph) {
   switch (static_cast<graph_type>(graph.type)) {
@@ -36,31 +32,31 @@ bool set_general(graph_def& graph, const con_message& message) {
   const std::uint32_t mask = message.u16(con_at(1, 5));
   bool applied = false;
   const int type = message.u8(con_at(1, 7));
-  if (has(mask, 1) && v2_valid_graph_type(type) &&
+  if (mask_has(mask, 1) && v2_valid_graph_type(type) &&
       v2_graph_type_to_v3(type) != static_cast<int>(static_cast<graph_type>(graph.type))) {
     graph.type = static_cast<graph_type>(v2_graph_type_to_v3(type));
     adapt_datasets_to_type(graph);
     applied = true;
   }
   const int shade = message.u8(con_at(1, 8));
-  if (has(mask, 2) && v2_valid_shade(shade)) {
+  if (mask_has(mask, 2) && v2_valid_shade(shade)) {
     for (graph_dataset& dataset : graph.datasets) dataset.shade_type = shade;
     applied = true;
   }
-  if (has(mask, 4)) {
+  if (mask_has(mask, 4)) {
     graph.live_redraw = message.u8(con_at(1, 9)) != 0;
     applied = true;
   }
-  if (has(mask, 8)) {
+  if (mask_has(mask, 8)) {
     graph.legend = message.u8(con_at(1, 10)) != 0;
     applied = true;
   }
-  if (has(mask, 0x10)) {
+  if (mask_has(mask, 0x10)) {
     graph.title = con_read_text(message, 2).text;
     applied = true;
   }
   const int style = message.u8(con_at(1, 12));
-  if (has(mask, 0x20) && v2_valid_font_style(style)) {
+  if (mask_has(mask, 0x20) && v2_valid_font_style(style)) {
     graph.title_font.style = v2_font_style_to_v3(style);
     applied = true;
   }
@@ -79,29 +75,29 @@ bool set_axis(graph_axis& axis, const con_message& message) {
   const std::uint32_t mask = message.u16(con_at(1, 6));
   bool applied = false;
   const auto flag = [&](std::uint32_t bit, graph_flag& field, std::size_t byte) {
-    if (!has(mask, bit)) return;
+    if (!mask_has(mask, bit)) return;
     field = message.u8(con_at(1, byte)) != 0;
     applied = true;
   };
-  if (has(mask, 1)) {
+  if (mask_has(mask, 1)) {
     axis.label = con_read_text(message, 3).text;
     applied = true;
   }
   const int style = message.u8(con_at(1, 8));
-  if (has(mask, 2) && v2_valid_font_style(style)) {
+  if (mask_has(mask, 2) && v2_valid_font_style(style)) {
     axis.label_font.style = v2_font_style_to_v3(style);
     applied = true;
   }
   const int ticks = message.u16(con_at(1, 9));
-  if (has(mask, 4) && v2_valid_ticks(ticks)) {
+  if (mask_has(mask, 4) && v2_valid_ticks(ticks)) {
     axis.ticks = ticks;
     applied = true;
   }
-  if (has(mask, 8)) {
+  if (mask_has(mask, 8)) {
     axis.scale_min = graph_to_float(message.f64(con_at(2, 4)));
     applied = true;
   }
-  if (has(mask, 0x10)) {
+  if (mask_has(mask, 0x10)) {
     axis.scale_max = graph_to_float(message.f64(con_at(2, 12)));
     applied = true;
   }
@@ -127,20 +123,20 @@ bool set_dataset(sheet_id sheet, graph_dataset& dataset, const con_message& mess
   const graph_range_member ranges[] = {&graph_dataset::x_range, &graph_dataset::y_range,
                                        &graph_dataset::z_range};
   for (int i = 0; i < 3; ++i) {
-    if (!has(mask, 1U << i)) continue;
+    if (!mask_has(mask, 1U << i)) continue;
     if (const auto text = v2_range_text(sheet, op_nth_text(message, 2, i))) {
       dataset.*ranges[i] = *text;
       applied = true;
     }
   }
   const int marker = message.u8(con_at(1, 8));
-  if (has(mask, 8) && v2_valid_marker(marker)) {
+  if (mask_has(mask, 8) && v2_valid_marker(marker)) {
     dataset.marker = marker;
     applied = true;
   }
   bool segment_applied = false;
   const int segment = message.u8(con_at(1, 10));
-  if (has(mask, 0x20) && v2_valid_segment(segment)) {
+  if (mask_has(mask, 0x20) && v2_valid_segment(segment)) {
     if (v2_segment_to_v3(segment) == v2_segment_without_line) {
       dataset.line_style = graph_line::none;
     } else {
@@ -149,16 +145,16 @@ bool set_dataset(sheet_id sheet, graph_dataset& dataset, const con_message& mess
     segment_applied = applied = true;
   }
   const int style = message.u8(con_at(1, 9));
-  if (has(mask, 0x10) && v2_valid_line_style(style) &&
+  if (mask_has(mask, 0x10) && v2_valid_line_style(style) &&
       !(segment_applied && dataset.line_style == graph_line::none)) {
     dataset.line_style = v2_line_style_to_v3(style);
     applied = true;
   }
-  if (has(mask, 0x40)) {
+  if (mask_has(mask, 0x40)) {
     dataset.legend = op_nth_text(message, 2, 3);
     applied = true;
   }
-  if (has(mask, 0x80)) {
+  if (mask_has(mask, 0x80)) {
     dataset.disabled = message.u8(con_at(1, 11)) != 0;
     applied = true;
   }
@@ -244,11 +240,11 @@ void con_serve_g_rotate(con_request& request) {
     bool applied = false;
     const double theta = message.f64(con_at(2, 4));
     const double phi = message.f64(con_at(2, 12));
-    if (has(mask, 1) && v2_valid_theta(theta)) {
+    if (mask_has(mask, 1) && v2_valid_theta(theta)) {
       graph->rotate_theta = static_cast<float>(theta * radians_per_degree);
       applied = true;
     }
-    if (has(mask, 2) && v2_valid_phi(phi)) {
+    if (mask_has(mask, 2) && v2_valid_phi(phi)) {
       graph->rotate_phi = static_cast<float>(phi * radians_per_degree);
       applied = true;
     }

@@ -10,16 +10,8 @@
 
 namespace {
 
-bool has(std::uint32_t mask, std::uint32_t bit) {
-  return (mask & bit) != 0;
-}
-
 /// What a text field of the request holds, its NUL not counted.
 constexpr std::size_t v3_text_length = 79;
-
-}  // namespace
-
-namespace {
 
 /// The ten texts of V3GDataChar in their order on the wire, with their mask bits.
 struct v3_text_field {
@@ -79,13 +71,13 @@ bool set_dataset_v3(const con_request& request, graph_dataset& dataset) {
   const std::uint32_t mask = message.u32(con_at(1, 6));
   bool applied = false;
   for (std::size_t i = 0; i < std::size(v3_texts); ++i) {
-    if (!has(mask, v3_texts[i].bit)) continue;
+    if (!mask_has(mask, v3_texts[i].bit)) continue;
     dataset.*v3_texts[i].member =
         op_nth_text(message, 3, static_cast<int>(i)).substr(0, v3_text_length);
     applied = true;
   }
   for (const v3_number_field& field : v3_numbers) {
-    if (!has(mask, field.bit)) continue;
+    if (!mask_has(mask, field.bit)) continue;
     const int value = message.u8(con_at(field.packet, field.byte));
     // A colour is allocated before the graph can show it.
     if (field.color) {
@@ -96,7 +88,7 @@ bool set_dataset_v3(const con_request& request, graph_dataset& dataset) {
     applied = true;
   }
   for (const v3_font_field& field : v3_fonts) {
-    if (!has(mask, field.bit)) continue;
+    if (!mask_has(mask, field.bit)) continue;
     (dataset.*field.font).*field.part = message.u8(con_at(1, field.byte));
     applied = true;
   }

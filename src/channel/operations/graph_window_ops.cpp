@@ -41,6 +41,14 @@ void on_graph_window(con_request& request, Action act) {
   answer(request, done);
 }
 
+/// The fields of GGeometry's change mask.
+namespace geometry_bit {
+constexpr std::uint32_t x = 1;
+constexpr std::uint32_t y = 2;
+constexpr std::uint32_t width = 4;
+constexpr std::uint32_t height = 8;
+}  // namespace geometry_bit
+
 struct shell_geometry {
   Position x = -1, y = -1;
   Dimension width = 0, height = 0;
@@ -63,10 +71,13 @@ void con_serve_g_geometry(con_request& request) {
   const std::uint32_t mask = message.u8(con_at(1, 5));
   const int number = graph_number(request);
 
-  if (graph != nullptr && window != nullptr && (mask & 0xf) != 0) {
+  using namespace geometry_bit;
+  if (graph != nullptr && window != nullptr && mask_has(mask, x | y | width | height)) {
     const device_size unit = graph_character_size(*window);
-    if ((mask & 4) != 0) graph->width = static_cast<float>(message.u16(con_at(1, 11))) / unit.width;
-    if ((mask & 8) != 0) {
+    if (mask_has(mask, width)) {
+      graph->width = static_cast<float>(message.u16(con_at(1, 11))) / unit.width;
+    }
+    if (mask_has(mask, height)) {
       graph->height = static_cast<float>(message.u16(con_at(1, 13))) / unit.height;
     }
     op_graph_changed(request);
@@ -74,11 +85,13 @@ void con_serve_g_geometry(con_request& request) {
     if (graph_viewer_shell(*window, number) != nullptr) {
       graph_close_viewer(*window, number);
       graph_open_viewer(*window, number);
-      if (Widget shell = graph_viewer_shell(*window, number); shell && (mask & 3) != 0) {
+      if (Widget shell = graph_viewer_shell(*window, number); shell && mask_has(mask, x | y)) {
         const shell_geometry now = geometry_of(shell);
-        const auto x = (mask & 1) != 0 ? static_cast<Position>(message.i16(con_at(1, 7))) : now.x;
-        const auto y = (mask & 2) != 0 ? static_cast<Position>(message.i16(con_at(1, 9))) : now.y;
-        XtVaSetValues(shell, XmNx, x, XmNy, y, nullptr);
+        const auto left =
+            mask_has(mask, x) ? static_cast<Position>(message.i16(con_at(1, 7))) : now.x;
+        const auto top =
+            mask_has(mask, y) ? static_cast<Position>(message.i16(con_at(1, 9))) : now.y;
+        XtVaSetValues(shell, XmNx, left, XmNy, top, nullptr);
       }
     }
     graph = op_graph(request);

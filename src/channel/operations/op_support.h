@@ -2,6 +2,7 @@
 
 // What the handlers of the sheet, settings, view, attribute and graph requests share.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,11 @@
 #include "ui/window/window_controls.h"
 
 struct sheet_window;
+
+/// Whether a request's change mask names the field of `bit`.
+constexpr bool mask_has(std::uint32_t mask, std::uint32_t bit) {
+  return (mask & bit) != 0;
+}
 
 /// The text after `skip` others from packet `first` on. A host sends every text, an empty one in
 /// one packet; one that is not there reads as empty.

@@ -15,10 +15,6 @@ constexpr double points_per_inch = 72;
 constexpr int largest_page = 10000;
 constexpr int largest_margin = 10000;
 
-bool has(unsigned mask, unsigned bit) {
-  return (mask & bit) != 0;
-}
-
 /// Inches to whole points; none for a length that is not within `least`..`most` points.
 std::optional<int> points(double inches, int least, int most) {
   const double length = inches * points_per_inch + 0.5;
@@ -60,19 +56,23 @@ void con_serve_ps_defs(con_request& request) {
   page_options page = sheet_get_page_options(request.sheet);
   bool changed = false;
 
-  if (has(mask, 1))
+  if (mask_has(mask, 1))
     changed = set_page_length(page, page.custom_width, fields.f64(con_at(2, 4))) || changed;
-  if (has(mask, 2))
+  if (mask_has(mask, 2))
     changed = set_page_length(page, page.custom_height, fields.f64(con_at(2, 12))) || changed;
-  if (has(mask, 4)) changed = set_margin(page.left_margin, fields.f64(con_at(3, 4))) || changed;
-  if (has(mask, 8)) changed = set_margin(page.right_margin, fields.f64(con_at(3, 12))) || changed;
-  if (has(mask, 0x10)) changed = set_margin(page.top_margin, fields.f64(con_at(4, 4))) || changed;
-  if (has(mask, 0x20))
+  if (mask_has(mask, 4))
+    changed = set_margin(page.left_margin, fields.f64(con_at(3, 4))) || changed;
+  if (mask_has(mask, 8))
+    changed = set_margin(page.right_margin, fields.f64(con_at(3, 12))) || changed;
+  if (mask_has(mask, 0x10))
+    changed = set_margin(page.top_margin, fields.f64(con_at(4, 4))) || changed;
+  if (mask_has(mask, 0x20))
     changed = set_margin(page.bottom_margin, fields.f64(con_at(4, 12))) || changed;
-  if (has(mask, 0x800)) changed = set_directions(page.fit, fields.u8(con_at(1, 15))) || changed;
-  if (has(mask, 0x1000))
+  if (mask_has(mask, 0x800))
+    changed = set_directions(page.fit, fields.u8(con_at(1, 15))) || changed;
+  if (mask_has(mask, 0x1000))
     changed = set_directions(page.centring, fields.u8(con_at(1, 17))) || changed;
-  if (has(mask, 0x200)) {
+  if (mask_has(mask, 0x200)) {
     const auto orientation =
         fields.u8(con_at(1, 18)) != 0 ? page_orientation::landscape : page_orientation::portrait;
     changed = changed || orientation != page.orientation;
@@ -104,7 +104,7 @@ void con_serve_print_defs(con_request& request) {
   const unsigned mask = fields.u16(con_at(1, 4));
   print_options options = sheet_get_print_options(request.sheet);
   bool changed = false;
-  if (has(mask, 1)) {
+  if (mask_has(mask, 1)) {
     const int destination = fields.u8(con_at(1, 6));
     if (destination <= static_cast<int>(print_destination::both) &&
         destination != static_cast<int>(options.destination)) {
@@ -112,7 +112,7 @@ void con_serve_print_defs(con_request& request) {
       changed = true;
     }
   }
-  if (has(mask, 2)) {
+  if (mask_has(mask, 2)) {
     std::string command = con_read_text(fields, 2).text;
     if (command.size() <= max_print_option_text && command != options.command) {
       options.command = std::move(command);
@@ -136,11 +136,13 @@ void con_serve_imp_char(con_request& request) {
   sheet_window* window = op_window(request);
   import_options options = sheet_get_import_options(request.sheet);
   const import_options before = options;
-  if (has(mask, 1)) options.one_word_per_cell = fields.u8(con_at(1, 5)) != 0;
-  if (has(mask, 2)) options.white_space_threshold = std::min<int>(fields.u8(con_at(1, 6)), 100);
+  if (mask_has(mask, 1)) options.one_word_per_cell = fields.u8(con_at(1, 5)) != 0;
+  if (mask_has(mask, 2))
+    options.white_space_threshold = std::min<int>(fields.u8(con_at(1, 6)), 100);
   if (options != before) sheet_set_import_options(request.sheet, options);
-  if (has(mask, 4) && window != nullptr) impopts_reset(*window);
-  if (window != nullptr && (options != before || has(mask, 4))) impopts_dialog_refresh(*window);
+  if (mask_has(mask, 4) && window != nullptr) impopts_reset(*window);
+  if (window != nullptr && (options != before || mask_has(mask, 4)))
+    impopts_dialog_refresh(*window);
 
   const import_options now = sheet_get_import_options(request.sheet);
   con_outgoing reply{con_op::imp_char};

@@ -21,10 +21,25 @@ Order order_of(int code) {
   return code >= 0 && code <= 2 ? static_cast<Order>(code) : Order{};
 }
 
-/// Non-zero asks to ignore the difference.
 template <class Order>
-Order ignoring_if(int flag) {
-  return flag != 0 ? Order::ignored : Order::byte_order;
+Order ignoring_if(bool ignore) {
+  return ignore ? Order::ignored : Order::byte_order;
+}
+
+/// Find and Extract: the pattern from packet 2, then a packet with [4] accents and [5] case,
+/// each ignored when non-zero.
+struct pattern_request {
+  con_text pattern;
+  bool ignore_accents = false;
+  bool ignore_case = false;
+};
+
+pattern_request read_pattern(const con_message& fields) {
+  pattern_request read{con_read_text(fields, 2)};
+  const int flags = op_packet_after_text(read.pattern, 2);
+  read.ignore_accents = fields.u8(con_at(flags, 4)) != 0;
+  read.ignore_case = fields.u8(con_at(flags, 5)) != 0;
+  return read;
 }
 
 int goalseek_answer(const goalseek_rec& seek) {
@@ -88,7 +103,7 @@ void con_serve_goal_seek(con_request& request) {
     answer = goalseek_answer(seek);
   }
   con_outgoing reply{con_op::gs_ack};
-  for (int k = 2; k <= 2; ++k) reply.add_packet();
+  reply.add_packet();
   reply.put_u8(con_at(1, 12), static_cast<std::uint8_t>(answer));
   reply.put_double(con_at(2, 4), fields.f64(con_at(2, 4)));
   reply.put_double(con_at(2, 12), fields.f64(con_at(2, 12)));
@@ -97,17 +112,16 @@ void con_serve_goal_seek(con_request& request) {
 
 void con_serve_find(con_request& request) {
   const con_message& fields = request.message;
-  const con_text pattern = con_read_text(fields, 2);
+  const pattern_request pattern = read_pattern(fields);
   find_state state{
       .range = con_read_bare_range(fields, con_at(1, 4)),
       .current = {fields.i16(con_at(1, 12)), fields.i16(con_at(1, 14))},
       .by_column = fields.u8(con_at(1, 16)) != 0,
       .backward = fields.u8(con_at(1, 17)) != 0,
       .mode = fields.u8(con_at(1, 18)) == 1 ? match_mode::condition : match_mode::pattern,
-      .pattern = pattern.text};
-  const int flags = op_packet_after_text(pattern, 2);
-  state.ignore_accents = fields.u8(con_at(flags, 4)) != 0;
-  state.ignore_case = fields.u8(con_at(flags, 5)) != 0;
+      .pattern = pattern.pattern.text};
+  state.ignore_accents = pattern.ignore_accents;
+  state.ignore_case = pattern.ignore_case;
 
   bool found = false;
   if (state.range.valid()) {
@@ -122,17 +136,16 @@ void con_serve_find(con_request& request) {
 
 void con_serve_extract(con_request& request) {
   const con_message& fields = request.message;
-  const con_text pattern = con_read_text(fields, 2);
+  const pattern_request pattern = read_pattern(fields);
   extract_request extract{
       .source = con_read_bare_range(fields, con_at(1, 4)),
       .destination = {fields.i16(con_at(1, 14)), fields.i16(con_at(1, 16))},
       .key_col = fields.i16(con_at(1, 12)),
       .mode = fields.u8(con_at(1, 18)) != 0 ? match_mode::condition : match_mode::pattern,
-      .pattern = pattern.text,
+      .pattern = pattern.pattern.text,
       .interactive = false};
-  const int flags = op_packet_after_text(pattern, 2);
-  extract.accents = ignoring_if<accent_order>(fields.u8(con_at(flags, 4)));
-  extract.cases = ignoring_if<case_order>(fields.u8(con_at(flags, 5)));
+  extract.accents = ignoring_if<accent_order>(pattern.ignore_accents);
+  extract.cases = ignoring_if<case_order>(pattern.ignore_case);
   if (!extract.source.valid() || !extract.destination.on_sheet()) {
     return con_reply_result(request, 0);
   }

@@ -8,10 +8,6 @@
 
 struct sheet_window;
 
-inline bool settings_has(unsigned mask, unsigned bit) {
-  return (mask & bit) != 0;
-}
-
 inline attr_value default_of(sheet_id sheet, attr_kind kind) {
   return attr_get(sheet_get_cell_defaults(sheet), kind);
 }

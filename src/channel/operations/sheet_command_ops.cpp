@@ -39,6 +39,9 @@ void answer_delete(con_request& request, sheet_axis axis) {
   con_reply_result(request, sheet_delete_lines(request.sheet, axis, first, *count));
 }
 
+/// Where ScrollRange moves the cells of its range.
+enum class scroll_direction : std::uint8_t { up = 0, down = 1, left = 2, right = 3 };
+
 using range_copier = bool (*)(sheet_id, packed_range, packed_range);
 
 void answer_copy(con_request& request, range_copier copy) {
@@ -82,10 +85,13 @@ void con_serve_recalc(con_request& request) {
 void con_serve_scroll_range(con_request& request) {
   const packed_range range = con_read_bare_range(request.message, con_at(1, 4));
   if (!range.valid()) return;
-  const int direction = request.message.u8(con_at(1, 13));
-  if (direction > 3) return;
-  const sheet_axis axis = direction < 2 ? sheet_axis::row : sheet_axis::column;
-  const bool towards_start = direction == 0 || direction == 2;
+  const auto direction = static_cast<scroll_direction>(request.message.u8(con_at(1, 13)));
+  if (direction > scroll_direction::right) return;
+  const sheet_axis axis = direction == scroll_direction::up || direction == scroll_direction::down
+                              ? sheet_axis::row
+                              : sheet_axis::column;
+  const bool towards_start =
+      direction == scroll_direction::up || direction == scroll_direction::left;
   if (range.length(axis) == 1) {
     range_clear(request.sheet, range);
     return;

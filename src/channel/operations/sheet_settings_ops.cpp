@@ -20,10 +20,6 @@
 
 namespace {
 
-bool has(unsigned mask, unsigned bit) {
-  return settings_has(mask, bit);
-}
-
 /// Sets a cell default when it differs; true when it changed.
 bool change_default(sheet_id sheet, attr_kind kind, attr_value value) {
   return default_of(sheet, kind) != value && sheet_set_cell_default(sheet, kind, value);
@@ -45,73 +41,86 @@ bool settings_valid_color(const con_request& request, int color) {
   return true;
 }
 
-void con_serve_sheet_defs(con_request& request) {
-  const con_message& fields = request.message;
-  const sheet_id sheet = request.sheet;
-  const unsigned mask = fields.u16(con_at(1, 4));
+namespace {
+
+/// What a change of the sheet defaults leaves to refresh.
+struct sheet_defs_changes {
   bool layout = false;
   bool fonts = false;
   bool recalc = false;
+};
 
-  if (has(mask, 1)) {
+sheet_defs_changes set_sheet_defs(const con_message& fields, sheet_id sheet) {
+  const unsigned mask = fields.u16(con_at(1, 4));
+  sheet_defs_changes changes;
+
+  if (mask_has(mask, 1)) {
     const int width = v2_col_width_to_v3(fields.i16(con_at(1, 6)));
     if (width != sheet_get_default_size(sheet, sheet_axis::column)) {
       sheet_set_default_size(sheet, sheet_axis::column, width);
-      layout = true;
+      changes.layout = true;
     }
   }
-  if (has(mask, 2)) {
+  if (mask_has(mask, 2)) {
     const int limit = v2_iteration_limit_to_v3(fields.i16(con_at(1, 8)));
     if (limit != sheet_get_iteration_limit(sheet)) {
       sheet_set_iteration_limit(sheet, limit);
-      recalc = true;
+      changes.recalc = true;
     }
     if (limit > 0) sheet_set_recalc_method(sheet, recalc_method::foreground);
   }
-  if (has(mask, 4)) {
+  if (mask_has(mask, 4)) {
     const int justification = v2_justification_to_v3(fields.u8(con_at(1, 10)));
-    fonts = change_default(sheet, attr_kind::justification, {justification});
+    changes.fonts = change_default(sheet, attr_kind::justification, {justification});
   }
-  if (has(mask, 8)) {
+  if (mask_has(mask, 8)) {
     const auto direction = static_cast<auto_move>(v2_auto_move_to_v3(fields.u8(con_at(1, 11))));
     if (direction != sheet_get_auto_move(sheet)) {
       sheet_set_auto_move(sheet, direction);
-      layout = true;
+      changes.layout = true;
     }
   }
-  if (has(mask, 0x40)) {
+  if (mask_has(mask, 0x40)) {
     const bool automatic = v2_auto_recalc_to_v3(fields.u8(con_at(1, 14))) != 0;
     sheet_set_recalc_mode(sheet, automatic ? recalc_mode::automatic : recalc_mode::manual);
-    recalc = true;
+    changes.recalc = true;
   }
-  if (has(mask, 0x80)) {
+  if (mask_has(mask, 0x80)) {
     const bool on = v2_constraint_check_to_v3(fields.u8(con_at(1, 15))) != 0;
     if (on != sheet_get_constraint_check(sheet)) {
       sheet_set_constraint_check(sheet, on);
-      recalc = true;
+      changes.recalc = true;
     }
     if (on) sheet_set_recalc_method(sheet, recalc_method::foreground);
   }
-  if (has(mask, 0x100)) {
+  if (mask_has(mask, 0x100)) {
     const bool on = v2_sheet_protect_to_v3(fields.u8(con_at(1, 16))) != 0;
     if (on != sheet_get_protection(sheet)) {
       sheet_set_protection(sheet, on);
-      layout = true;
+      changes.layout = true;
     }
   }
-  if (has(mask, 0x400)) {
+  if (mask_has(mask, 0x400)) {
     const bool on = v2_grid_to_v3(fields.u8(con_at(1, 18))) != 0;
     if (on != sheet_get_grid_lines(sheet)) {
       sheet_set_grid_lines(sheet, on);
-      layout = true;
+      changes.layout = true;
     }
   }
 
+  return changes;
+}
+
+}  // namespace
+
+void con_serve_sheet_defs(con_request& request) {
+  const sheet_id sheet = request.sheet;
+  const sheet_defs_changes changes = set_sheet_defs(request.message, sheet);
   sheet_window* window = op_window(request);
-  if (layout) whenever(window, sdefdialog_refresh);
-  if (fonts) whenever(window, cdefdialog_refresh);
-  if (layout || fonts) whenever(window, window_apply_font);
-  if (recalc) whenever(window, recalcopts_dialog_refresh);
+  if (changes.layout) whenever(window, sdefdialog_refresh);
+  if (changes.fonts) whenever(window, cdefdialog_refresh);
+  if (changes.layout || changes.fonts) whenever(window, window_apply_font);
+  if (changes.recalc) whenever(window, recalcopts_dialog_refresh);
 
   con_outgoing reply{con_op::sheet_defs};
   reply.put_u16(con_at(1, 6),
@@ -133,16 +142,16 @@ void con_serve_cell_defs(con_request& request) {
   const unsigned mask = fields.u16(con_at(1, 4));
   bool changed = false;
 
-  if (has(mask, 1) || has(mask, 4)) {
+  if (mask_has(mask, 1) || mask_has(mask, 4)) {
     attr_value format = default_of(sheet, attr_kind::format);
-    if (has(mask, 1)) {
+    if (mask_has(mask, 1)) {
       const int code = v2_format_to_v3(static_cast<char>(fields.u8(con_at(1, 6))));
       if (code != 0) format.first = code;
     }
-    if (has(mask, 4)) format.second = v2_places_to_v3(fields.u8(con_at(1, 8)));
+    if (mask_has(mask, 4)) format.second = v2_places_to_v3(fields.u8(con_at(1, 8)));
     changed = change_default(sheet, attr_kind::format, format);
   }
-  if (has(mask, 2)) {
+  if (mask_has(mask, 2)) {
     const int style = v2_font_style_to_v3(fields.u8(con_at(1, 7)));
     if (style != 0) changed = change_default(sheet, attr_kind::font_style, {style}) || changed;
   }
@@ -163,11 +172,12 @@ void con_serve_recalc_opt(con_request& request) {
   const con_message& fields = request.message;
   const sheet_id sheet = request.sheet;
   const unsigned mask = fields.u8(con_at(1, 4));
-  if (has(mask, 1)) sheet_set_recalc_mode(sheet, static_cast<recalc_mode>(fields.u8(con_at(1, 5))));
-  if (has(mask, 2))
+  if (mask_has(mask, 1))
+    sheet_set_recalc_mode(sheet, static_cast<recalc_mode>(fields.u8(con_at(1, 5))));
+  if (mask_has(mask, 2))
     sheet_set_recalc_method(sheet, static_cast<recalc_method>(fields.u8(con_at(1, 6))));
-  if (has(mask, 4)) sheet_set_constraint_check(sheet, fields.u8(con_at(1, 7)) != 0);
-  if (has(mask, 8)) sheet_set_iteration_limit(sheet, fields.u8(con_at(1, 8)));
+  if (mask_has(mask, 4)) sheet_set_constraint_check(sheet, fields.u8(con_at(1, 7)) != 0);
+  if (mask_has(mask, 8)) sheet_set_iteration_limit(sheet, fields.u8(con_at(1, 8)));
   settle_method(sheet);
   if (mask != 0) whenever(op_window(request), recalcopts_dialog_refresh);
 

@@ -18,14 +18,6 @@
 
 namespace {
 
-bool has(unsigned mask, unsigned bit) {
-  return settings_has(mask, bit);
-}
-
-bool valid_color(const con_request& request, int color) {
-  return settings_valid_color(request, color);
-}
-
 /// A default width or height in hundredths from a host's characters or lines; none when it is not
 /// a size. No narrower than the window lets the user make a line.
 std::optional<int> default_size(const sheet_window* window, sheet_axis axis, double units) {
@@ -61,24 +53,24 @@ void con_serve_v3_cell_defs(con_request& request) {
       {0x80, attr_kind::underline, 11}};
 
   bool changed = false;
-  if (has(mask, 0x100)) {
+  if (mask_has(mask, 0x100)) {
     changed = sheet_set_cell_default(sheet, attr_kind::format,
                                      {fields.u8(con_at(1, 6)), fields.u8(con_at(1, 7))});
   }
   for (const field& each : single_fields) {
-    if (has(mask, each.bit)) {
+    if (mask_has(mask, each.bit)) {
       changed =
           sheet_set_cell_default(sheet, each.kind, {fields.u8(con_at(1, each.byte))}) || changed;
     }
   }
-  if (has(mask, 8) && valid_color(request, fields.u8(con_at(1, 14))) &&
-      valid_color(request, fields.u8(con_at(1, 15)))) {
+  if (mask_has(mask, 8) && settings_valid_color(request, fields.u8(con_at(1, 14))) &&
+      settings_valid_color(request, fields.u8(con_at(1, 15)))) {
     changed = sheet_set_cell_default(sheet, attr_kind::colors,
                                      {fields.u8(con_at(1, 14)), fields.u8(con_at(1, 15))}) ||
               changed;
   }
-  if (has(mask, 0x200) && valid_color(request, fields.u8(con_at(1, 17))) &&
-      valid_color(request, fields.u8(con_at(1, 18)))) {
+  if (mask_has(mask, 0x200) && settings_valid_color(request, fields.u8(con_at(1, 17))) &&
+      settings_valid_color(request, fields.u8(con_at(1, 18)))) {
     changed =
         sheet_set_unprotected_colors(sheet, {fields.u8(con_at(1, 17)), fields.u8(con_at(1, 18))}) ||
         changed;
@@ -104,10 +96,12 @@ void con_serve_v3_cell_defs(con_request& request) {
   request.reply(reply);
 }
 
-void con_serve_v3_sheet_defs(con_request& request) {
+namespace {
+
+/// Sets what V3SheetDefs asks for; true when the window must be laid out again.
+bool set_v3_sheet_defs(const con_request& request, sheet_window* window) {
   const con_message& fields = request.message;
   const sheet_id sheet = request.sheet;
-  sheet_window* window = op_window(request);
   const unsigned mask = fields.u16(con_at(1, 4));
   bool layout = false;
 
@@ -118,50 +112,58 @@ void con_serve_v3_sheet_defs(con_request& request) {
   };
   for (const size_field each :
        {size_field{1, sheet_axis::column, 4}, size_field{2, sheet_axis::row, 12}}) {
-    if (!has(mask, each.bit)) continue;
+    if (!mask_has(mask, each.bit)) continue;
     if (const std::optional<int> size =
             default_size(window, each.axis, fields.f64(con_at(2, each.byte)))) {
       sheet_set_default_size(sheet, each.axis, *size);
       layout = true;
     }
   }
-  if (has(mask, 4)) {
+  if (mask_has(mask, 4)) {
     sheet_set_grid_lines(sheet, fields.u8(con_at(1, 6)) != 0);
     layout = true;
   }
-  if (has(mask, 8) && fields.u8(con_at(1, 7)) <= max_color &&
-      valid_color(request, fields.u8(con_at(1, 7)))) {
+  if (mask_has(mask, 8) && fields.u8(con_at(1, 7)) <= max_color &&
+      settings_valid_color(request, fields.u8(con_at(1, 7)))) {
     sheet_set_grid_color(sheet, fields.u8(con_at(1, 7)));
     layout = true;
   }
-  if (has(mask, 0x10) && fields.u8(con_at(1, 8)) <= static_cast<int>(auto_move::left)) {
+  if (mask_has(mask, 0x10) && fields.u8(con_at(1, 8)) <= static_cast<int>(auto_move::left)) {
     sheet_set_auto_move(sheet, static_cast<auto_move>(fields.u8(con_at(1, 8))));
     layout = true;
   }
-  if (has(mask, 0x20)) {
+  if (mask_has(mask, 0x20)) {
     sheet_set_protection(sheet, fields.u8(con_at(1, 9)) != 0);
     layout = true;
   }
-  if (has(mask, 0x40) && window != nullptr) {
+  if (mask_has(mask, 0x40) && window != nullptr) {
     window_show_toolbar(*window, fields.u8(con_at(1, 10)) != 0);
     layout = true;
   }
   bool reordered = false;
-  if (has(mask, 0x80) && fields.u8(con_at(1, 11)) <= 2 &&
+  if (mask_has(mask, 0x80) && fields.u8(con_at(1, 11)) <= 2 &&
       static_cast<case_order>(fields.u8(con_at(1, 11))) != sheet_get_case_order(sheet)) {
     sheet_set_case_order(sheet, static_cast<case_order>(fields.u8(con_at(1, 11))));
     reordered = true;
   }
-  if (has(mask, 0x100) && fields.u8(con_at(1, 12)) <= 2 &&
+  if (mask_has(mask, 0x100) && fields.u8(con_at(1, 12)) <= 2 &&
       static_cast<accent_order>(fields.u8(con_at(1, 12))) != sheet_get_accent_order(sheet)) {
     sheet_set_accent_order(sheet, static_cast<accent_order>(fields.u8(con_at(1, 12))));
     reordered = true;
   }
   if (reordered) recalc_sheet(sheet);
-  if (layout) whenever(window, window_apply_font);
+  return layout;
+}
+
+}  // namespace
+
+void con_serve_v3_sheet_defs(con_request& request) {
+  const sheet_id sheet = request.sheet;
+  sheet_window* window = op_window(request);
+  if (set_v3_sheet_defs(request, window)) whenever(window, window_apply_font);
 
   con_outgoing reply{con_op::v3_sheet_defs};
-  for (int k = 2; k <= 2; ++k) reply.add_packet();
+  reply.add_packet();
   reply.put_u8(con_at(1, 6), sheet_get_grid_lines(sheet));
   reply.put_u8(con_at(1, 7), sheet_get_grid_color(sheet));
   reply.put_u8(con_at(1, 8), static_cast<unsigned>(sheet_get_auto_move(sheet)));

@@ -1,5 +1,6 @@
 #include "channel/operations/watch_ops.h"
 
+#include "channel/connections/actions.h"
 #include "channel/connections/channel_table.h"
 #include "channel/connections/watches.h"
 

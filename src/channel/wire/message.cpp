@@ -19,16 +19,19 @@ con_text con_read_text(const con_message& message, int first) {
 
 namespace {
 
-packed_range range_of(const con_message& message, std::size_t offset, unsigned flags) {
+/// Bits 5..7 of a range field's flags byte are zero.
+constexpr unsigned field_flag_bits = range_flag::single_cell | range_flag::all_absolute;
+
+packed_range range_of(const con_message& message, std::size_t offset, std::uint8_t flags) {
   const cell_address first{message.i16(offset), message.i16(offset + 2)};
   const cell_address last{message.i16(offset + 4), message.i16(offset + 6)};
-  return range_normalize(packed_range{first, last, flags});
+  return range_normalize(con_range_set_flags(packed_range{first, last, 0}, flags));
 }
 
 }  // namespace
 
 packed_range con_read_range(const con_message& message, std::size_t offset) {
-  return range_of(message, offset, message.u8(offset + 8) & 0x1f);
+  return range_of(message, offset, message.u8(offset + 8));
 }
 
 packed_range con_read_bare_range(const con_message& message, std::size_t offset) {
@@ -36,7 +39,7 @@ packed_range con_read_bare_range(const con_message& message, std::size_t offset)
 }
 
 packed_range con_range_set_flags(packed_range range, std::uint8_t flags) {
-  return packed_range{range.first(), range.last(), flags & 0x1fU};
+  return packed_range{range.first(), range.last(), flags & field_flag_bits};
 }
 
 std::uint8_t con_range_flags(packed_range range) {

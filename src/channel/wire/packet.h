@@ -24,6 +24,12 @@ inline constexpr std::size_t code = 3;
 inline constexpr std::size_t payload = 4;
 }  // namespace con_byte
 
+/// The channel that a packet's receiver byte names: a receiver counts only its low 6 bits.
+constexpr int con_receiver_channel(std::uint8_t receiver) {
+  constexpr unsigned channel_bits = 0x3f;
+  return static_cast<int>(receiver & channel_bits);
+}
+
 /// Byte 3 of a packet after the first: a chunk of text, or a value of a call.
 inline constexpr std::uint8_t con_kind_str = 40;
 inline constexpr std::uint8_t con_kind_arg = 0;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "channel/connections/actions.h"
 #include "channel/connections/connections.h"
 #include "channel/connections/hooks.h"
 #include "channel/connections/host_calls.h"

@@ -14,6 +14,9 @@
 
 namespace {
 
+/// Packets travel as client messages of bytes.
+constexpr int packet_format = 8;
+
 con_packet packet_of(const XClientMessageEvent& event) {
   con_packet packet{};
   std::memcpy(packet.data(), event.data.b, packet.size());
@@ -32,8 +35,8 @@ Bool is_wanted(Display*, XEvent* event, XPointer argument) {
   if (event->type == DestroyNotify) return event->xdestroywindow.window == wanted.peer;
   const XClientMessageEvent& message = event->xclient;
   return event->type == ClientMessage && message.window == wanted.window &&
-         message.message_type == wanted.type && message.format == 8 &&
-         (static_cast<unsigned char>(message.data.b[0]) & 0x3f) == wanted.channel;
+         message.message_type == wanted.type && message.format == packet_format &&
+         con_receiver_channel(static_cast<std::uint8_t>(message.data.b[0])) == wanted.channel;
 }
 
 }  // namespace
@@ -72,13 +75,13 @@ void x_transport::send(peer_window to, const con_packet& packet) {
   message.display = display_;
   message.window = to;
   message.message_type = message_;
-  message.format = 8;
+  message.format = packet_format;
   std::memcpy(message.data.b, packet.data(), packet.size());
   XSendEvent(display_, to, False, NoEventMask, &event);
 }
 
 bool x_transport::watch_peer(peer_window window) {
-  if (window <= 1) return false;
+  if (!con_can_be_peer(window)) return false;
   x_error_trap trap{display_};
   XSelectInput(display_, window, StructureNotifyMask);
   return !trap.failed();
@@ -113,7 +116,7 @@ bool x_transport::take_event(XEvent& event) {
     return true;
   }
   if (event.xany.window != window_) return false;
-  if (event.type == ClientMessage && event.xclient.format == 8) {
+  if (event.type == ClientMessage && event.xclient.format == packet_format) {
     if (event.xclient.message_type == message_) {
       nv_process_packet(packet_of(event.xclient));
       return true;

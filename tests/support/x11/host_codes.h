@@ -8,6 +8,7 @@ namespace test::host_op {
 inline constexpr int arg_v = 0;
 inline constexpr int button_ack = 1;
 inline constexpr int button_create = 2;
+inline constexpr int button_delete = 3;
 inline constexpr int con_close = 4;
 inline constexpr int con_req = 6;
 inline constexpr int create_name = 7;
@@ -27,6 +28,7 @@ inline constexpr int get_string = 21;
 inline constexpr int get_val = 22;
 inline constexpr int menu_ack = 24;
 inline constexpr int menu_create = 25;
+inline constexpr int menu_delete = 26;
 inline constexpr int push_button = 28;
 inline constexpr int put_formula = 29;
 inline constexpr int put_msg = 30;
