@@ -32,6 +32,20 @@ TEST_F(GraphsAndViews, MakesShowsAndPrintsAGraph) {
   EXPECT_EQ(copied.u8(5), 2U);
 }
 
+TEST_F(GraphsAndViews, AnOpenChoiceOfGraphsFollowsTheHost) {
+  auto& norvu = connect();
+  norvu.choose({"graphB", "gmViewB"});
+  ASSERT_TRUE(norvu.visible("gseldDialog"));
+  EXPECT_EQ(norvu.text("gseldDialog*ItemsList"), "");
+  host->ask(host_message{g_new});
+  host->ask(host_message{g_name}.u8(4, 1).text("Costs"));
+  norvu.settle();
+  EXPECT_EQ(norvu.text("gseldDialog*ItemsList"), "(1) Costs\n");
+  host->ask(host_message{g_delete}.u8(4, 1));
+  norvu.settle();
+  EXPECT_EQ(norvu.text("gseldDialog*ItemsList"), "");
+}
+
 TEST_F(GraphsAndViews, ChangesAGraphInTheCodesOfVersionTwo) {
   connect();
   host->ask(host_message{g_new});

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "channel/operations/op_support.h"
 #include "engine/graphs/graph_def.h"
 #include "engine/graphs/graph_slots.h"
 #include "engine/graphs/graph_table.h"
 #include "engine/sheet/sheet.h"
+#include "ui/graphs/graph_menu.h"
 
 graph_def* op_graph(const con_request& request) {
   const int number = request.message.u8(con_at(1, 4));
@@ -20,4 +22,6 @@ graph_dataset* op_dataset(graph_def& graph, const con_request& request) {
 
 void op_graph_changed(const con_request& request) {
   sheet_set_modified(request.sheet);
+  // An open Choose Graph list names the sheet's graphs as they are now.
+  if (sheet_window* window = op_window(request)) graph_select_refresh(*window);
 }

@@ -74,6 +74,7 @@ inline constexpr int g_rotate = 81;
 inline constexpr int g_geometry = 82;
 inline constexpr int g_name = 84;
 inline constexpr int g_duplicate = 85;
+inline constexpr int g_delete = 86;
 inline constexpr int g_print = 87;
 inline constexpr int g_display = 89;
 inline constexpr int g_new = 90;
