@@ -1,11 +1,11 @@
 #include "convlib/platform/fp_traps.h"
 
-#include <fenv.h>
-#include <signal.h>
 #include <ucontext.h>
 #include <xmmintrin.h>
 
 #include <array>
+#include <cfenv>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 

@@ -158,7 +158,7 @@ std::optional<type_text> cfront_reader::type(int depth) {
     case 'C':
     case 'S':
     case 'U':
-    case 'V': --position_; return qualified("", depth);
+    case 'V':
     case 'P':
     case 'R': --position_; return qualified("", depth);
     case 'A': {

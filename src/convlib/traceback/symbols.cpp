@@ -113,6 +113,7 @@ void GetSymbolInfo(std::uintptr_t address, std::string* module, std::string* sou
   }
   if (image && answer.routine.empty()) {
     Dl_info info{};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a walked code address, only looked up
     if (dladdr(reinterpret_cast<void*>(address), &info) && info.dli_sname) {
       answer.routine = readable_name(info.dli_sname);
       answer.start = reinterpret_cast<std::uintptr_t>(info.dli_saddr);
