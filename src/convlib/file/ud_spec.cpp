@@ -199,8 +199,8 @@ bool spec_wildcard(unsigned char c) {
 spec_result spec_build(std::string_view in, int type, unsigned options, std::string_view second) {
   while (!in.empty() && in.back() == ' ') in.remove_suffix(1);
   bool case_off = false;
-  if (type >= 500) {
-    type -= 500;
+  if (type >= case_kept_type_offset) {
+    type -= case_kept_type_offset;
     case_off = true;
   }
   if (type < 0 || type > file_type_last) type = 0;
