@@ -100,10 +100,6 @@ void platform_fp_enable_traps() {
   _mm_setcsr(_mm_getcsr() & ~(mxcsr_denormal_mask | mxcsr_flags));
 }
 
-unsigned platform_fp_control() {
-  return _mm_getcsr();
-}
-
 void platform_fp_set_control(unsigned control) {
   feclearexcept(FE_ALL_EXCEPT);
   const bool traps = (control & mxcsr_masks) != mxcsr_masks;
