@@ -48,6 +48,21 @@ TEST_F(FileEntries, RewriteSpecificationsByType) {
   fm1821_(&in, &part_type, &out, &st);
   EXPECT_EQ(st, 0);
 
+  const int armed = 1820, trap_value = 0;
+  fm1940_(&armed, &trap_value);
+  fm1820_(&in, &part_type, &out, &st);
+  EXPECT_EQ(spec_text(out), base + ".prt") << "this platform's trap hook lets the entry run";
+  const int disarmed = 0;
+  fm1940_(&disarmed, &trap_value);
+
+  const counted_spec utility = make_spec("tool");
+  fm1840_(&utility, &part_type, &out, &st);
+  EXPECT_GE(st, 0);
+  EXPECT_TRUE(spec_text(out).ends_with("/tool.prt")) << spec_text(out);
+  const counted_spec long_name = make_spec(std::string(cfi_name_capacity + 1, 'n'));
+  fm1840_(&long_name, &part_type, &out, &st);
+  EXPECT_EQ(st, cfi::name_out_of_range);
+
   counted_spec too_long = make_spec("x");
   too_long.length = cfi_spec_capacity + 1;
   fm1820_(&too_long, &part_type, &out, &st);
