@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,23 @@ TEST_F(BlockStorage, PrintsItsStatisticsOnStandardOutput) {
   EXPECT_EQ(shown.rfind("Basic Storage Manager statistics\n================================\n", 0),
             0u);
   EXPECT_NE(shown.find("Pool test pool, id "), std::string::npos);
+}
+
+TEST(BlockStorageEnd, ReleasesEverythingAndCanStartAgain) {
+  const auto story = [] {
+    BSM_init_module();
+    bsm_error error = bsm_ok;
+    const int pool = BSM_create_pool("ending");
+    const bool allocated = BSM_pool_alloc(pool, 4096, &error) != nullptr;
+    BSM_exit_module();
+    bsm_statistics figures{};
+    BSM_ask_statistics(&figures);
+    const bool cleared = figures.bytes_in_use == 0 && figures.allocations == 0;
+    const bool forgotten = BSM_ask_pool_name(pool) == nullptr || BSM_next_pool(1) == -2;
+    const bool again = BSM_pool_alloc(BSM_create_pool("again"), 4096, &error) != nullptr;
+    std::exit(allocated && cleared && forgotten && again ? 3 : 4);
+  };
+  EXPECT_EXIT(story(), testing::ExitedWithCode(3), "");
 }
 
 }  // namespace
