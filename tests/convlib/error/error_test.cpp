@@ -229,8 +229,8 @@ TEST_F(ErrorModule, HooksSeeErrorsFirstAndSettingsReadBack) {
   const auto story = [&] {
     start_with_log();
     static int debugged = 0;
-    ERROR_set_debug_handler([](int code, void* value) { debugged = code + *static_cast<int*>(value); },
-                            &debugged);
+    ERROR_set_debug_handler(
+        [](int code, void* value) { debugged = code + *static_cast<int*>(value); }, &debugged);
     error_handler handler = nullptr;
     void* value = nullptr;
     ERROR_ask_debug_handler(&handler, &value);
@@ -279,7 +279,8 @@ TEST_F(ErrorModule, TheLogCanBeCopiedToStandardOutput) {
     std::exit(0);
   };
   EXPECT_EXIT(story(), ExitedWithCode(0), "");
-  EXPECT_THAT(read_file(shown), HasSubstr("*** NOTE:: in line 5 of o.cpp\n+++ shown on the console\n"));
+  EXPECT_THAT(read_file(shown),
+              HasSubstr("*** NOTE:: in line 5 of o.cpp\n+++ shown on the console\n"));
 }
 
 TEST(ErrorNumbers, DecodeThroughTheRegisteredTables) {

@@ -175,7 +175,10 @@ TEST_F(FileEntries, MachineFormatNamesAndIndicesAgree) {
     const char* text;
     int index;
     int status;
-  } cases[] = {{"ULT", 7, 0}, {"DG", 9, 0}, {"U", 1, 0}, {"", 0, cfi::illegal_format},
+  } cases[] = {{"ULT", 7, 0},
+               {"DG", 9, 0},
+               {"U", 1, 0},
+               {"", 0, cfi::illegal_format},
                {"QQQ", 0, cfi::illegal_format}};
   for (const auto& c : cases) {
     const counted_spec text = make_spec(c.text);
