@@ -33,10 +33,6 @@ void fmInit() {
   table.used = true;
 }
 
-bool fm_table_used() {
-  return table.used;
-}
-
 void FM_print_channel_users(FILE* stream) {
   std::fprintf(stream, "KV File Channels in use:\n");
   for (const auto& slot : table.slots) {

@@ -53,7 +53,6 @@ fm_fcb* fm_channel_of(int channel, channel_type type);
 
 /// Fills the table with free slots; the interface counts as set up from then on.
 void fmInit();
-bool fm_table_used();
 int fmAlcChn();
 void fmFcbInit(fm_fcb& fcb, unsigned device_class, int access, channel_type type);
 

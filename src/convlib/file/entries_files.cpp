@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "convlib/file/cfi.h"
+#include "convlib/file/file_types.h"
 #include "convlib/file/ud_files.h"
 #include "convlib/file/ud_names.h"
 #include "convlib/file/ud_spec.h"
@@ -33,7 +34,7 @@ void rewrite(int entry, const counted_spec* spec, int type, counted_spec* out, i
   if (cfi_debug_trap(entry, st)) return;
   const std::optional<std::string_view> text = spec_argument(spec, st);
   if (!text) return;
-  const spec_result result = make(*text, type % 1000);
+  const spec_result result = make(*text, file_type_number(type));
   *st = result.status;
   if (result.status >= 0) counted_store(*out, result.text);
 }
@@ -43,26 +44,27 @@ void rewrite(int entry, const counted_spec* spec, int type, counted_spec* out, i
 void fm1500_(const counted_spec* spec, const int* type, int* st) {
   if (cfi_debug_trap(1500, st)) return;
   if (const auto text = spec_argument(spec, st)) {
-    const int found = udCheck(*text, *type % 1000);
+    const int found = udCheck(*text, file_type_number(*type));
     *st = found == cfi::not_found ? 1 : found;
   }
 }
 
 void fm1510_(const counted_spec* spec, const int* type, int* st) {
   if (cfi_debug_trap(1510, st)) return;
-  if (const auto text = spec_argument(spec, st)) *st = udDelete(*text, *type % 1000);
+  if (const auto text = spec_argument(spec, st)) *st = udDelete(*text, file_type_number(*type));
 }
 
 void fm1511_(const counted_spec* spec, const int* type, int* st) {
   if (cfi_debug_trap(1511, st)) return;
-  if (const auto text = spec_argument(spec, st)) *st = udPurge(*text, *type % 1000);
+  if (const auto text = spec_argument(spec, st)) *st = udPurge(*text, file_type_number(*type));
 }
 
 void fm1520_(const counted_spec* spec, const int* type, const counted_spec* new_name, int* st) {
   if (cfi_debug_trap(1520, st)) return;
   const auto text = spec_argument(spec, st);
   if (!text) return;
-  if (const auto name = name_argument(new_name, st)) *st = udRename(*text, *type % 1000, *name);
+  if (const auto name = name_argument(new_name, st))
+    *st = udRename(*text, file_type_number(*type), *name);
 }
 
 void fm1530_(const counted_spec* spec, const void*, int* st) {
@@ -92,24 +94,24 @@ void fm1610_(const int* which, const counted_spec* spec, int* st) {
 
 void fm1800_(const counted_spec* spec, const int* type, int* st) {
   if (cfi_debug_trap(1800, st)) return;
-  if (const auto text = spec_argument(spec, st)) *st = udValid(*text, *type % 1000, 0);
+  if (const auto text = spec_argument(spec, st)) *st = udValid(*text, file_type_number(*type), 0);
 }
 
 void fm1801_(const counted_spec* spec, const int* type, int* st) {
   if (cfi_debug_trap(1801, st)) return;
-  if (const auto text = spec_argument(spec, st)) *st = udValid(*text, *type % 1000, 1);
+  if (const auto text = spec_argument(spec, st)) *st = udValid(*text, file_type_number(*type), 1);
 }
 
 void fm1802_(const counted_spec* spec, const int* type, int* st) {
   if (cfi_debug_trap(1802, st)) return;
-  if (const auto text = spec_argument(spec, st)) *st = udValid(*text, *type % 1000, 2);
+  if (const auto text = spec_argument(spec, st)) *st = udValid(*text, file_type_number(*type), 2);
 }
 
 void fm1810_(const counted_spec* spec, const int* type, int* type_out, int* st) {
   if (cfi_debug_trap(1810, st)) return;
   const auto text = spec_argument(spec, st);
   if (!text) return;
-  const int found = udGetType(*text, *type % 1000);
+  const int found = udGetType(*text, file_type_number(*type));
   *st = std::min(found, 0);
   if (found >= 0) *type_out = found;
 }
@@ -141,7 +143,7 @@ void fm1840_(const counted_spec* name, const int* type, counted_spec* out, int* 
   if (cfi_debug_trap(1840, st)) return;
   const auto text = name_argument(name, st);
   if (!text) return;
-  const spec_result result = udGlobl(*text, *type % 1000);
+  const spec_result result = udGlobl(*text, file_type_number(*type));
   *st = result.status;
   if (result.status >= 0) counted_store(*out, result.text);
 }
@@ -157,7 +159,7 @@ void fm1860_(const counted_spec* directory, const int* type, const counted_spec*
   if (!folder) return;
   const auto simple = name_argument(name, st);
   if (!simple) return;
-  const spec_result result = udMerge(*folder, *type % 1000, *simple);
+  const spec_result result = udMerge(*folder, file_type_number(*type), *simple);
   *st = result.status;
   if (result.status >= 0) counted_store(*out, result.text);
 }
@@ -167,7 +169,7 @@ void fm1861_(const counted_spec* spec, const int* type, counted_spec* directory,
   if (cfi_debug_trap(1861, st)) return;
   const auto text = spec_argument(spec, st);
   if (!text) return;
-  const spec_result result = udSplit(*text, *type % 1000);
+  const spec_result result = udSplit(*text, file_type_number(*type));
   *st = result.status;
   if (result.status < 0) return;
   counted_store(*directory, result.text);

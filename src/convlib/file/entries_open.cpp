@@ -5,6 +5,7 @@
 #include "convlib/file/cfi.h"
 #include "convlib/file/channels.h"
 #include "convlib/file/conversion.h"
+#include "convlib/file/file_types.h"
 #include "convlib/file/part_header.h"
 #include "convlib/file/ud_channels.h"
 #include "convlib/file/ud_listing.h"
@@ -19,15 +20,15 @@ int open_channel(const counted_spec* spec, int access, int file_type, int type, 
   if (!text) return cfi::spec_out_of_range;
   ud_hdr header{};
   header.block_size = block_size;
-  return fmOpen(*text, access, file_type % 1000, type, header);
+  return fmOpen(*text, access, file_type_number(file_type), type, header);
 }
 
 }  // namespace
 
 void fm1000_(const counted_spec* spec, const int* access, const int* type, int* st) {
   if (cfi_debug_trap(1000, st)) return;
-  if (*access < no_conversion && cfi_converted_type(*type % 1000)) {
-    *st = cfi_open_converted(spec, *access, *type % 1000);
+  if (*access < no_conversion && cfi_converted_type(file_type_number(*type))) {
+    *st = cfi_open_converted(spec, *access, file_type_number(*type));
     return;
   }
   *st = open_channel(spec, *access % no_conversion, *type, 1, cfi_block);
@@ -53,8 +54,8 @@ void fm1040_(const counted_spec* spec, const int* access, const int* type, const
              ud_hdr* header, int* st) {
   if (cfi_debug_trap(1040, st)) return;
   const std::optional<std::string_view> text = spec_view(*spec);
-  *st =
-      text ? fmOpen(*text, *access, *type % 1000, *channel_type, *header) : cfi::spec_out_of_range;
+  *st = text ? fmOpen(*text, *access, file_type_number(*type), *channel_type, *header)
+             : cfi::spec_out_of_range;
 }
 
 void fm1050_(const void*, int* st) {

@@ -31,6 +31,31 @@ int sticky(fm_fcb& fcb, int status) {
   return status;
 }
 
+/// The open block channel whose status lets a transfer start (end of file does not stop one),
+/// with a valid block number and byte count; null with `st` set otherwise.
+fm_fcb* usable_block(int channel, int block, int bytes, int* st) {
+  fm_fcb* fcb = fm_channel_of(channel, channel_type::block);
+  if (fcb == nullptr || (fcb->status < 0 && fcb->status != cfi::end_of_file)) {
+    *st = fcb == nullptr ? cfi::not_open : fcb->status;
+    return nullptr;
+  }
+  if (block < 0 || bytes < 0) {
+    *st = cfi::bad_parameter;
+    return nullptr;
+  }
+  return fcb;
+}
+
+/// Reads the next line or record of a text or record channel into `buffer`.
+void read_next(int channel, channel_type type, int* length, void* buffer, int* st) {
+  *length = 0;
+  fm_fcb* fcb = usable(channel, type, st);
+  if (fcb == nullptr) return;
+  const int got = sticky(*fcb, udRead(fcb->ud_channel, fcb->record_length, buffer));
+  if (got >= 0) *length = got;
+  *st = std::min(got, 0);
+}
+
 /// Reads a 4-byte length; -162 when it is negative or above `limit`.
 int read_length(int channel, int limit, std::int32_t& length) {
   const int status = fmRead(channel, 4, &length);
@@ -101,12 +126,7 @@ void fm1205_(const int* ch, const counted_spec* text, int* st) {
 }
 
 void fm1110_(const int* ch, int* length, char* buffer, int* st) {
-  *length = 0;
-  fm_fcb* fcb = usable(*ch, channel_type::text, st);
-  if (fcb == nullptr) return;
-  const int got = sticky(*fcb, udRead(fcb->ud_channel, fcb->record_length, buffer));
-  if (got >= 0) *length = got;
-  *st = std::min(got, 0);
+  read_next(*ch, channel_type::text, length, buffer, st);
 }
 
 void fm1210_(const int* ch, const int* length, const char* text, int* st) {
@@ -122,15 +142,8 @@ void fm1211_(const int* ch, int* st) {
 }
 
 void fm1120_(const int* ch, const int* block, const int* n, void* buffer, int* st) {
-  fm_fcb* fcb = fm_channel_of(*ch, channel_type::block);
-  if (fcb == nullptr || (fcb->status < 0 && fcb->status != cfi::end_of_file)) {
-    *st = fcb == nullptr ? cfi::not_open : fcb->status;
-    return;
-  }
-  if (*block < 0 || *n < 0) {
-    *st = cfi::bad_parameter;
-    return;
-  }
+  fm_fcb* fcb = usable_block(*ch, *block, *n, st);
+  if (fcb == nullptr) return;
   const int got = fmBlkRead(*fcb, static_cast<std::int64_t>(*block) * cfi_block, *n, buffer);
   *st = got == 0 && *n > 0 ? (fcb->status = cfi::end_of_file) : got;
 }
@@ -140,15 +153,8 @@ void fm1121_(const int* ch, const int* block, const int* n, void* buffer, int* s
 }
 
 void fm1220_(const int* ch, const int* block, const int* n, const void* buffer, int* st) {
-  fm_fcb* fcb = fm_channel_of(*ch, channel_type::block);
-  if (fcb == nullptr || (fcb->status < 0 && fcb->status != cfi::end_of_file)) {
-    *st = fcb == nullptr ? cfi::not_open : fcb->status;
-    return;
-  }
-  if (*block < 0 || *n < 0) {
-    *st = cfi::bad_parameter;
-    return;
-  }
+  fm_fcb* fcb = usable_block(*ch, *block, *n, st);
+  if (fcb == nullptr) return;
   const std::int64_t at = static_cast<std::int64_t>(*block) * cfi_block;
   const int written = fmBlkWrite(*fcb, at, *n, buffer);
   if (written >= 0) fcb->end_of_data = std::max(fcb->end_of_data, at + *n);
@@ -160,12 +166,7 @@ void fm1221_(const int* ch, const int* block, const int* n, const void* buffer, 
 }
 
 void fm1130_(const int* ch, int* length, void* buffer, int* st) {
-  *length = 0;
-  fm_fcb* fcb = usable(*ch, channel_type::record, st);
-  if (fcb == nullptr) return;
-  const int got = sticky(*fcb, udRead(fcb->ud_channel, fcb->record_length, buffer));
-  if (got >= 0) *length = got;
-  *st = std::min(got, 0);
+  read_next(*ch, channel_type::record, length, buffer, st);
 }
 
 void fm1230_(const int* ch, const int* length, const void* data, int* st) {

@@ -83,7 +83,7 @@ constexpr std::array<file_type_row, file_type_last + 1> file_types = build_table
 }  // namespace
 
 const file_type_row& file_type_at(int type) {
-  const int row = type % 1000;
+  const int row = file_type_number(type);
   if (row < 0 || row > file_type_last) return file_types[0];
   return file_types[row];
 }

@@ -14,6 +14,17 @@ struct file_type_row {
 
 inline constexpr int file_type_last = 128;
 
+/// A file-type number selects its table row modulo this; every entry reduces it first.
+inline constexpr int file_type_modulus = 1000;
+
+/// Added to a type, asks the platform layer to leave the name's case as it is.
+inline constexpr int case_kept_type_offset = 500;
+
+/// The table row that a file-type number selects.
+constexpr int file_type_number(int type) {
+  return type % file_type_modulus;
+}
+
 /// The row of a type number reduced modulo 1000; a number above 128 reads as row 0.
 const file_type_row& file_type_at(int type);
 

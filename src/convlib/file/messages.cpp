@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,12 +86,6 @@ const std::array<std::string, last_code + 1>& texts() {
 }
 
 }  // namespace
-
-std::optional<std::string> cfi_message(int code) {
-  if (code < 1 || code > last_code) return std::nullopt;
-  if (code == -cfi::system_error) return udGetErr();
-  return texts()[code];
-}
 
 const char* cfi_decode_number(int number) {
   static std::string system_text;

@@ -2,13 +2,7 @@
 
 // The texts of the file interface's statuses.
 
-#include <optional>
-#include <string>
-
 #include "convlib/error/error.h"
-
-/// The text of status -code for code 1..183; nothing for other codes.
-std::optional<std::string> cfi_message(int code);
 
 /// The decoder the error module calls for numbers 1020000 + code.
 const char* cfi_decode_number(int number);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "convlib/file/cfi.h"
+#include "convlib/file/file_types.h"
 #include "convlib/file/part_header.h"
 #include "convlib/file/ud_files.h"
 #include "convlib/file/ud_spec.h"
@@ -35,7 +36,7 @@ unsigned fields_of(unsigned header_bits) {
 /// status, or the close status when the visit's is 0.
 template <typename Visit>
 int with_part_file(std::string_view spec, int type, int access, Visit visit) {
-  const spec_result expanded = udExpand(spec, type % 1000);
+  const spec_result expanded = udExpand(spec, file_type_number(type));
   if (expanded.status < 0) return expanded.status;
   const counted_spec name = make_spec(expanded.text);
   int channel = -1;
@@ -57,7 +58,7 @@ bool over(const counted_spec& field) {
 
 void one_field(const counted_spec* spec, const int* type, const int* write, void* value, int* st,
                unsigned field) {
-  const int reduced = *type % 1000;
+  const int reduced = file_type_number(*type);
   if (reduced != 0 && reduced != 1 && reduced != part_file_type && reduced != 75) {
     *st = cfi::invalid_request;
     return;
@@ -96,7 +97,7 @@ void fm1550_(const counted_spec* spec, const int* type, const int* request, ud_h
     return;
   }
   const auto bits = static_cast<unsigned>(*request);
-  *st = udGetHdr(*text, *type % 1000, bits, *header);
+  *st = udGetHdr(*text, file_type_number(*type), bits, *header);
   const unsigned fields = fields_of(bits);
   if (*st < 0 || header->file_type != part_file_type || fields == 0) return;
   *st = with_part_file(*text, *type, read_plain,
@@ -118,11 +119,11 @@ void fm1551_(const counted_spec* spec, const int* type, const int* bits, const u
     *st = cfi::parameter_too_big;
     return;
   }
-  *st = udModHdr(*text, *type % 1000, wanted, *header);
+  *st = udModHdr(*text, file_type_number(*type), wanted, *header);
   ud_hdr current{};
   const unsigned fields = fields_of(wanted);
-  if (udGetHdr(*text, *type % 1000, 0, current) < 0 || current.file_type != part_file_type ||
-      fields == 0) {
+  if (udGetHdr(*text, file_type_number(*type), 0, current) < 0 ||
+      current.file_type != part_file_type || fields == 0) {
     return;
   }
   ud_hdr changed = *header;

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int entry_capacity = 132;
+/// A plain argument leaves room in its entry for the two characters of an option's dash and colon.
+constexpr std::size_t plain_argument_limit = entry_capacity - 2;
 
 struct process_record {
   pid_t pid;
@@ -139,7 +141,7 @@ void fm2310_(int* st) {
 
 void fm2320_(const counted_spec* text, int* st) {
   const std::optional<std::string_view> value = counted_view(*text);
-  if (!value || value->size() > 130) {
+  if (!value || value->size() > plain_argument_limit) {
     *st = cfi::bad_parameter;
     return;
   }

@@ -18,6 +18,8 @@ namespace {
 std::array<std::unique_ptr<udfcb>, cfi_channel_count> channels;
 
 constexpr std::int64_t largest_stream = std::numeric_limits<std::int32_t>::max();
+/// Fresh names to try before an exclusive creation is given up as not a chance collision.
+constexpr int fresh_name_attempts = 100;
 
 bool is_text_or_record(channel_type type) {
   return type == channel_type::text || type == channel_type::record;
@@ -60,7 +62,7 @@ const char* stream_mode(int access) {
 int open_beside(const std::string& path, std::string& created) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string{} : path.substr(0, slash + 1);
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < fresh_name_attempts; ++attempt) {
     created = folder + udUnique();
     const int fd = posix::open(created, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -144,7 +146,7 @@ int open_print(udfcb& fcb, std::string_view spec, std::string& name) {
 }
 
 int open_temporary(udfcb& fcb, std::string& name) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (int attempt = 0; attempt < fresh_name_attempts; ++attempt) {
     name = temporary_folder() + "/kv" + udUnique();
     const int fd = posix::open(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
     if (fd >= 0) {

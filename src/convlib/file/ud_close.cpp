@@ -13,7 +13,7 @@ namespace {
 int print_file(const std::string& printer, const std::string& file) {
   std::vector<std::string> command{"lpr"};
   if (!printer.empty()) {
-    command.push_back("-P");
+    command.emplace_back("-P");
     command.push_back(printer);
   }
   command.push_back(file);

@@ -81,7 +81,7 @@ int udDelete(std::string_view spec, int type) {
   const spec_result name = system_name(spec, type);
   if (name.status < 0) return name.status;
   const int status = delete_path(name.text);
-  if (status == 0 || type % 1000 == 0 || exists(name.text)) return status;
+  if (status == 0 || file_type_number(type) == 0 || exists(name.text)) return status;
   const spec_result plain = system_name(spec, 0);
   if (plain.status < 0 || plain.text == name.text) return status;
   return delete_path(plain.text);
@@ -100,7 +100,7 @@ int udRename(std::string_view spec, int type, std::string_view new_name) {
   if (to.status < 0) return to.status;
   if (platform::rename_no_replace(from.text, to.text) == 0) return 0;
   const int status = udSysErr(-1);
-  if (type % 1000 == 0 || exists(from.text)) return status;
+  if (file_type_number(type) == 0 || exists(from.text)) return status;
   return udRename(spec, 0, new_name);
 }
 
@@ -205,7 +205,7 @@ int udGetType(std::string_view spec, int type) {
   if (name.status < 0) return name.status;
   posix::file_status status;
   if (posix::filestat(name.text, status) != 0) return udSysErr(-1);
-  if (type < 500 && status.directory) return directory_file_type;
+  if (type < case_kept_type_offset && status.directory) return directory_file_type;
   return name.status;
 }
 

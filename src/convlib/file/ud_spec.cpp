@@ -44,7 +44,9 @@ std::vector<std::string> components_of(std::string_view text) {
   return parts;
 }
 
-/// Step 1: where the specification starts. Returns the rest still to be read.
+/// Takes the start of the specification into `parts`: when expanding, a drive, the directory a
+/// prefix names or the default directory; otherwise a root, or a prefix as it stands. Returns the
+/// rest still to be read.
 std::string_view take_start(std::string_view in, unsigned options, spec_parts& parts) {
   if (in.empty()) return in;
   const ud_settings& settings = ud_state();
@@ -106,7 +108,7 @@ int check_component(std::string_view component, unsigned options, bool last) {
   return wild ? 1 : 0;
 }
 
-/// Step 3: reads the components of `rest` into `parts`; 1 when the last holds wildcards.
+/// Reads the components of `rest` into `parts`; 1 when the last holds wildcards.
 int take_components(std::string_view rest, unsigned options, spec_parts& parts,
                     std::size_t& first_own) {
   std::vector<std::string> own = components_of(rest);
@@ -146,7 +148,8 @@ void apply_case(spec_parts& parts, std::size_t first_own, unsigned options, bool
   }
 }
 
-/// Step 5 on the name. The type found for `find_type`, 0, or -5.
+/// Adds, removes or reads the type's extension of the name as the options ask. The type found
+/// for `find_type`, 0, or -5.
 int apply_extension(std::string& name, int type, unsigned options, bool case_off) {
   const std::string_view extension = file_type_extension(type);
   const std::size_t dot = name.rfind('.');
@@ -199,8 +202,8 @@ bool spec_wildcard(unsigned char c) {
 spec_result spec_build(std::string_view in, int type, unsigned options, std::string_view second) {
   while (!in.empty() && in.back() == ' ') in.remove_suffix(1);
   bool case_off = false;
-  if (type >= 500) {
-    type -= 500;
+  if (type >= case_kept_type_offset) {
+    type -= case_kept_type_offset;
     case_off = true;
   }
   if (type < 0 || type > file_type_last) type = 0;

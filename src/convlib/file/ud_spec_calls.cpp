@@ -20,8 +20,10 @@ spec_result spec_run(std::string_view in, int type, unsigned options, std::strin
   counted_spec other = make_spec(second);
   spec_result result;
   result.status = replacement(&source, type, options, &out, &other);
-  result.text.assign(out.text, static_cast<std::size_t>(std::clamp(out.length, 0, 132)));
-  result.second.assign(other.text, static_cast<std::size_t>(std::clamp(other.length, 0, 132)));
+  result.text.assign(out.text,
+                     static_cast<std::size_t>(std::clamp(out.length, 0, cfi_spec_capacity)));
+  result.second.assign(other.text,
+                       static_cast<std::size_t>(std::clamp(other.length, 0, cfi_spec_capacity)));
   return result;
 }
 

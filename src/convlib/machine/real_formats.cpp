@@ -22,6 +22,11 @@ constexpr field_layout vax_double{55, 8};
 constexpr field_layout hex_single{24, 7};
 constexpr field_layout hex_double{56, 7};
 
+/// A VAX exponent field holds the binary exponent of 1.xxx plus this; 0 means zero.
+constexpr int vax_exponent_bias = 129;
+/// A hexadecimal exponent field holds the power of 16 plus this.
+constexpr int hex_exponent_bias = 64;
+
 field_layout layout_of(mach_real_format format, mach_precision size) {
   const bool single = size == mach_precision::single;
   switch (format) {
@@ -95,7 +100,7 @@ mach_real decode_binary(std::uint64_t bits, field_layout layout, mach_real_forma
         normalised(fraction | std::uint64_t{1} << layout.fraction_bits, layout.fraction_bits + 1)};
   }
   return {
-      negative, exponent - 129,
+      negative, exponent - vax_exponent_bias,
       normalised(fraction | std::uint64_t{1} << layout.fraction_bits, layout.fraction_bits + 1)};
 }
 
@@ -107,7 +112,7 @@ mach_real decode_hexadecimal(std::uint64_t bits, field_layout layout) {
   const std::uint64_t fraction = bits & low_bits(layout.fraction_bits);
   if (fraction == 0) return {};
   const int leading = std::bit_width(fraction);
-  return {negative, 4 * (exponent - 64) - layout.fraction_bits + leading - 1,
+  return {negative, 4 * (exponent - hex_exponent_bias) - layout.fraction_bits + leading - 1,
           normalised(fraction, leading)};
 }
 
@@ -126,8 +131,9 @@ std::uint64_t encode_binary(const mach_real& value, field_layout layout, mach_re
     }
     exponent = value.exponent + bias;
   } else {
-    exponent = value.exponent + 129;
-    if (exponent > 255 || (exponent < 1 && size == mach_precision::single)) {
+    exponent = value.exponent + vax_exponent_bias;
+    const int largest = static_cast<int>(low_bits(layout.exponent_bits));
+    if (exponent > largest || (exponent < 1 && size == mach_precision::single)) {
       mach_note(overflow_text, exponent);
       return 0;
     }
@@ -141,8 +147,8 @@ std::uint64_t encode_hexadecimal(const mach_real& value, field_layout layout) {
   const int digits = value.exponent + 1;  // binary digits before the point, as 0.1xxx × 2^digits
   const int power = digits > 0 ? (digits + 3) / 4 : -((-digits) / 4);
   const int leading_zeros = 4 * power - digits;
-  const int exponent = power + 64;
-  if (exponent > 127) {
+  const int exponent = power + hex_exponent_bias;
+  if (exponent > static_cast<int>(low_bits(layout.exponent_bits))) {
     mach_note(overflow_text, exponent);
     return 0;
   }

@@ -1,11 +1,11 @@
 #include "convlib/platform/fp_traps.h"
 
-#include <fenv.h>
-#include <signal.h>
 #include <ucontext.h>
 #include <xmmintrin.h>
 
 #include <array>
+#include <cfenv>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 
@@ -98,10 +98,6 @@ void platform_fp_enable_traps() {
   feclearexcept(FE_ALL_EXCEPT);
   feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
   _mm_setcsr(_mm_getcsr() & ~(mxcsr_denormal_mask | mxcsr_flags));
-}
-
-unsigned platform_fp_control() {
-  return _mm_getcsr();
 }
 
 void platform_fp_set_control(unsigned control) {

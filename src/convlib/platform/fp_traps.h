@@ -19,8 +19,7 @@ enum class fp_trap_cause : unsigned {
 /// Clears the status and unmasks invalid operation, denormal operand, division by zero and
 /// overflow.
 void platform_fp_enable_traps();
-/// The SSE control and status word.
-unsigned platform_fp_control();
+/// Sets the SSE control and status word; traps are enabled unless it masks them all.
 void platform_fp_set_control(unsigned control);
 /// Masks every trap, and answers the word before.
 unsigned platform_fp_mask_all();

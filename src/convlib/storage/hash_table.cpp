@@ -22,6 +22,7 @@ struct search_result {
 
 rt_hash_entry** new_slots(std::int32_t count) {
   using slot = rt_hash_entry*;
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the slots are pointers, so their size is meant
   const auto bytes = static_cast<std::int32_t>(count * sizeof(slot));
   void* const block = SM_alloc_in_area(rt_hash().area, bytes);
   std::memset(block, 0, static_cast<std::size_t>(bytes));

@@ -169,9 +169,6 @@ inline std::byte* sm_list_next(const sm_area& area, int list, std::byte* p) {
 inline std::byte* sm_list_first(const sm_area& area, int list) {
   return sm_list_next(area, list, sm_list_head_node(area, list));
 }
-inline bool sm_list_empty(const sm_area& area, int list) {
-  return sm_list_first(area, list) == nullptr;
-}
 void sm_lists_empty_all(sm_area& area);
 /// A free block of the given payload at p, its header and trailer written.
 void sm_mark_free(std::byte* p, std::int32_t payload);

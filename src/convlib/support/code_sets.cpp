@@ -55,8 +55,7 @@ translation make_read_table() {
   translation table{};
   for (int c = 0; c < 256; ++c) table[c] = c < 128 ? c : '#';
   for (int c = 128; c <= 160; ++c) table[c] = ' ';
-  for (int c = 176; c <= 207; ++c) table[c] = static_cast<unsigned char>(c - 48);
-  for (int c = 208; c <= 223; ++c) table[c] = static_cast<unsigned char>(c - 48);
+  for (int c = 176; c <= 223; ++c) table[c] = static_cast<unsigned char>(c - 48);
   for (int c = 224; c <= 239; ++c) table[c] = static_cast<unsigned char>(c);
   const int pairs[][2] = {{161, 240}, {164, 242}, {167, 244}, {173, 45},  {174, 246},
                           {240, 252}, {241, 241}, {244, 243}, {247, 245}, {254, 247}};

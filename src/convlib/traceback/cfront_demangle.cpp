@@ -81,14 +81,14 @@ class cfront_reader {
 
   std::string_view text_;
   std::size_t position_ = 0;
-  std::vector<std::string> parameters_;
 };
 
 /// "Vec__pt__4_Xint" is shown as "Vec<Xint>".
 std::string class_shown(std::string_view name) {
-  const std::size_t template_mark = name.find("__pt__");
+  constexpr std::string_view instance_mark = "__pt__";
+  const std::size_t template_mark = name.find(instance_mark);
   if (template_mark == std::string_view::npos) return std::string(name);
-  std::string_view rest = name.substr(template_mark + 6);
+  std::string_view rest = name.substr(template_mark + instance_mark.size());
   while (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest.front()))) {
     rest.remove_prefix(1);
   }
@@ -158,7 +158,7 @@ std::optional<type_text> cfront_reader::type(int depth) {
     case 'C':
     case 'S':
     case 'U':
-    case 'V': --position_; return qualified("", depth);
+    case 'V':
     case 'P':
     case 'R': --position_; return qualified("", depth);
     case 'A': {
@@ -241,6 +241,47 @@ std::size_t name_end(std::string_view text, std::size_t from) {
   return std::string_view::npos;
 }
 
+/// The routine name that a special code gives in class `owner`, with its kind; nothing when it
+/// cannot be shown.
+std::optional<std::string> special_routine(const operator_row& special, std::string_view name,
+                                           const std::string& owner, int& kind) {
+  const std::string_view code = special.code;
+  const std::string bare_class = owner.substr(0, owner.find('<'));
+  if ((code == "__ct" || code == "__dt") && owner.empty()) return std::nullopt;
+  if (code == "__ct") {
+    kind = demangle_constructor;
+    return bare_class;
+  }
+  if (code == "__dt") {
+    kind = demangle_destructor;
+    return "~" + bare_class;
+  }
+  if (code == "__op") {
+    cfront_reader target(name.substr(code.size()));
+    const std::optional<type_text> type = target.type();
+    if (!type || !target.at_end()) return std::nullopt;
+    kind = demangle_conversion;
+    return "operator " + type->whole();
+  }
+  kind = demangle_operator;
+  return "operator" + std::string(special.spelling);
+}
+
+/// The routine with its class and parameter list; "()\n" after a name that ends at its class.
+std::optional<std::string> signature(cfront_reader& reader, const std::string& owner,
+                                     const std::string& routine) {
+  if (reader.at_end()) {
+    if (owner.empty()) return std::nullopt;
+    return owner + "::" + routine + "()\n";
+  }
+  const bool constant = reader.take('C');
+  if (!reader.take('F')) return std::nullopt;
+  const std::optional<std::string> list = reader.parameters('\0');
+  if (!list) return std::nullopt;
+  return (owner.empty() ? "" : owner + "::") + routine + "(" + *list + ")" +
+         (constant ? " const" : "");
+}
+
 }  // namespace
 
 bool ERROR_cxx_demangle(const char* mangled, std::string* result, int* kind) {
@@ -254,57 +295,29 @@ bool ERROR_cxx_demangle(const char* mangled, std::string* result, int* kind) {
 
   const std::size_t end = name_end(text, special ? special->code.size() : 1);
   if (end == std::string_view::npos) return false;
-  std::string name(text.substr(0, end));
+  const std::string_view name = text.substr(0, end);
   cfront_reader reader(text.substr(end + 2));
-  int found_kind = demangle_function;
-  std::string conversion;
-  if (special && special->code == "__op") {
-    const std::string target_text = name.substr(4);
-    cfront_reader target(target_text);
-    std::optional<type_text> type = target.type();
-    if (!type || !target.at_end()) return false;
-    conversion = type->whole();
-  }
-
   std::string owner;
   if (std::isdigit(static_cast<unsigned char>(reader.peek()))) {
     const std::optional<std::string_view> counted = reader.counted_name();
     if (!counted) return false;
     owner = class_shown(*counted);
   }
-  if (special) {
-    const std::string_view code = special->code;
-    const std::string bare_class = owner.substr(0, owner.find('<'));
-    if (code == "__ct") {
-      name = bare_class, found_kind = demangle_constructor;
-    } else if (code == "__dt") {
-      name = "~" + bare_class, found_kind = demangle_destructor;
-    } else if (code == "__op") {
-      name = "operator " + conversion, found_kind = demangle_conversion;
-    } else if (code == "__vtbl") {
-      if (owner.empty() || !reader.at_end()) return false;
-      if (result) *result = "virtual table " + owner;
-      if (kind) *kind = demangle_virtual_table;
-      return true;
-    } else {
-      name = "operator" + std::string(special->spelling), found_kind = demangle_operator;
-    }
-    if ((code == "__ct" || code == "__dt") && owner.empty()) return false;
-  }
 
-  std::string text_out;
-  if (reader.at_end()) {
-    if (owner.empty()) return false;
-    text_out = owner + "::" + name + "()\n";
+  int found_kind = demangle_function;
+  std::optional<std::string> shown;
+  if (special && special->code == "__vtbl") {
+    if (owner.empty() || !reader.at_end()) return false;
+    shown = "virtual table " + owner;
+    found_kind = demangle_virtual_table;
   } else {
-    const bool constant = reader.take('C');
-    if (!reader.take('F')) return false;
-    const std::optional<std::string> list = reader.parameters('\0');
-    if (!list) return false;
-    text_out =
-        (owner.empty() ? "" : owner + "::") + name + "(" + *list + ")" + (constant ? " const" : "");
+    const std::optional<std::string> routine =
+        special ? special_routine(*special, name, owner, found_kind) : std::string(name);
+    if (!routine) return false;
+    shown = signature(reader, owner, *routine);
   }
-  if (result) *result = text_out;
+  if (!shown) return false;
+  if (result) *result = *shown;
   if (kind) *kind = found_kind;
   return true;
 }

@@ -1,11 +1,12 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <link.h>
-#include <unistd.h>
 
 #include <backtrace.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "convlib/traceback/traceback.h"
@@ -29,9 +30,8 @@ int note_image(dl_phdr_info* info, std::size_t, void* data) {
   if (high <= low) return 0;
   trace_module module{low, high - low, info->dlpi_name ? info->dlpi_name : "", {}};
   if (module.path.empty()) {
-    char path[4096];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length > 0) module.path.assign(path, static_cast<std::size_t>(length));
+    std::error_code failure;
+    module.path = std::filesystem::read_symlink("/proc/self/exe", failure).string();
   }
   const std::size_t slash = module.path.find_last_of('/');
   module.name = slash == std::string::npos ? module.path : module.path.substr(slash + 1);
@@ -113,6 +113,7 @@ void GetSymbolInfo(std::uintptr_t address, std::string* module, std::string* sou
   }
   if (image && answer.routine.empty()) {
     Dl_info info{};
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a walked code address, only looked up
     if (dladdr(reinterpret_cast<void*>(address), &info) && info.dli_sname) {
       answer.routine = readable_name(info.dli_sname);
       answer.start = reinterpret_cast<std::uintptr_t>(info.dli_saddr);

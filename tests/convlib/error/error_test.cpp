@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -222,6 +223,64 @@ TEST_F(ErrorModule, TheEndOfTheLogCanBeShown) {
   };
   EXPECT_EXIT(story(), ExitedWithCode(0), "n.cpp\n\\+\\+\\+ last\n$");
   EXPECT_THAT(log_text(), HasSubstr("+++ last\nafter\n"));
+}
+
+TEST_F(ErrorModule, HooksSeeErrorsFirstAndSettingsReadBack) {
+  const auto story = [&] {
+    start_with_log();
+    static int debugged = 0;
+    ERROR_set_debug_handler(
+        [](int code, void* value) { debugged = code + *static_cast<int*>(value); }, &debugged);
+    error_handler handler = nullptr;
+    void* value = nullptr;
+    ERROR_ask_debug_handler(&handler, &value);
+    ERROR_set_error_suppressor([](int code) { return code == 1045001; });
+    const int suppressed = raised_code([] { ERROR_raise("s.cpp", 1, 1045001, "kept out"); });
+    const bool debug_ran = debugged == 1045001;
+    ERROR_set_debug_handler(nullptr, nullptr);
+    const int signalled = raised_code([] { std::raise(SIGINT); });
+    const char* message = nullptr;
+    ERROR_ask_last_error(nullptr, nullptr, &message);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "O/S ERROR: signal 2, code %08x",
+                  static_cast<unsigned>(ERROR_ask_signal_code()));
+    const bool signal_code = message && std::string(message) == expected;
+
+    static sigjmp_buf jump;
+    const int number = ERROR_set_handler(ERROR__default_handler, &jump);
+    const bool jumped = sigsetjmp(jump, 1) != 0;
+    if (!jumped) ERROR_raise("d.cpp", 2, 1045002, "by the default handler");
+    ERROR_cancel_handler(number);
+
+    ERROR_set_failure_code(42);
+    ERROR_set_log_file_status(error_log_keep);
+    ERROR_set_traceback(0);
+    const bool settings = ERROR_ask_failure_code() == 42 && ERROR_ask_log_file_status() == 1 &&
+                          ERROR_ask_traceback() == 0 && signal_code;
+    std::exit(suppressed == 1045001 && debug_ran && value == &debugged && handler != nullptr &&
+                      signalled == 2 && jumped && settings
+                  ? 3
+                  : 4);
+  };
+  EXPECT_EXIT(story(), ExitedWithCode(3), "");
+  const std::string log = log_text();
+  EXPECT_THAT(log, Not(HasSubstr("kept out")));
+  EXPECT_THAT(log, HasSubstr("+++ by the default handler\n"));
+}
+
+TEST_F(ErrorModule, TheLogCanBeCopiedToStandardOutput) {
+  const std::string shown = folder.path("stdout.txt");
+  const auto story = [&] {
+    start_with_log();
+    ERROR_note("o.cpp", 5, "shown on the console");
+    if (!std::freopen(shown.c_str(), "w", stdout)) std::exit(4);
+    ERROR_log_file_to_stdout();
+    std::fflush(stdout);
+    std::exit(0);
+  };
+  EXPECT_EXIT(story(), ExitedWithCode(0), "");
+  EXPECT_THAT(read_file(shown),
+              HasSubstr("*** NOTE:: in line 5 of o.cpp\n+++ shown on the console\n"));
 }
 
 TEST(ErrorNumbers, DecodeThroughTheRegisteredTables) {

@@ -58,6 +58,21 @@ TEST_F(FloatingPointEvents, RaiseAnErrorWhenAsked) {
   EXPECT_THAT(log_text(), HasSubstr("+++ Floating Point Invalid Operation"));
 }
 
+TEST_F(FloatingPointEvents, ComeByAddressToo) {
+  const auto story = [&] {
+    start_with_log();
+    fpinit_();
+    cmsg text{};
+    CMSG_convert_c_to_cmsg("Floating Point Stack Check", &text);
+    fpe_message_(&text);
+    const int value = 12345;
+    double_nan_to_zero_();
+    std::exit(int_overflow_to_zero_(&value) == value ? 0 : 4);
+  };
+  EXPECT_EXIT(story(), ExitedWithCode(0), "");
+  EXPECT_THAT(log_text(), HasSubstr(">>> FPE error: Floating Point Stack Check\n"));
+}
+
 TEST(FloatingPointModes, DisablingRestoresTheModeInForce) {
   KVFPE_force_note_flag(fpe_note_and_report);
   KVFPE_disable_fpe_errors();

@@ -129,6 +129,27 @@ TEST_F(PartHeader, ChangesTextsThroughTheHeaderRecord) {
   EXPECT_EQ(std::string(back.text2.text, static_cast<std::size_t>(back.text2.length)), "abc");
 }
 
+TEST_F(PartHeader, ReadsAndWritesEachTextByItself) {
+  const counted_spec file = write_part({});
+  const int type = 2, write = 1, read = 0;
+  counted_spec text{};
+  int st = 1;
+  fm1559_(&file, &type, &read, &text, &st);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(spec_text(text), "hello");
+  fm1556_(&file, &type, &read, &text, &st);
+  EXPECT_EQ(spec_text(text), "abc");
+
+  text = make_spec("second text");
+  fm1556_(&file, &type, &write, &text, &st);
+  EXPECT_EQ(st, 0);
+  counted_spec back{};
+  fm1556_(&file, &type, &read, &back, &st);
+  EXPECT_EQ(spec_text(back), "second text");
+  fm1559_(&file, &type, &read, &back, &st);
+  EXPECT_EQ(spec_text(back), "hello") << "the other text stays";
+}
+
 TEST_F(PartHeader, ADayOfZeroLeavesTheCallersDate) {
   part_file undated;
   undated.day = 0;

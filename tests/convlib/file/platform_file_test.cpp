@@ -2,11 +2,13 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "convlib/file/cfi_fixture.h"
 #include "convlib/file/ud_channels.h"
 #include "convlib/file/ud_files.h"
+#include "convlib/file/ud_spec.h"
 #include "convlib/platform/posix_shims.h"
 
 namespace test {
@@ -335,6 +337,57 @@ TEST(PosixShims, StatusGivesTheModificationTimeAsCreationTime) {
   posix::utsname names_of_system;
   ASSERT_EQ(posix::uname(names_of_system), 0);
   EXPECT_LE(names_of_system.node.size(), 13u);
+
+  std::tm fields{};
+  fields.tm_year = 2001 - 1900;
+  fields.tm_mon = 2;
+  fields.tm_mday = 4;
+  fields.tm_hour = 5;
+  fields.tm_min = 6;
+  fields.tm_sec = 7;
+  fields.tm_isdst = -1;
+  EXPECT_EQ(posix::tm_to_time(2001, 3, 4, 5, 6, 7), std::mktime(&fields)) << "local time";
+}
+
+TEST_F(PlatformFiles, OwnersDatesAndProtectionByName) {
+  const std::string path = folder.write("p.dat", "abc");
+  chmod(path.c_str(), 0600);
+  struct stat raw {};
+  ASSERT_EQ(stat(path.c_str(), &raw), 0);
+  std::int64_t modified = 0;
+  EXPECT_EQ(udGetOSDate(path, 0, 2, modified), 0);
+  EXPECT_EQ(modified, raw.st_mtime);
+  int group = -1, user = -1;
+  EXPECT_EQ(udGetOwner(path, 0, group, user), 0);
+  EXPECT_EQ(group, 0);
+  EXPECT_EQ(user, 0);
+  EXPECT_EQ(udModOwner(path, 0), cfi::invalid_request);
+  EXPECT_EQ(udModOwner("a b", 0), cfi::invalid_name);
+  EXPECT_EQ(udCopy(), 2);
+
+  const unsigned group_read = 0x0100;
+  ASSERT_EQ(udModProt(path, 0, group_read, 0), 0);
+  unsigned protection = 0;
+  ASSERT_EQ(udGetProt(path, 0, protection), 0);
+  EXPECT_EQ(udProtToMode(protection), 0640u);
+  ASSERT_EQ(udModProt(path, 0, 0, group_read), 0);
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(PlatformFiles, TheUserNameAndTheSpecificationEngineByAddress) {
+  udInit2();
+  struct {
+    std::int32_t length;
+    char text[16];
+  } record{};
+  ASSERT_EQ(udQuery(12, &record), 0);
+  EXPECT_GT(record.length, 0) << "an i32 length and 16 characters";
+
+  counted_spec same = make_spec(folder.path("part1"));
+  counted_spec unused{};
+  EXPECT_GE(udSetSpec(&same, 2, spec_option::add_extension, &same, &unused), 0);
+  EXPECT_EQ(spec_text(same), folder.path("part1.prt")) << "in and out may be one record";
 }
 
 }  // namespace

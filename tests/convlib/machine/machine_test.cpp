@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,13 @@ TEST(Machine, ReversesIntegersOnlyBetweenByteOrders) {
   unsigned char halves[4] = {1, 2, 3, 4};
   EXPECT_EQ(MACH_convert_shorts(2, halves), 4);
   EXPECT_EQ(std::string(halves, halves + 4), std::string("\2\1\4\3"));
+  MACH_convert_short(halves);
+  EXPECT_EQ(std::string(halves, halves + 2), std::string("\1\2"));
+  float real = 1.0f;
+  MACH_convert_float(&real);
+  unsigned char bytes[4];
+  std::memcpy(bytes, &real, sizeof bytes);
+  EXPECT_EQ(std::string(bytes, bytes + 4), std::string("\x3f\x80\0\0", 4));
 }
 
 TEST(Machine, TranslatesTextToEbcdicAndBack) {
@@ -73,6 +81,12 @@ TEST(Machine, TranslatesTextToEbcdicAndBack) {
     MACH_convert_string(text);
   }
   EXPECT_EQ(std::string(text), std::string("\xC8\x85\x93\x93\x96\x6B\x40\xF0\xF9\x5A"));
+  char one = 'A';
+  {
+    const conversion_scope scope{15, ibm};
+    MACH_convert_char(&one);
+  }
+  EXPECT_EQ(one, '\xC1');
   const conversion_scope scope{ibm, 15};
   EXPECT_EQ(MACH_convert_chars(10, text), 10);
   EXPECT_EQ(std::string(text), "Hello, 09!");
@@ -113,6 +127,7 @@ TEST(Machine, DescribesThisMachine) {
   MACH_init_module();
   EXPECT_EQ(MACH_ask_local_machine(), 15);
   EXPECT_STREQ(MACH_ask_short_machine_name(), "ix86wnt");
+  EXPECT_STREQ(MACH_ask_machine_description(), "Intel x86/Windows NT");
   EXPECT_GT(MACH_ask_page_size(), 0);
   EXPECT_EQ(MACH_ask_allocation_size(), 65536);
   EXPECT_GT(MACH_ask_physical_memory(), 0);
@@ -120,6 +135,12 @@ TEST(Machine, DescribesThisMachine) {
   EXPECT_EQ(MACH_ask_alignment(8), 2);
   EXPECT_EQ(MACH_ask_item_size(8), 8);
   EXPECT_GT(std::string(MACH_ask_username()).size(), 0u);
+  std::int32_t total = -1, available = -1, flag = -1;
+  MACH_ask_swap_details(&total, &available, &flag);
+  EXPECT_GE(total, 0);
+  EXPECT_GE(total, available);
+  EXPECT_EQ(flag, 0);
+  MACH_convert_dummy();
   MACH_set_program_name(std::string(200, 'p').c_str());
   EXPECT_EQ(std::string(MACH_ask_program_name()), std::string(128, 'p'));
 }

@@ -32,6 +32,7 @@ class CommandLine : public ::testing::Test {
 
 TEST_F(CommandLine, CountsPlainArgumentsAndNamesTheProgram) {
   EXPECT_EQ(ARG_get_count(), 1);
+  EXPECT_EQ(arg_ftn_get_count_(), 1);
   EXPECT_STREQ(ARG_get_argument(1), "word");
   EXPECT_EQ(ARG_get_argument(2), nullptr);
   EXPECT_STREQ(ARG_get_program_name(), "rcdump.exe");
@@ -70,6 +71,8 @@ TEST_F(CommandLine, TheOtherPlatformsArgumentEntryIsAnInternalError) {
   const int n = 1;
   char field[8];
   EXPECT_EQ(raised_code([&] { getarg_(&n, field, 8); }), error_internal_code);
+  const int maximum = 8;
+  EXPECT_EQ(raised_code([&] { arg__ftn_getarg_(&n, &maximum, field, 8); }), error_internal_code);
 }
 
 }  // namespace

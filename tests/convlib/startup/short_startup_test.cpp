@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -37,6 +38,27 @@ TEST(ShortStartup, StartsOnceAndOpensItsLogWhereAsked) {
   const std::vector<std::string> names = folder.names();
   ASSERT_EQ(names.size(), 1u);
   EXPECT_TRUE(names[0].ends_with(".syslog"));
+}
+
+TEST(ShortStartup, TheLogDirectoryCanComeFromAnotherVariable) {
+  scratch_folder folder;
+  const auto story = [&] {
+    static char program[] = "tool";
+    static char* argv[] = {program, nullptr};
+    SYS_init_trusk(1, argv);
+    cmsg variable{};
+    CMSG_convert_c_to_cmsg("NORVU_TEST_LOGS", &variable);
+    sys_ftn_set_temp_directory_(&variable);
+    setenv("NORVU_TEST_LOGS", folder.path().c_str(), 1);
+    SYS__create_logfile("named");
+    ERROR_set_log_file_status(error_log_keep);
+    std::exit(0);
+  };
+  EXPECT_EXIT(story(), ExitedWithCode(0), "");
+  const std::vector<std::string> names = folder.names();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_TRUE(names[0].starts_with("named")) << names[0];
+  EXPECT_TRUE(names[0].ends_with(".syslog")) << names[0];
 }
 
 TEST(ShortStartup, FileInterfaceTextsFillCharacterFields) {

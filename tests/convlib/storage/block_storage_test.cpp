@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "convlib/storage/block_storage.h"
 #include "convlib/storage/bsm_state.h"
 #include "convlib/storage/storage_manager.h"
@@ -119,6 +123,73 @@ TEST_F(BlockStorage, BacksEveryBlockOfABackablePool) {
   BSM_free(fresh);
   EXPECT_EQ(unbacked, 0);  // no backing handle was set, so nothing needs undoing
   BSM__register_undo_functions(nullptr, nullptr);
+}
+
+std::vector<int> monitored;
+
+void monitor(int pool) {
+  monitored.push_back(pool);
+}
+
+void count_block(const bsm_block_entry* /*entry*/, void* data) {
+  ++*static_cast<int*>(data);
+}
+
+TEST_F(BlockStorage, TellsTheMonitorKeepsUserPointersAndCountsTheWatermark) {
+  bsm_error error = bsm_ok;
+  EXPECT_EQ(BSM_register_monitor(monitor), nullptr);
+  std::size_t taken = 0;
+  std::byte* whole = BSM_alloc_block(1, &taken, &error);
+  ASSERT_NE(whole, nullptr);
+  EXPECT_EQ(taken, bsm_megabyte);
+  int index = -1;
+  EXPECT_EQ(BSM_pool_locate(whole, &index), bsm_default_pool);
+  int seen = 0;
+  const int blocks = BSM__for_all_blocks(count_block, &seen);
+  EXPECT_EQ(seen, blocks);
+  EXPECT_GE(blocks, 1);
+
+  int marker = 0;
+  BSM_set_block_user_ptr(bsm_default_pool, index, &marker);
+  EXPECT_EQ(BSM_ask_block_user_ptr(bsm_default_pool, index), &marker);
+
+  bsm_statistics before{};
+  BSM_ask_statistics(&before);
+  EXPECT_EQ(BSM_reset_watermark(), before.watermark);
+  EXPECT_EQ(BSM_free(whole), bsm_ok);
+  bsm_statistics after{};
+  BSM_ask_statistics(&after);
+  EXPECT_EQ(after.frees, before.frees + 1);
+  EXPECT_EQ(after.bytes_in_use, before.bytes_in_use - bsm_megabyte);
+  EXPECT_EQ(after.watermark, before.bytes_in_use) << "set by the reset, not lowered by the free";
+  EXPECT_EQ(BSM_register_monitor(nullptr), monitor);
+  EXPECT_EQ(monitored, (std::vector<int>{bsm_default_pool, bsm_default_pool}));
+}
+
+TEST_F(BlockStorage, PrintsItsStatisticsOnStandardOutput) {
+  testing::internal::CaptureStdout();
+  BSM_print_statistics();
+  const std::string shown = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(shown.rfind("Basic Storage Manager statistics\n================================\n", 0),
+            0u);
+  EXPECT_NE(shown.find("Pool test pool, id "), std::string::npos);
+}
+
+TEST(BlockStorageEnd, ReleasesEverythingAndCanStartAgain) {
+  const auto story = [] {
+    BSM_init_module();
+    bsm_error error = bsm_ok;
+    const int pool = BSM_create_pool("ending");
+    const bool allocated = BSM_pool_alloc(pool, 4096, &error) != nullptr;
+    BSM_exit_module();
+    bsm_statistics figures{};
+    BSM_ask_statistics(&figures);
+    const bool cleared = figures.bytes_in_use == 0 && figures.allocations == 0;
+    const bool forgotten = BSM_ask_pool_name(pool) == nullptr || BSM_next_pool(1) == -2;
+    const bool again = BSM_pool_alloc(BSM_create_pool("again"), 4096, &error) != nullptr;
+    std::exit(allocated && cleared && forgotten && again ? 3 : 4);
+  };
+  EXPECT_EXIT(story(), testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ TEST_F(HashTable, SizesItsSlotsFromTheExpectedKeys) {
   table = integer_table(10, 3);
   EXPECT_THAT(statistics(table, 0), HasSubstr("Number of slots = 4\n"));
   RT_HASH_delete_table(table);
+  table =
+      RT_HASH_create_table(rt_hash_string_key, rt_hash_tag_data, nullptr, nullptr, nullptr, 1, 1);
+  EXPECT_EQ(RT_HASH_ask_key_type(table), rt_hash_string_key);
+  EXPECT_EQ(RT_HASH_ask_data_type(table), rt_hash_tag_data);
+  RT_HASH_delete_table(table);
   EXPECT_EQ(raised_code([] { integer_table(0, 1); }), error_internal_code);
   EXPECT_EQ(raised_code([] {
               RT_HASH_create_table(9, rt_hash_integer_data, nullptr, nullptr, nullptr, 1, 1);

@@ -5,6 +5,7 @@
 
 #include "convlib/storage/block_storage.h"
 #include "convlib/storage/sm_heap.h"
+#include "convlib/storage/stack_debug.h"
 #include "convlib/storage/storage_marks.h"
 #include "convlib/storage/storage_statistics.h"
 #include "raised.h"
@@ -137,6 +138,15 @@ TEST_F(StorageManager, ZeroesWhatACountedReallocationAdds) {
   EXPECT_EQ(block[16], 0);
   EXPECT_EQ(block[39], 0);
   SM_free(block);
+
+  auto* kept = static_cast<char*>(SM_calloc_persistent(2, 2));
+  std::memset(kept, 'k', 4);
+  kept = static_cast<char*>(SM_crealloc_persistent(kept, 3, 4));
+  EXPECT_EQ(SM_ask_type(kept), sm_type_persistent);
+  EXPECT_EQ(kept[3], 'k');
+  EXPECT_EQ(kept[4], 0);
+  EXPECT_EQ(kept[11], 0);
+  SM_free(kept);
 }
 
 TEST_F(StorageManager, GivesAlignedBlocks) {
@@ -206,6 +216,37 @@ TEST_F(StorageManager, CopiesAndAppendsStrings) {
   EXPECT_STREQ(cut, "abcd");
   SM_free(text);
   SM_free(cut);
+
+  char* transient = SM_string_ncopy("abcdef", 10);
+  EXPECT_STREQ(transient, "abcdef");
+  EXPECT_EQ(SM_ask_type(transient), sm_type_transient);
+  char* persistent = SM_string_copy_persistent("kept");
+  EXPECT_EQ(SM_ask_type(persistent), sm_type_persistent);
+  char* in_area = SM_string_copy_in_area(area_, "owned");
+  EXPECT_EQ(SM_ask_area(in_area), area_);
+  EXPECT_STREQ(in_area, "owned");
+  SM_free(transient);
+  SM_free(persistent);
+  SM_free(in_area);
+}
+
+TEST_F(StorageManager, KeepsItsInertSettingsAndShowsAnAreasRecord) {
+  EXPECT_FALSE(SM_ask_check_on_free());
+  SM_set_check_on_free();
+  EXPECT_FALSE(SM_ask_check_on_free()) << "setting turns it off";
+  STKDBG_set_shredding_state(true);
+  EXPECT_TRUE(STKDBG__global_state.shredding);
+  STKDBG_set_shredding_state(false);
+  EXPECT_FALSE(STKDBG__global_state.shredding);
+
+  std::int32_t record_size = 0, head_count = 0;
+  const sm_list_head* heads = nullptr;
+  EXPECT_NE(SM__ask_area_internal_data(area_, &record_size, &heads, &head_count), nullptr);
+  EXPECT_GT(record_size, 0);
+  EXPECT_NE(heads, nullptr);
+  EXPECT_EQ(head_count, 34);
+  EXPECT_EQ(SM__ask_area_internal_data(999, &record_size, &heads, &head_count), nullptr);
+  EXPECT_THAT(taken_codes(), ElementsAre(sm_bad_area));
 }
 
 }  // namespace

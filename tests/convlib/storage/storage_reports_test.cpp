@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "convlib/storage/storage_statistics.h"
@@ -74,6 +76,41 @@ TEST_F(StorageReports, FrameTheAllocatorReportsWithoutRows) {
             "\n****************************\n* Reporting top allocators *\n"
             "****************************\n\n\n****************************\n"
             "* End top allocators report*\n****************************\n\n");
+}
+
+TEST_F(StorageReports, AnswerNoAllocatorsAndFrameTheirOtherReports) {
+  void* callers[2 * 6];
+  std::int32_t counts[2], bytes[2];
+  std::fill(std::begin(callers), std::end(callers), &counts);
+  const auto zeroed = [&] {
+    return std::all_of(std::begin(callers), std::end(callers), [](void* p) { return !p; }) &&
+           counts[0] == 0 && counts[1] == 0 && bytes[0] == 0 && bytes[1] == 0;
+  };
+  counts[0] = counts[1] = bytes[0] = bytes[1] = 7;
+  SM_ask_top_allocators(2, callers, counts, bytes, 0);
+  EXPECT_TRUE(zeroed());
+  counts[0] = bytes[1] = 7;
+  SM_ask_top_allocators_in_area(2, callers, counts, bytes, 0);
+  EXPECT_TRUE(zeroed());
+  counts[1] = 7;
+  SM_ask_top_size_allocators(2, sm_type_all, callers, counts, bytes);
+  EXPECT_TRUE(zeroed());
+  SM_reset_allocator();
+  SM_zero_allocators();
+
+  testing::internal::CaptureStdout();
+  SM_print_top_allocators_in_area(0);
+  SM_print_top_transient_users(5);
+  SM_print_terse_statistics();
+  SM_print_statistics();
+  const std::string shown = testing::internal::GetCapturedStdout();
+  EXPECT_THAT(shown, HasSubstr("* Reporting top allocators *\n"));
+  EXPECT_THAT(shown, HasSubstr("* Reporting top users of Transient Memory\n"
+                               "* (These are often memory leaks!!)\n"
+                               "* Total transient bytes in use: "));
+  EXPECT_THAT(shown, HasSubstr("* End top transient allocators report\n"));
+  EXPECT_THAT(shown, HasSubstr("Storage manager, bytes in use: "));
+  EXPECT_THAT(shown, HasSubstr("Storage manager statistics\n=========================="));
 }
 
 }  // namespace

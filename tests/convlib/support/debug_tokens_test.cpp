@@ -17,6 +17,7 @@ TEST(DebugTokens, StayOffWhateverTheyAreGiven) {
   rdebug_list* list = reinterpret_cast<rdebug_list*>(1);
   EXPECT_EQ(RDEBUG_get_list(&list, 0), 0);
   EXPECT_EQ(list, nullptr);
+  RDEBUG_free_list(list);
   ERROR_init_module_no_log_file();
   EXPECT_EQ(raised_code([] { RDEBUG_get_list(nullptr, 0); }), error_internal_code);
 }

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,9 @@
 
 namespace test {
 namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// Later loads come first, so that each test finds its own variables.
 class EnvironmentFile : public ::testing::Test {
@@ -126,6 +130,26 @@ TEST_F(EnvironmentFile, TheSearchStopsAtTheFirstFileFound) {
 TEST_F(EnvironmentFile, TheRootDirectoryMustBeSet) {
   unsetenv("KVTR_ROOT_DIR");
   EXPECT_EQ(raised_code([] { ENV_translate_variable("KVTR_ROOT_DIR"); }), env_root_dir_unset);
+}
+
+TEST_F(EnvironmentFile, PrintsTheEnvironmentAndTheFileVariables) {
+  folder.write("env.dat", "KVTR_PRINTED = shown\n");
+  ASSERT_EQ(load("env.dat"), 0);
+  setenv("KVTR_PRINT_TEST", "process", 1);
+  testing::internal::CaptureStdout();
+  ENV_print_filtered([](const char* name) { return std::string(name) == "KVTR_PRINT_TEST"; },
+                     std::printf);
+  ENV_print_all();
+  const std::string shown = testing::internal::GetCapturedStdout();
+  unsetenv("KVTR_PRINT_TEST");
+  char row[80];
+  std::snprintf(row, sizeof row, "    %-32s %s\n", "KVTR_PRINT_TEST", "process");
+  EXPECT_THAT(shown, testing::StartsWith(std::string("Current environment variables\n") + row));
+  const std::string process_part = shown.substr(0, shown.find("Current configuration variables"));
+  EXPECT_THAT(process_part, Not(HasSubstr("    PATH "))) << "the filter holds";
+  std::snprintf(row, sizeof row, "    %-32s %s\n", "KVTR_PRINTED", "shown");
+  EXPECT_THAT(shown, HasSubstr(std::string("Current configuration variables\n") + row));
+  EXPECT_THAT(shown, HasSubstr("Value of KVTR_PRINTED \t is   shown\n"));
 }
 
 TEST(EnvironmentLookups, ByAddressValuesAreCutToTheirRoom) {

@@ -75,6 +75,30 @@ TEST_F(TextStrings, SearchesAndComparisons) {
   EXPECT_STREQ(TEXT_skip_characters("abc", 10), "");
 }
 
+TEST_F(TextStrings, CharactersAreSingleBytes) {
+  int size = -1;
+  EXPECT_EQ(TEXT_to_rune("\xE9x", &size), 0xE9u);
+  EXPECT_EQ(size, 1);
+  EXPECT_EQ(TEXT_to_rune(nullptr, &size), 0u);
+  EXPECT_EQ(size, 0);
+  int c = -1;
+  EXPECT_TRUE(TEXT_is_ascii("z", &c));
+  EXPECT_EQ(c, 'z');
+  EXPECT_FALSE(TEXT_is_ascii("\xE9", &c));
+  EXPECT_EQ(c, 0);
+  EXPECT_FALSE(TEXT_is_ascii(nullptr, &c));
+  char buffer[] = "abcdef";
+  EXPECT_EQ(TEXT_null_terminate(3, buffer), 3);
+  EXPECT_STREQ(buffer, "abc");
+  EXPECT_EQ(TEXT_null_terminate(-2, buffer), 0);
+  EXPECT_STREQ(buffer, "");
+  char* out = nullptr;
+  EXPECT_EQ(TEXT_to_locale(&out, "same"), 1);
+  EXPECT_EQ(taken(out), "same");
+  EXPECT_EQ(TEXT_to_locale(&out, nullptr), 1);
+  EXPECT_EQ(taken(out), "");
+}
+
 TEST_F(TextStrings, FormattingIsBounded) {
   EXPECT_EQ(taken(TEXT_format_string("%d-%s", 7, "x")), "7-x");
   const std::string wide(4999, 'w');
@@ -95,7 +119,8 @@ TEST(CodeSets, CodePagesNameTheirCodeSets) {
 
 TEST(CodeSets, CyrillicIsTranslatedForOnePairOnly) {
   char text[] = "\xB0\x81z";
-  OM_set_session_codeset(codeset_850);
+  EXPECT_EQ(OM_set_session_codeset(codeset_850), codeset_850);
+  EXPECT_EQ(OM_ask_session_codeset(), codeset_850);
   OM_set_file_codeset(codeset_iso_8859_5);
   OM_convert_8bit_string_read(text);
   EXPECT_STREQ(text, "\xB0\x81z");

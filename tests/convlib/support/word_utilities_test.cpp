@@ -86,6 +86,10 @@ TEST(WordUtilities, MoveBytesAndWords) {
   movi_(&three, words.data(), words.data() + 1);
   EXPECT_EQ(words, (std::array<std::int32_t, 4>{7, 7, 7, 7}));
 
+  std::array<std::int32_t, 4> logicals{1, 0, 0, 5};
+  movl_(&three, logicals.data(), logicals.data() + 1);
+  EXPECT_EQ(logicals, (std::array<std::int32_t, 4>{1, 1, 1, 1}));  // first to last
+
   std::array<double, 4> reals{1, 2, 3, 4};
   movf_(&three, reals.data(), reals.data() + 1);
   EXPECT_EQ(reals, (std::array<double, 4>{1, 1, 2, 3}));  // as if through a copy

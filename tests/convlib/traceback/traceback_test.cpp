@@ -57,5 +57,28 @@ TEST(Traceback, GivesTheStackAsAddresses) {
   EXPECT_THAT(name, HasSubstr("GivesTheStackAsAddresses"));
 }
 
+[[gnu::noinline]] std::uintptr_t caller_of_asker() {
+  const std::uintptr_t address = ERROR_address_of_caller();
+  asm volatile("");  // keeps this a frame of its own rather than a tail call
+  return address;
+}
+
+TEST(Traceback, NamesTheCallerOfTheRoutineThatAsks) {
+  const std::uintptr_t address = caller_of_asker();
+  std::string name, special;
+  ERROR_routine_name(address - 1, &name);
+  EXPECT_THAT(name, HasSubstr("NamesTheCallerOfTheRoutineThatAsks"));
+  EXPECT_EQ(ERROR_special_routine_name(address - 1, &special), 0);
+  EXPECT_EQ(special, name);
+}
+
+TEST(Traceback, ModulesLoadedOrUnloadedLaterKeepTheList) {
+  const auto here = reinterpret_cast<std::uintptr_t>(&traced);
+  ERROR_note_module_loaded(nullptr);
+  ASSERT_NE(GetModuleForPC(here), nullptr);
+  EXPECT_EQ(GetModuleForPC(here)->name, "convlib_tests");
+  EXPECT_TRUE(ERROR_shared_library_unloaded());
+}
+
 }  // namespace
 }  // namespace test
