@@ -117,12 +117,16 @@ const char* ENV_translate_variable(const char* name) {
 }
 
 std::optional<std::string> ENV_expand_name(std::string_view text, int* status) {
-  std::string expanded(text);
+  // Translating may raise, and a raise long-jumps over this frame: the text and the reference in
+  // hand live outside it, so that nothing of theirs is lost.
+  static std::string expanded;
+  static std::optional<reference> found;
+  expanded.assign(text);
   for (int replacements = 0;; ++replacements) {
     const std::size_t dollar = expanded.find('$');
     if (dollar == std::string::npos) return expanded;
     if (replacements >= max_replacements) return std::nullopt;
-    const std::optional<reference> found = read_reference(expanded, dollar);
+    found = read_reference(expanded, dollar);
     if (!found) return std::nullopt;
     const char* value = ENV_translate_variable(found->name.c_str());
     if (!value) value = env_find(env_module().pending, found->name);

@@ -48,6 +48,19 @@ std::size_t skip_blanks(const std::string& text, std::size_t at) {
   return at;
 }
 
+/// Drops the load in progress, with the files and definitions read so far.
+void abandon_load() {
+  reading().files.clear();
+  env_module().pending.clear();
+  env_module().depth = 0;
+}
+
+/// An escape handler, which runs for errors too: a raise from inside the load, such as a
+/// translation that is refused, leaves the loader ready for the next file.
+void abandon_load_on_raise(int /*failure_code*/, void* /*unused*/) {
+  abandon_load();
+}
+
 /// Drops the load in progress and raises `code` with the text built by `format`.
 [[noreturn]] __attribute__((format(printf, 2, 3))) void fail(int code, const char* format, ...) {
   open_files& files = reading();
@@ -61,9 +74,7 @@ std::size_t skip_blanks(const std::string& text, std::size_t at) {
   std::vsnprintf(files.failure.data(), files.failure.size(), format, arguments);
   files.failure.pop_back();
   va_end(arguments);
-  files.files.clear();
-  env_module().pending.clear();
-  env_module().depth = 0;
+  abandon_load();
   ERROR_raise(__FILE__, __LINE__, code, "%s", files.failure.c_str());
 }
 
@@ -222,25 +233,27 @@ int ENV_load_file(const char* path) {
   env_state& module = env_module();
   open_files& files = reading();
   if (!path) return env_no_file;
-  if (module.depth == 0) module.pending.clear();
+  const bool outermost = module.depth == 0;
+  if (outermost) module.pending.clear();
+  const int handler = outermost ? ERROR_set_escape_handler(abandon_load_on_raise, nullptr) : 0;
   if (++module.depth > max_include_depth) {
     fail(env_recursive_include, "A recursive #include was found in the environment file %s \n",
          path);
   }
   open_file& opened = files.files.emplace_back();
-  if (!read_lines(path, opened.lines)) {
-    files.files.pop_back();
-    --module.depth;
-    return env_no_file;
-  }
-  opened.path = path;
-  reader file{&opened};
-  read_file(file);
-  if (file.nesting > 0) {
-    fail(env_if_without_endif, "A #if in file %s has no #endif\n", file.path().c_str());
+  const bool read = read_lines(path, opened.lines);
+  if (read) {
+    opened.path = path;
+    reader file{&opened};
+    read_file(file);
+    if (file.nesting > 0) {
+      fail(env_if_without_endif, "A #if in file %s has no #endif\n", file.path().c_str());
+    }
   }
   files.files.pop_back();
-  if (--module.depth == 0)
+  if (--module.depth == 0 && read) {
     module.file_variables.splice(module.file_variables.begin(), module.pending);
-  return env_ok;
+  }
+  if (outermost) ERROR_cancel_handler(handler);
+  return read ? env_ok : env_no_file;
 }

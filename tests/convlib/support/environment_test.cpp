@@ -130,6 +130,15 @@ TEST_F(EnvironmentFile, TheSearchStopsAtTheFirstFileFound) {
 TEST_F(EnvironmentFile, TheRootDirectoryMustBeSet) {
   unsetenv("KVTR_ROOT_DIR");
   EXPECT_EQ(raised_code([] { ENV_translate_variable("KVTR_ROOT_DIR"); }), env_root_dir_unset);
+  // Refused in the middle of a load, it leaves the loader ready for the next file, however often.
+  folder.write("rooted.dat", "KVTR_ROOTED=${KVTR_ROOT_DIR}/x\n");
+  folder.write("plain.dat", "KVTR_PLAIN=here\n");
+  for (int load_count = 0; load_count < 12; ++load_count) {
+    ASSERT_EQ(load("rooted.dat"), env_root_dir_unset);
+  }
+  ASSERT_EQ(load("plain.dat"), 0);
+  EXPECT_EQ(value("KVTR_PLAIN"), "here");
+  EXPECT_EQ(value("KVTR_ROOTED"), "(none)");
 }
 
 TEST_F(EnvironmentFile, PrintsTheEnvironmentAndTheFileVariables) {
