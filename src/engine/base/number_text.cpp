@@ -45,7 +45,7 @@ bool append_short_decimal(std::string& out, double value, int digits) {
 
   int places = digits;
   while (size >= powers_of_ten[digits - places]) --places;
-  auto scaled = static_cast<unsigned long long>(size * powers_of_ten[places] + 0.5);
+  auto scaled = static_cast<unsigned long long>(std::llround(size * powers_of_ten[places]));
   // Both operands are exact, so the division rounds as reading the decimal would.
   if (static_cast<double>(scaled) / powers_of_ten[places] != size) return false;
   for (; places >= 4 && scaled % 10000 == 0; places -= 4) scaled /= 10000;

@@ -39,7 +39,7 @@ bool formula_follow_move(cell_rec& cell, const block_move& move, const block_mov
                          reference_patches* patches) {
   bool intact = true;
   std::vector<expr_node>& nodes = cell.formula->nodes;
-  for (node_index index = 0; index < std::ssize(nodes); ++index) {
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
     expr_node& node = nodes[index];
     if (!node.is_address()) continue;
     const expr_node before = node;
@@ -49,7 +49,8 @@ bool formula_follow_move(cell_rec& cell, const block_move& move, const block_mov
 
     expr_node came_back = node;
     node_follow_move(came_back, back);
-    reference_patch_add(*patches, {cell.address(), index, before, came_back});
+    reference_patch_add(*patches,
+                        {cell.address(), static_cast<node_index>(index), before, came_back});
   }
   return intact;
 }

@@ -49,7 +49,7 @@ void references_follow_rows(sheet_id sheet, const row_permutation& rows) {
 
 void shift_own_references(cell_rec& cell, cell_offset by, reference_patches* patches) {
   std::vector<expr_node>& nodes = cell.formula->nodes;
-  for (node_index index = 0; index < std::ssize(nodes); ++index) {
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
     expr_node& node = nodes[index];
     if (!node.is_reference()) continue;
     const expr_node before = node;
@@ -58,7 +58,8 @@ void shift_own_references(cell_rec& cell, cell_offset by, reference_patches* pat
 
     expr_node came_back = node;
     node_shift_reference(came_back, -by, rows_absolute);
-    reference_patch_add(*patches, {cell.address(), index, before, came_back});
+    reference_patch_add(*patches,
+                        {cell.address(), static_cast<node_index>(index), before, came_back});
   }
 }
 
