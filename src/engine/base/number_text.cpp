@@ -95,12 +95,6 @@ void number_append_exact(std::string& out, double value) {
   number_append_general(out, value, limits::max_digits10);
 }
 
-void number_append_integer(std::string& out, long long value) {
-  std::array<char, usual_length> digits;
-  const char* const end = std::to_chars(digits.begin(), digits.end(), value).ptr;
-  out.append(digits.data(), end - digits.data());
-}
-
 void number_append_hex(std::string& out, double value) {
   std::array<char, usual_length> digits;
   const char* const end =
