@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <string>
 #include <utility>
@@ -63,10 +64,11 @@ void install_handlers(sheet_window& window) {
 
 void report_x_errors(const sheet_window& window) {
   for (const XErrorEvent& error : std::exchange(x_errors, {})) {
-    char text[80];
-    XGetErrorText(error.display, error.error_code, text, sizeof text);
+    constexpr int longest_error_text = 80;
+    std::array<char, longest_error_text> text{};
+    XGetErrorText(error.display, error.error_code, text.data(), longest_error_text);
     error_report(window.sheet, report_level::error, everywhere, "", message::x_error,
-                 fmt::format("{} (major op = {:02x}, minor op = {:02x}, serial = {})", text,
+                 fmt::format("{} (major op = {:02x}, minor op = {:02x}, serial = {})", text.data(),
                              error.request_code, error.minor_code, error.serial));
   }
 }

@@ -27,7 +27,7 @@ void connect_ports() {
 
 /// Ends the program when the command line asks for a text, or is wrong.
 command_line parse_or_exit(int argc, char** argv, app_resources& settings) {
-  const command_line parsed = options_parse({argv + 1, argv + argc}, settings);
+  command_line parsed = options_parse({argv + 1, argv + argc}, settings);
   if (parsed.wanted == command_line::request::run) return parsed;
   options_print(parsed.wanted);
   program_exit();

@@ -126,7 +126,8 @@ std::optional<double> time_value(time_of_day time) {
 
 std::optional<time_of_day> time_split(double number) {
   if (!std::isfinite(number) || number < 0) return std::nullopt;
-  const int seconds = static_cast<int>((number - std::floor(number)) * seconds_per_day + 0.5);
+  const int seconds =
+      static_cast<int>(std::lround((number - std::floor(number)) * seconds_per_day));
   return time_of_day{.hours = seconds / seconds_per_hour,
                      .minutes = seconds / seconds_per_minute % minutes_per_hour,
                      .seconds = seconds % seconds_per_minute};

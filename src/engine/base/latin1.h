@@ -26,11 +26,6 @@ constexpr bool char_is_control(char c) {
   return char_in(c, 0, 0x1F) || char_in(c, 0x7F, 0x9F);
 }
 
-/// Dollar, cent, pound and yen.
-constexpr bool char_is_currency(char c) {
-  return c == '$' || c == '\xA2' || c == '\xA3' || c == '\xA5';
-}
-
 constexpr bool char_is_upper(char c) {
   constexpr char times_sign = '\xD7';
   return char_in(c, 'A', 'Z') || (char_in(c, 0xC0, 0xDE) && c != times_sign);

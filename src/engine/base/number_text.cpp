@@ -45,7 +45,7 @@ bool append_short_decimal(std::string& out, double value, int digits) {
 
   int places = digits;
   while (size >= powers_of_ten[digits - places]) --places;
-  auto scaled = static_cast<unsigned long long>(size * powers_of_ten[places] + 0.5);
+  auto scaled = static_cast<unsigned long long>(std::llround(size * powers_of_ten[places]));
   // Both operands are exact, so the division rounds as reading the decimal would.
   if (static_cast<double>(scaled) / powers_of_ten[places] != size) return false;
   for (; places >= 4 && scaled % 10000 == 0; places -= 4) scaled /= 10000;
@@ -93,12 +93,6 @@ void number_append_exact(std::string& out, double value) {
     out.resize(start);
   }
   number_append_general(out, value, limits::max_digits10);
-}
-
-void number_append_integer(std::string& out, long long value) {
-  std::array<char, usual_length> digits;
-  const char* const end = std::to_chars(digits.begin(), digits.end(), value).ptr;
-  out.append(digits.data(), end - digits.data());
 }
 
 void number_append_hex(std::string& out, double value) {

@@ -17,8 +17,7 @@ void number_append_scientific(std::string& out, double value, int places);
 /// Appends the first of "%.15g", "%.16g" and "%.17g" that reads back as the same number.
 void number_append_exact(std::string& out, double value);
 
-/// Append as "%lld", and as "0x%X" of `num_low_32_bits`.
-void number_append_integer(std::string& out, long long value);
+/// Appends "0x" and the upper-case hexadecimal digits of `num_low_32_bits`.
 void number_append_hex(std::string& out, double value);
 
 /// What `number_append_general` and `number_append_exact` append.

@@ -38,19 +38,13 @@ void node_follow_move(expr_node& node, const block_move& move) {
 bool formula_follow_move(cell_rec& cell, const block_move& move, const block_move& back,
                          reference_patches* patches) {
   bool intact = true;
-  std::vector<expr_node>& nodes = cell.formula->nodes;
-  for (node_index index = 0; index < std::ssize(nodes); ++index) {
-    expr_node& node = nodes[index];
-    if (!node.is_address()) continue;
-    const expr_node before = node;
-    node_follow_move(node, move);
-    intact = intact && node.is_address();
-    if (patches == nullptr) continue;
-
-    expr_node came_back = node;
-    node_follow_move(came_back, back);
-    reference_patch_add(*patches, {cell.address(), index, before, came_back});
-  }
+  formula_change_nodes(
+      cell, &expr_node::is_address,
+      [&](expr_node& node) {
+        node_follow_move(node, move);
+        intact = intact && node.is_address();
+      },
+      [&](expr_node& node) { node_follow_move(node, back); }, patches);
   return intact;
 }
 

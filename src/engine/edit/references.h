@@ -2,11 +2,13 @@
 
 // How the references in formulas follow cells that change places.
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/base/sheet_id.h"
 #include "engine/edit/block_move.h"
 #include "engine/formula/formula.h"
+#include "engine/sheet/cell.h"
 
 /// A reference that going back the way it came does not restore: it became "??", its corners were
 /// exchanged, it lost its name, or it already lay where the moved cells landed.
@@ -29,6 +31,26 @@ void references_follow_move(sheet_id sheet, const block_move& move, reference_pa
 
 /// Adds a patch unless the reference came back as it was.
 void reference_patch_add(reference_patches& patches, const reference_patch& patch);
+
+/// Applies `change` to every node of a formula cell that `wanted` picks. `patches`, when given,
+/// receives what `back` then makes of each changed node.
+template <class Change, class Back>
+void formula_change_nodes(cell_rec& cell, bool (expr_node::*wanted)() const, Change change,
+                          Back back, reference_patches* patches) {
+  std::vector<expr_node>& nodes = cell.formula->nodes;
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    expr_node& node = nodes[index];
+    if (!(node.*wanted)()) continue;
+    const expr_node before = node;
+    change(node);
+    if (patches == nullptr) continue;
+
+    expr_node came_back = node;
+    back(came_back);
+    reference_patch_add(*patches,
+                        {cell.address(), static_cast<node_index>(index), before, came_back});
+  }
+}
 
 /// For formulas that are back in their places. One that was replaced meanwhile is left alone.
 void reference_patches_apply(sheet_id sheet, const reference_patches& patches);

@@ -48,18 +48,10 @@ void references_follow_rows(sheet_id sheet, const row_permutation& rows) {
 }
 
 void shift_own_references(cell_rec& cell, cell_offset by, reference_patches* patches) {
-  std::vector<expr_node>& nodes = cell.formula->nodes;
-  for (node_index index = 0; index < std::ssize(nodes); ++index) {
-    expr_node& node = nodes[index];
-    if (!node.is_reference()) continue;
-    const expr_node before = node;
-    node_shift_reference(node, by, rows_absolute);
-    if (patches == nullptr) continue;
-
-    expr_node came_back = node;
-    node_shift_reference(came_back, -by, rows_absolute);
-    reference_patch_add(*patches, {cell.address(), index, before, came_back});
-  }
+  formula_change_nodes(
+      cell, &expr_node::is_reference,
+      [by](expr_node& node) { node_shift_reference(node, by, rows_absolute); },
+      [by](expr_node& node) { node_shift_reference(node, -by, rows_absolute); }, patches);
 }
 
 void sort_apply_permutation(sheet_id sheet, const row_permutation& rows, bool update_references,

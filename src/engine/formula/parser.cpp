@@ -297,7 +297,7 @@ class formula_parser {
   // Nodes.
 
   node_index add(node_kind kind, node_index left = no_node, node_index right = no_node) {
-    if (node_count_ == max_formula_nodes) tokens_.fail_at_taken(message::token_too_long);
+    if (node_count_ == max_formula_nodes) tokens_.fail_at_taken(message::token_buffer_overflow);
     expr_node& node = nodes_[node_count_] = expr_node{};
     node.kind = kind;
     node.left = left;

@@ -114,7 +114,7 @@ expr_token expr_scanner::next() {
   skip_space();
   const std::size_t start = input_.consumed();
   expr_token token = scan();
-  if (token.text.size() > max_token_length) token = error_token(message::token_too_long);
+  if (token.text.size() > max_token_length) token = error_token(message::token_buffer_overflow);
   token.position = static_cast<int>(start) - line_feeds_;
   return token;
 }

@@ -48,12 +48,12 @@ std::vector<graph_range_change> graph_move_ranges(sheet_id sheet, packed_range m
 }
 
 void graph_restore_ranges(sheet_id sheet, const std::vector<graph_range_change>& changes) {
-  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-    graph_def* graph = graph_lookup(sheet, change->graph);
-    if (!graph) continue;
-    std::string& text = graph->datasets[change->dataset].*change->range;
-    if (text == change->after) text = change->before;
-  }
+  std::for_each(changes.rbegin(), changes.rend(), [sheet](const graph_range_change& change) {
+    graph_def* graph = graph_lookup(sheet, change.graph);
+    if (!graph) return;
+    std::string& text = graph->datasets[change.dataset].*change.range;
+    if (text == change.after) text = change.before;
+  });
 }
 
 std::vector<cell_address> range_cells_by_rows(sheet_id sheet, packed_range range, pool_mask pools) {

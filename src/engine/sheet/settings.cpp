@@ -106,7 +106,9 @@ import_options sheet_get_import_options(sheet_id sheet) {
 }
 
 bool sheet_set_import_options(sheet_id sheet, import_options options) {
-  if (options.white_space_threshold < 0 || options.white_space_threshold > 100) return false;
+  if (options.white_space_threshold < 0 ||
+      options.white_space_threshold > max_white_space_threshold)
+    return false;
   modify(sheet).importing = options;
   return true;
 }

@@ -39,9 +39,12 @@ struct new_graph_options {
   bool operator==(const new_graph_options&) const = default;
 };
 
+/// The white-space threshold is a percentage of the lines.
+inline constexpr int max_white_space_threshold = 100;
+
 /// How plain text is cut into columns.
 struct import_options {
-  int white_space_threshold = 100;  ///< 0 to 100 per cent.
+  int white_space_threshold = max_white_space_threshold;  ///< 0 to 100 per cent.
   bool one_word_per_cell = false;
 
   bool operator==(const import_options&) const = default;

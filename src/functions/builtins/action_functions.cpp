@@ -10,7 +10,7 @@ namespace {
 
 /// The value of an action; one that gives a string names a formula to evaluate in its place.
 eval_value perform(const eval_value& action) {
-  const eval_value value = eval_node(action.expr());
+  eval_value value = eval_node(action.expr());
   if (!value.is_string()) return value;
   return result_bounded(
       func_value_or_raise(expr_eval_text(eval_get_sheet(), value.text(), eval_get_current_cell()),

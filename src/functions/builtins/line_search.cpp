@@ -47,9 +47,10 @@ int rows_below(const cell_grid& grid, packed_range column, double wanted) {
 
 /// The same for texts that any collation order takes for equal, and never 0 (FNV-1a).
 std::uint32_t label_hash(std::string_view label) {
-  std::uint32_t hash = 2166136261;
-  for (const char c : label)
-    hash = (hash ^ char_code(char_to_upper(char_unaccented(c)))) * 16777619;
+  constexpr std::uint32_t offset_basis = 2166136261;
+  constexpr std::uint32_t prime = 16777619;
+  std::uint32_t hash = offset_basis;
+  for (const char c : label) hash = (hash ^ char_code(char_to_upper(char_unaccented(c)))) * prime;
   return std::max(hash, 1U);
 }
 

@@ -36,7 +36,9 @@ double fixed_declining_periods(const asset_terms& asset, double first_year_month
 double fixed_declining_depreciation(const asset_terms& asset, double period,
                                     double first_year_months) {
   const double exact_rate = 1 - std::pow(asset.salvage / asset.cost, 1 / asset.life);
-  const long double rate = std::round(1000 * exact_rate) / 1000.0L;
+  constexpr int thousandths = 1000;  // the rate is rounded to three decimals
+  const long double rate =
+      std::round(thousandths * exact_rate) / static_cast<long double>(thousandths);
   const double first_share = first_year_months != 0 ? first_year_months / months_per_year : 1;
 
   const long double first = asset.cost * rate * first_share;

@@ -160,14 +160,14 @@ TEST_F(FormulaSyntax, ErrorsNameTheirCauseAndPlace) {
 
 TEST_F(FormulaSyntax, SizeIsLimited) {
   EXPECT_EQ(parsed("=-1" + times(99, "+1")).nodes.size(), 200U);
-  expect_refused("=1" + times(100, "+1"), message::token_too_long, 201);
+  expect_refused("=1" + times(100, "+1"), message::token_buffer_overflow, 201);
 
   EXPECT_EQ(parsed("=@SUM(1" + times(98, ",1") + ")").nodes.size(), 199U);
   expect_refused("=@SUM(1" + times(99, ",1") + ")", message::too_many_function_arguments, 205);
 
   EXPECT_EQ(reprinted("=" + times(256, "(") + "1" + times(256, ")")), "=(1)");
   expect_refused("=" + times(100000, "("), message::recursion_too_deep, 257);
-  expect_refused("=" + times(20000, "1"), message::token_too_long, 1);
+  expect_refused("=" + times(20000, "1"), message::token_buffer_overflow, 1);
 }
 
 TEST_F(FormulaSyntax, NodesStandInTheOrderOfParsing) {
