@@ -24,7 +24,9 @@
 namespace {
 
 constexpr double hundredths = 100;
-constexpr font_choice standard_font{.family = 1, .style = 1, .size = 3};
+constexpr font_choice standard_font{.family = font_families::courier,
+                                    .style = font_styles::normal,
+                                    .size = font_size_of_points(12)};
 
 /// What a row of the default height has besides its line of text.
 constexpr int default_row_margin = 7;
