@@ -62,13 +62,18 @@ TEST_P(OddDisplay, TheSheetAndItsChartsWork) {
   norvu.keys("Escape");
   EXPECT_TRUE(test::eventually([&] { return !norvu.visible("saveDialog"); }));
   norvu.choose({"graphB", "gmViewB"});
+  EXPECT_TRUE(test::eventually([&] { return norvu.visible("gseldDialog"); }));
   norvu.activate("gseldDialog");
   norvu.keys("Return");
   EXPECT_TRUE(test::eventually([&] { return norvu.visible("graphViewer"); }));
-  norvu.activate();
-  norvu.keys("Ctrl+s");
-  EXPECT_TRUE(test::eventually(
-      [&] { return folder.read("charts.nv3").find("=2*3") != std::string::npos; }));
+  // A window manager may give the keyboard to the viewer once it has placed it, after the sheet
+  // took it back; then the sheet is given it again.
+  EXPECT_TRUE(test::eventually([&] {
+    if (folder.read("charts.nv3").find("=2*3") != std::string::npos) return true;
+    norvu.activate();
+    norvu.keys("Ctrl+s");
+    return false;
+  }));
 }
 
 INSTANTIATE_TEST_SUITE_P(, OddDisplay, ::testing::ValuesIn(odd_displays),

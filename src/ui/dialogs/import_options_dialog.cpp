@@ -11,6 +11,7 @@ namespace {
 constexpr int row_gap = 5;
 constexpr int column_gap = 20;
 constexpr int max_percent = 100;
+constexpr int scale_height = 15;
 
 class import_options_dialog : public sheet_dialog {
  public:
@@ -57,7 +58,7 @@ class import_options_dialog : public sheet_dialog {
   Widget threshold_label_ = create_label(form_, "impWtL", attach_left());
   Widget threshold_ =
       create_scale(form_, "impWtS", max_percent,
-                   arg_list{{XmNscaleHeight, 15}} + attach_top(separator_, row_gap) +
+                   arg_list{{XmNscaleHeight, scale_height}} + attach_top(separator_, row_gap) +
                        attach_left(threshold_label_, column_gap) + attach_right());
 };
 

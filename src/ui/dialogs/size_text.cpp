@@ -8,14 +8,14 @@
 #include "ui/window/window_sheet.h"
 
 std::string size_text(int size) {
-  return fmt::format("{:.2f}", size / 100.0);
+  return fmt::format("{:.2f}", static_cast<double>(size) / size_per_font_unit);
 }
 
 std::optional<int> size_of_number(const sheet_window& window, sheet_axis axis, double number,
                                   int largest) {
   // 1.15 times 100 falls just short of 115.
   constexpr double binary_error = 1e-6;
-  const double hundredths = std::trunc(std::max(number, 0.0) * 100 + binary_error);
+  const double hundredths = std::trunc(std::max(number, 0.0) * size_per_font_unit + binary_error);
   if (hundredths > largest) return std::nullopt;
 
   const int size = static_cast<int>(hundredths);

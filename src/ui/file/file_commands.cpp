@@ -30,7 +30,7 @@ bool write_busily(sheet_window& window, const std::string& path, file_type type)
 
 }  // namespace
 
-bool file_open(sheet_window& window, std::string path, file_type type) {
+bool file_open(sheet_window& window, const std::string& path, file_type type) {
   if (!file_check_type(window.sheet, path, type)) return false;
 
   const busy_scope busy{window};
@@ -50,7 +50,7 @@ bool file_open(sheet_window& window, std::string path, file_type type) {
   return complete;
 }
 
-bool file_save(sheet_window& window, std::string path, file_type type) {
+bool file_save(sheet_window& window, const std::string& path, file_type type) {
   if (!write_busily(window, path, type)) return false;
 
   window_show_message(window, "sheet saved to " + path);

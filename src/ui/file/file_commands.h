@@ -11,12 +11,13 @@ struct sheet_window;
 
 /// Replaces the sheet, without asking, by the file, whose type and path the window takes. A file
 /// that is not of the type is refused and changes nothing. When reading fails on the way, what was
-/// read stays, untitled. Every failure is reported.
-bool file_open(sheet_window& window, std::string path, file_type type);
+/// read stays, untitled. Every failure is reported. `path` is not to be the window's own path,
+/// which the new sheet clears.
+bool file_open(sheet_window& window, const std::string& path, file_type type);
 
 /// Writes the sheet. On success the window takes the type and the path, and its save continuation
 /// runs; a failure is reported and changes neither.
-bool file_save(sheet_window& window, std::string path, file_type type);
+bool file_save(sheet_window& window, const std::string& path, file_type type);
 
 menu_record file_menu_create(sheet_window& window);
 

@@ -49,7 +49,7 @@ class help_dialog : public window_part {
                attach_top() + attach_left() + attach_right() + attach_bottom(topic_box_));
     XtManageChild(view_.scrolled_window);
     view_.on_heading = [this](std::string_view text) {
-      const std::optional<std::string> topic = help_topic_of_heading(text);
+      std::optional<std::string> topic = help_topic_of_heading(text);
       if (topic) help_topics_add(topics_, *topic);
       return topic;
     };

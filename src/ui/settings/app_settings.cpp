@@ -17,10 +17,9 @@
 
 namespace {
 
-constexpr int courier = 1;
-constexpr int times = 2;
-constexpr int normal = 1;
-constexpr int bold = 2;
+using namespace font_families;
+using namespace font_styles;
+
 constexpr int min_dialog_colors = 2;
 
 /// Found from the program's own place, so that an installed tree can be moved.
@@ -40,15 +39,18 @@ help_settings read_help_settings() {
     return resource_font("help" + element, {times, style, size}, "Font");
   };
   const std::string file = resource_string("helpFile");
-  return {
-      .file = file.empty() ? installed_help_file() : file,
-      .text_font = font("Text", normal, 3),
-      .heading_fonts = {font("Head1", normal, 6), font("Head2", bold, 5), font("Head3", normal, 5),
-                        font("Head4", bold, 4), font("Head5", normal, 4), font("Head6", bold, 3)},
-      .fixed_font = font("Fixed", normal, 3),
-      .foreground = read_color("helpForeground"),
-      .background = read_color("helpBackground"),
-      .hotspot = read_color("helpHotspot")};
+  return {.file = file.empty() ? installed_help_file() : file,
+          .text_font = font("Text", normal, font_size_of_points(12)),
+          .heading_fonts = {font("Head1", normal, font_size_of_points(24)),
+                            font("Head2", bold, font_size_of_points(18)),
+                            font("Head3", normal, font_size_of_points(18)),
+                            font("Head4", bold, font_size_of_points(14)),
+                            font("Head5", normal, font_size_of_points(14)),
+                            font("Head6", bold, font_size_of_points(12))},
+          .fixed_font = font("Fixed", normal, font_size_of_points(12)),
+          .foreground = read_color("helpForeground"),
+          .background = read_color("helpBackground"),
+          .hotspot = read_color("helpHotspot")};
 }
 
 void read_user_font(const std::string& stem, int family) {

@@ -115,7 +115,9 @@ void graph_defaults_read() {
   graph.legend = resource_flag("defaultGraphLegend", false);
   graph.skew = resource_flag("defaultGraphSkew", false);
   graph.three_d = resource_flag("defaultGraph3D", false);
-  graph.font = read_font("defaultGraphFont", {.family = 3, .style = 2, .size = 4});
+  graph.font = read_font("defaultGraphFont", {.family = font_families::helvetica,
+                                              .style = font_styles::bold,
+                                              .size = font_size_of_points(14)});
   graph.background_color = resource_index("defaultGraphBackgroundColor", graph_color::white);
   graph.foreground_color = resource_index("defaultGraphForegroundColor", graph_color::black);
   graph.x = read_axis("X");

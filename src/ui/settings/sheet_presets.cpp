@@ -38,7 +38,9 @@ cell_format read_format() {
 }
 
 cell_attrs read_cell_defaults() {
-  const font_choice font = resource_font("cellFont", {.family = 3, .style = 1, .size = 2});
+  const font_choice font = resource_font("cellFont", {.family = font_families::helvetica,
+                                                      .style = font_styles::normal,
+                                                      .size = font_size_of_points(10)});
   return {
       .font_family = font.family,
       .font_size = font.size,

@@ -11,15 +11,13 @@
 
 namespace {
 
+using namespace font_families;
+
 constexpr int family_slots = 16;
 constexpr int style_count = 4;
-constexpr std::array decipoints = {80, 100, 120, 140, 180, 240, 360};
-constexpr int size_count = decipoints.size();
+constexpr int size_count = font_decipoints.size();
 
 constexpr int no_family = 0;
-constexpr int times = 2;
-constexpr int helvetica = 3;
-constexpr int symbol = 8;
 
 /// One style of one family.
 struct typeface {
@@ -73,7 +71,7 @@ XFontStruct* load_first(std::string_view stems, int family, int size, std::strin
 
     // Only a name with all its fields can be scaled, and only there is the size not mistaken for
     // a resolution.
-    const std::string loose = fmt::format("-{}--*-{}-*", stem, decipoints[size - 1]);
+    const std::string loose = fmt::format("-{}--*-{}-*", stem, font_decipoints[size - 1]);
     for (const std::string& name : {fmt::format("{}-*-*-*-{}", loose, charset), loose}) {
       tried = name;
       if (XFontStruct* font = XLoadQueryFont(top_display(), name.c_str())) return font;
@@ -105,7 +103,7 @@ XFontStruct* load_with_fallbacks(int family, int style, int size) {
 XFontStruct& font_get(int family, int style, int size) {
   // Files and hosts can store numbers that name no font.
   if (!is_family(family)) family = no_family;
-  if (!is_style(style)) style = 1;
+  if (!is_style(style)) style = font_styles::normal;
   size = std::clamp(size, 1, size_count);
 
   XFontStruct*& font = families[family][style - 1].loaded[size - 1];

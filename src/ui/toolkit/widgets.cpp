@@ -77,6 +77,7 @@ void set_managed(Widget widget, bool managed) {
 void list_set_items(Widget list, const std::vector<std::string>& items) {
   const std::deque<xm_string> owned{items.begin(), items.end()};
   std::vector<XmString> table;
+  table.reserve(owned.size());
   for (const xm_string& item : owned) table.push_back(item.get());
   XmListDeleteAllItems(list);
   XmListAddItemsUnselected(list, table.data(), static_cast<int>(table.size()), 0);

@@ -12,15 +12,13 @@
 
 namespace {
 
-constexpr int helvetica = 3;
-constexpr int bold = 2;
-
 // What stands for the colours of the grid and the selection on a monochrome screen.
 constexpr std::string_view grid_stipple[] = {"#.", ".#"};
 constexpr std::string_view selection_stipple[] = {"...#", ".#.."};
 
 XFontStruct& header_font(const sheet_window& window) {
-  return font_get(helvetica, bold, sheet_get_cell_defaults(window.sheet).font_size);
+  return font_get(font_families::helvetica, font_styles::bold,
+                  sheet_get_cell_defaults(window.sheet).font_size);
 }
 
 GC color_gc(Pixel foreground, Pixel background) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr double hundredths = 100;
-
 /// What a fitted column or row has besides its content.
 constexpr pixel_size fit_margin{.width = 2 * cell_text_margin, .height = 2 * cell_top_margin};
 /// What a column or row of a foreign file gets besides its characters or lines.
@@ -29,7 +27,7 @@ constexpr int fill_margin = 3;
 
 double size_with_margin(sheet_id sheet, sheet_axis axis, double units) {
   const sheet_window* window = window_of_sheet(sheet);
-  return units * hundredths +
+  return units * size_per_font_unit +
          (window != nullptr ? pixels_to_size(*window, axis, foreign_margin.along(axis)) : 0);
 }
 

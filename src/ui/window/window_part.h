@@ -39,7 +39,8 @@ class window_parts {
   /// Calls a method of every part: `notify(&window_part::names_changed)`.
   template <class... Args>
   void notify(void (window_part::*method)(Args...), Args... args) {
-    // By index, as a part may make another one meanwhile.
+    // By index, as a part may make another one meanwhile and so move the entries.
+    // NOLINTNEXTLINE(modernize-loop-convert): iterators would not survive that
     for (std::size_t i = 0; i < entries_.size(); ++i) (*entries_[i].part.*method)(args...);
   }
 

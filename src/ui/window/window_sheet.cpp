@@ -23,8 +23,9 @@
 
 namespace {
 
-constexpr double hundredths = 100;
-constexpr font_choice standard_font{.family = 1, .style = 1, .size = 3};
+constexpr font_choice standard_font{.family = font_families::courier,
+                                    .style = font_styles::normal,
+                                    .size = font_size_of_points(12)};
 
 /// What a row of the default height has besides its line of text.
 constexpr int default_row_margin = 7;
@@ -133,12 +134,13 @@ void window_start_unmodified(sheet_window& window) {
 }
 
 int size_to_pixels(const sheet_window& window, sheet_axis axis, int size) {
-  const double pixels = static_cast<double>(size) * font_unit(window, axis) / hundredths;
+  const double pixels = static_cast<double>(size) * font_unit(window, axis) / size_per_font_unit;
   return static_cast<int>(std::lround(std::clamp(pixels, 0.0, max_line_pixels)));
 }
 
 int pixels_to_size(const sheet_window& window, sheet_axis axis, int pixels) {
-  return static_cast<int>(std::lround(pixels * hundredths / font_unit(window, axis)));
+  return static_cast<int>(
+      std::lround(static_cast<double>(pixels) * size_per_font_unit / font_unit(window, axis)));
 }
 
 int line_pixels(const sheet_window& window, sheet_axis axis, int index) {

@@ -19,6 +19,9 @@ void window_new_sheet(sheet_window& window);
 /// The last step in setting up an empty sheet: the first printer, nothing to undo, nothing to save.
 void window_start_unmodified(sheet_window& window);
 
+/// A row height counts a line of the cell font as this much, a column width its "0" likewise.
+inline constexpr int size_per_font_unit = 100;
+
 // Between pixels and the hundredths of a row height or a column width, to the nearest.
 int size_to_pixels(const sheet_window& window, sheet_axis axis, int size);
 int pixels_to_size(const sheet_window& window, sheet_axis axis, int pixels);
