@@ -39,3 +39,7 @@ class copy_options_dialog : public sheet_dialog {
 void cpopts_show(sheet_window& window) {
   dialog_show<copy_options_dialog>(window);
 }
+
+void cpopts_refresh(sheet_window& window) {
+  dialog_refresh<copy_options_dialog>(window);
+}

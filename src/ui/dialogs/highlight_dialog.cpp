@@ -58,3 +58,7 @@ class highlight_dialog : public sheet_dialog {
 void hlopts_show(sheet_window& window) {
   dialog_show<highlight_dialog>(window);
 }
+
+void hlopts_refresh(sheet_window& window) {
+  dialog_refresh<highlight_dialog>(window);
+}

@@ -75,8 +75,10 @@ void impopts_dialog_refresh(sheet_window& window);
 void impopts_reset(sheet_window& window);
 
 void cpopts_show(sheet_window& window);
+void cpopts_refresh(sheet_window& window);
 
 void recalcopts_show(sheet_window& window);
 void recalcopts_dialog_refresh(sheet_window& window);
 
 void hlopts_show(sheet_window& window);
+void hlopts_refresh(sheet_window& window);

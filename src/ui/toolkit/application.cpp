@@ -67,6 +67,9 @@ void toolkit_init(int& argc, char** argv) {
 XtAppContext app_context() {
   return context;
 }
+Widget top_shell() {
+  return shell;
+}
 Display* top_display() {
   return XtDisplay(shell);
 }

@@ -17,6 +17,8 @@ void toolkit_init(int& argc, char** argv);
 
 XtAppContext app_context();
 
+/// The shell made by `toolkit_init`. It is never shown.
+Widget top_shell();
 Display* top_display();
 Screen* top_screen();
 

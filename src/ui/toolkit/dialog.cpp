@@ -13,6 +13,13 @@ void dialog_add_actions(Widget dialog, dialog_actions actions) {
   if (actions.help) add_callback(dialog, XmNhelpCallback, std::move(actions.help));
 }
 
+Widget dialog_prompt_create(Widget parent, std::string_view name, dialog_actions actions) {
+  Widget dialog = create_widget(XmCreatePromptDialog, parent, name, {{XmNautoUnmanage, false}});
+  XtManageChild(XtNameToWidget(dialog, "Apply"));
+  dialog_add_actions(dialog, std::move(actions));
+  return dialog;
+}
+
 void dialog_hide_child(Widget dialog, const char* child) {
   if (Widget widget = XtNameToWidget(dialog, child)) XtUnmanageChild(widget);
 }

@@ -18,6 +18,9 @@ struct dialog_actions {
 
 void dialog_add_actions(Widget dialog, dialog_actions actions);
 
+/// Creates an unmanaged prompt dialog with an Apply button, which no button closes by itself.
+Widget dialog_prompt_create(Widget parent, std::string_view name, dialog_actions actions);
+
 /// Unmanages one of a dialog's standard children, by its widget name: "OK", "Apply", "Cancel",
 /// "Help", "Selection" (the label) or "Text".
 void dialog_hide_child(Widget dialog, const char* child);

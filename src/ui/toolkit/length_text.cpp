@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "ui/toolkit/text_widget.h"
+
 namespace {
 
 constexpr double points_per_inch = 72;
@@ -43,4 +45,12 @@ double length_parse(std::string_view text, length_unit unit) {
     case length_unit::centimetres: return number * points_per_centimetre;
     default: return number;
   }
+}
+
+void set_length_text(Widget text, double points, length_unit unit) {
+  text_set(text, length_text(points, unit));
+}
+
+double parse_length_text(Widget text, length_unit unit) {
+  return length_parse(text_get(text), unit);
 }

@@ -80,3 +80,7 @@ option_menu create_option_menu(Widget parent, std::string_view name, const arg_l
 void set_menu_history(Widget option_menu, Widget button) {
   set_values(option_menu, {{XmNmenuHistory, button}});
 }
+
+Widget get_menu_history(Widget option_menu) {
+  return get_value<Widget>(option_menu, XmNmenuHistory);
+}

@@ -62,3 +62,4 @@ option_menu create_option_menu(Widget parent, std::string_view name, const arg_l
 
 /// The choice that an option menu shows.
 void set_menu_history(Widget option_menu, Widget button);
+Widget get_menu_history(Widget option_menu);
