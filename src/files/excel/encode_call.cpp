@@ -37,7 +37,7 @@ xls_piece truncated_remainder(std::vector<xls_piece>& args) {
   std::vector<xls_piece> quotient;
   quotient.push_back(xls_join({&args[0], &args[1]}));
   quotient.back().out.u8(0x06);
-  xls_piece truncated = xls_call_token(std::move(quotient), trunc_function, xls_arity::variable);
+  xls_piece truncated = xls_call_token(quotient, trunc_function, xls_arity::variable);
   xls_piece piece = xls_join({&args[0], &args[1], &truncated});
   piece.out.u8(0x05).u8(0x04).u8(0x15);
   return piece;
@@ -113,7 +113,7 @@ xls_piece xls_join(std::initializer_list<const xls_piece*> pieces) {
   return joined;
 }
 
-xls_piece xls_call_token(std::vector<xls_piece> args, int number, xls_arity arity) {
+xls_piece xls_call_token(const std::vector<xls_piece>& args, int number, xls_arity arity) {
   xls_piece piece;
   for (const xls_piece& arg : args) piece.out.bytes(arg.out.view());
   if (arity == xls_arity::fixed) {
@@ -144,14 +144,14 @@ xls_piece xls_encode_call(std::string_view ours, std::vector<xls_piece> args) {
     reference.out.u8(0x23).u16(addin).zeros(8);
     reference.out.u8(0x1B).zeros(4);
     args.insert(args.begin(), std::move(reference));
-    piece = xls_call_token(std::move(args), xls_addin_call, xls_arity::variable);
+    piece = xls_call_token(args, xls_addin_call, xls_arity::variable);
   } else {
     const xls_fn_entry& entry = *xls_function(number);
     if (entry.arity == xls_arity::fixed && std::ssize(args) != entry.arguments) {
       throw xls_refusal{"invalid number of arguments"};
     }
     if (args.size() > 0x7F) throw xls_refusal{"invalid number of arguments"};
-    piece = xls_call_token(std::move(args), number, entry.arity);
+    piece = xls_call_token(args, number, entry.arity);
   }
   correct_result(name, piece);
   return piece;

@@ -52,7 +52,7 @@ xls_piece xls_number(double number);
 xls_piece xls_join(std::initializer_list<const xls_piece*> pieces);
 
 /// The arguments followed by the call of the function with that number.
-xls_piece xls_call_token(std::vector<xls_piece> args, int number, xls_arity arity);
+xls_piece xls_call_token(const std::vector<xls_piece>& args, int number, xls_arity arity);
 
 /// A call of our function `name`, translated to Excel's meaning; throws `xls_refusal`.
 xls_piece xls_encode_call(std::string_view name, std::vector<xls_piece> args);
