@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int trunc_function = 197;
-
 bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
   return std::ranges::find(names, name) != names.end();
 }
@@ -37,7 +35,7 @@ xls_piece truncated_remainder(std::vector<xls_piece>& args) {
   std::vector<xls_piece> quotient;
   quotient.push_back(xls_join({&args[0], &args[1]}));
   quotient.back().out.u8(0x06);
-  xls_piece truncated = xls_call_token(quotient, trunc_function, xls_arity::variable);
+  xls_piece truncated = xls_call_token(quotient, xls_trunc_function, xls_arity::variable);
   xls_piece piece = xls_join({&args[0], &args[1], &truncated});
   piece.out.u8(0x05).u8(0x04).u8(0x15);
   return piece;
@@ -158,7 +156,7 @@ xls_piece xls_encode_call(std::string_view ours, std::vector<xls_piece> args) {
 }
 
 std::string_view xls_address_refusal(cell_address at) {
-  if (at.col > 255) return "cell's column index is greater than IV";
-  if (at.row > 8192) return "cell's row index is greater than 8192";
+  if (at.col > xls_last_col) return "cell's column index is greater than IV";
+  if (at.row > xls_last_row) return "cell's row index is greater than 8192";
   return {};
 }

@@ -14,6 +14,10 @@
 #include "engine/sheet/address.h"
 #include "files/excel/functions.h"
 
+/// The last row and column that a BIFF4 sheet holds, IV8192.
+inline constexpr int xls_last_row = 8192;
+inline constexpr int xls_last_col = 255;
+
 /// How tightly Excel binds, loosest first.
 enum class excel_level {
   comparison = 1,

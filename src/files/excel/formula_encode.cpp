@@ -161,7 +161,7 @@ class encoder {
       case expr_op::logical_not: {
         std::vector<xls_piece> args;
         args.push_back(this->node(node.right));
-        return xls_call_token(args, 38, xls_arity::fixed);
+        return xls_call_token(args, xls_not_function, xls_arity::fixed);
       }
       case expr_op::conditional: {  // a?b:c is IF(a,b,c)
         const expr_node& branches = formula_[node.right];
@@ -169,14 +169,15 @@ class encoder {
         args.push_back(this->node(node.left));
         args.push_back(this->node(branches.left));
         args.push_back(this->node(branches.right));
-        return xls_call_token(args, 1, xls_arity::variable);
+        return xls_call_token(args, xls_if_function, xls_arity::variable);
       }
       case expr_op::logical_and:
       case expr_op::logical_or: {
         std::vector<xls_piece> args;
         args.push_back(this->node(node.left));
         args.push_back(this->node(node.right));
-        return xls_call_token(args, node.op == expr_op::logical_and ? 36 : 37,
+        return xls_call_token(args,
+                              node.op == expr_op::logical_and ? xls_and_function : xls_or_function,
                               xls_arity::variable);
       }
       case expr_op::invalid_reference: {  // a reference that was deleted

@@ -28,3 +28,10 @@ std::span<const std::string_view> xls_addin_names();
 
 /// Excel's number for a call of an add-in function.
 inline constexpr int xls_addin_call = 255;
+
+// The numbers of the functions that stand for our operators, and of the one in our MOD.
+inline constexpr int xls_if_function = 1;
+inline constexpr int xls_and_function = 36;
+inline constexpr int xls_or_function = 37;
+inline constexpr int xls_not_function = 38;
+inline constexpr int xls_trunc_function = 197;

@@ -77,8 +77,8 @@ std::vector<coloured_blank> place_coloured_blanks(xls_writer& out, xls_xf_builde
   for (const attr_node& node : attr_list_nodes(sheet, attr_kind::colors)) {
     if (node.value.second < 1 || node.value.second > 8) continue;
     const packed_range range = node.range;
-    for (int row = range.first_row(); row <= std::min(range.last_row(), 8192); ++row) {
-      for (int col = range.first_col(); col <= std::min(range.last_col(), 255); ++col) {
+    for (int row = range.first_row(); row <= std::min(range.last_row(), xls_last_row); ++row) {
+      for (int col = range.first_col(); col <= std::min(range.last_col(), xls_last_col); ++col) {
         const cell_rec* const cell = cell_lookup(sheet, {row, col});
         if (cell != nullptr && cell->kind != cell_kind::alias) continue;
         const auto key = static_cast<std::uint32_t>(row) << 8 | static_cast<std::uint32_t>(col);
@@ -105,8 +105,8 @@ std::optional<packed_range> written_extent(sheet_id sheet,
     first = {std::min(first.row, blank.at.row), std::min(first.col, blank.at.col)};
     last = {std::max(last.row, blank.at.row), std::max(last.col, blank.at.col)};
   }
-  return range_make({std::min(first.row, 8192), std::min(first.col, 255)},
-                    {std::min(last.row, 8192), std::min(last.col, 255)});
+  return range_make({std::min(first.row, xls_last_row), std::min(first.col, xls_last_col)},
+                    {std::min(last.row, xls_last_row), std::min(last.col, xls_last_col)});
 }
 
 void write_tables(xls_writer& out) {
@@ -133,8 +133,8 @@ void write_tables(xls_writer& out) {
 void write_layout(xls_writer& out, std::optional<packed_range> used) {
   const sheet_id sheet = out.job.sheet;
   if (used) {
-    const int last_row = std::min(used->last_row(), 8192),
-              last_col = std::min(used->last_col(), 255);
+    const int last_row = std::min(used->last_row(), xls_last_row),
+              last_col = std::min(used->last_col(), xls_last_col);
     out.record(0x0200, byte_writer{}
                            .u16(used->first_row() - 1)
                            .u16(last_row)
