@@ -15,8 +15,6 @@
 namespace {
 
 constexpr std::array<int, 8> font_points = {12, 8, 10, 12, 14, 18, 24, 36};
-constexpr int last_lotus_col = 255;
-constexpr int last_lotus_row = 8192;
 
 struct fm3_output {
   codec_job& job;
@@ -49,8 +47,8 @@ attribute_entry entry_of(const cell_attrs& attrs) {
 
 void write_attribute_lines(fm3_output& out, packed_range used) {
   const sheet_id sheet = out.job.sheet;
-  const int last_col = std::min(used.last_col(), last_lotus_col);
-  for (int row = 1; row <= std::min(used.last_row(), last_lotus_row); ++row) {
+  const int last_col = std::min(used.last_col(), wk3_last_col);
+  for (int row = 1; row <= std::min(used.last_row(), wk3_last_row); ++row) {
     byte_writer entries;
     int covered = 0;
     int col = 0;
@@ -71,7 +69,7 @@ void write_attribute_lines(fm3_output& out, packed_range used) {
     }
     const int height = line_get_explicit_size(sheet, sheet_axis::row, row);
     if (height == default_line_size && entries.size() == 0) continue;
-    entries.zeros(4).u8(std::max(last_lotus_col - covered, 0));
+    entries.zeros(4).u8(std::max(wk3_last_col - covered, 0));
     const int height_code = height == default_line_size ? 14 : std::clamp(height / 10, 1, 255);
     out.put(197, byte_writer{}.u16(row - 1).u8(height_code).u8(0).bytes(entries.view()));
   }

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int last_lotus_col = 255;
-constexpr int last_lotus_row = 8192;
 constexpr std::size_t max_name = 15;
 
 struct wk3_writer {
@@ -66,7 +64,7 @@ void write_layout(wk3_writer& out) {
   widths.zeros(4);
   for (const size_node& col : line_sizes(sheet, sheet_axis::column)) {
     const int width = col_get_width(sheet, col.index) / 100;
-    if (col.index > last_lotus_col || width == default_width) continue;
+    if (col.index > wk3_last_col || width == default_width) continue;
     widths.u8(col.index).u8(std::min(width, 255));
   }
   if (widths.size() > 4) out.record(7, widths);
@@ -101,9 +99,9 @@ void write_formats(wk3_writer& out) {
   const sheet_id sheet = out.job.sheet;
   const format_entry plain{0xFF, 0, 0, 0};
   if (const std::optional<packed_range> used = sheet_get_used_range(sheet)) {
-    const int last_col = std::min(used->last_col(), last_lotus_col);
+    const int last_col = std::min(used->last_col(), wk3_last_col);
     std::vector<format_entry> row_entries(static_cast<std::size_t>(last_col) + 1);
-    for (int row = 1; row <= std::min(used->last_row(), last_lotus_row); ++row) {
+    for (int row = 1; row <= std::min(used->last_row(), wk3_last_row); ++row) {
       for (int col = 0; col <= last_col; ++col) {
         row_entries[col] = {wk3_format_entry(cell_get_attributes(sheet, {row, col})), 0, 0, 0};
       }
