@@ -4,8 +4,6 @@
 
 #include "engine/base/number_text.h"
 #include "engine/display/overflow.h"
-#include "engine/ports/view_port.h"
-#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
@@ -14,6 +12,7 @@
 #include "engine/sheet/sizes.h"
 #include "files/codec/job.h"
 #include "files/codec/records.h"
+#include "files/codec/sheet_reading.h"
 #include "files/excel/cell_reader.h"
 #include "files/excel/formula_decode.h"
 #include "files/excel/record_names.h"
@@ -245,9 +244,7 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
     return false;
   }
   codec_trace(in.job, "\nXlsread\n");
-  // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
-  // host's import), it is a change.
-  const bool had_cells = sheet_get_used_range(sheet).has_value() || sheet_is_modified(sheet);
+  const bool is_change = codec_read_is_change(sheet);
   window_geometry window;
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
@@ -255,12 +252,7 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
     const bulk_change bulk{sheet};
     read_records(in, bytes_of(*file), window);
   }
-  for (const sheet_axis axis : {sheet_axis::row, sheet_axis::column}) {
-    sheet_view().lines_changed(sheet, axis, axis_min(axis));
-  }
-  if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
-  recalc_sheet(sheet);
-  sheet_set_modified(sheet, had_cells);
+  codec_end_read(sheet, window.pane, is_change);
   codec_trace(in.job, "\nXlsread Fini\n");
   return !in.job.reported;
 }

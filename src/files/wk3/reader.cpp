@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/display/overflow.h"
-#include "engine/ports/view_port.h"
-#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
@@ -14,6 +12,7 @@
 #include "engine/sheet/sizes.h"
 #include "files/codec/job.h"
 #include "files/codec/records.h"
+#include "files/codec/sheet_reading.h"
 #include "files/io/input_file.h"
 #include "files/ports/file_window_port.h"
 #include "files/wk3/cell_reader.h"
@@ -208,9 +207,7 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
                sizeof(float), sizeof(double), sizeof(long double), sizeof(short), sizeof(int),
                sizeof(long));
   window_state window;
-  // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
-  // host's import), it is a change.
-  const bool had_cells = sheet_get_used_range(sheet).has_value() || sheet_is_modified(sheet);
+  const bool is_change = codec_read_is_change(sheet);
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
     const scoped_value raw = raw_text_scope(sheet, true);
@@ -227,12 +224,7 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     }
     if (records.broken()) codec_error(in.job, "reading record");
   }
-  for (const sheet_axis axis : {sheet_axis::row, sheet_axis::column}) {
-    sheet_view().lines_changed(sheet, axis, axis_min(axis));
-  }
-  if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
-  recalc_sheet(sheet);
-  sheet_set_modified(sheet, had_cells);
+  codec_end_read(sheet, window.pane, is_change);
   if (in.job.reported) file_window().fonts_changed(sheet);
   codec_trace(in.job, "\nWK3 read Fini\n");
   return !in.job.reported;
