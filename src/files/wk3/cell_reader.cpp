@@ -12,6 +12,7 @@
 #include "files/codec/job.h"
 #include "files/wk3/formula_decode.h"
 #include "files/wk3/numbers.h"
+#include "files/wk3/record_names.h"
 
 namespace {
 
@@ -103,20 +104,20 @@ void wk3_read_cell(wk3_reader& in, unsigned type, byte_reader body) {
   in.job.cell = at;
   cell_attrs attrs = wk3_cell_attributes(in.layout, row, col);
   switch (type) {
-    case 20: cell_set_formula(in.job.sheet, at, "=@ERR", &attrs); return;
-    case 21: cell_set_formula(in.job.sheet, at, "=@NA", &attrs); return;
-    case 22: return store_label(in, at, body, attrs);
-    case 23: {
+    case wk3_type::error_cell: cell_set_formula(in.job.sheet, at, "=@ERR", &attrs); return;
+    case wk3_type::na_cell: cell_set_formula(in.job.sheet, at, "=@NA", &attrs); return;
+    case wk3_type::label_cell: return store_label(in, at, body, attrs);
+    case wk3_type::number_cell: {
       const double number = wk3_read_extended(body);
       if (!body.ok()) return codec_error(in.job, "reading record");
       return store_number(in, at, number, attrs);
     }
-    case 24: {
+    case wk3_type::small_number_cell: {
       const std::uint16_t word = body.u16();
       if (!body.ok()) return codec_error(in.job, "reading record");
       return store_number(in, at, wk3_small_number(word), attrs);
     }
-    case 25: return store_formula(in, at, body, attrs);
+    case wk3_type::formula_cell: return store_formula(in, at, body, attrs);
     default: return;
   }
 }
