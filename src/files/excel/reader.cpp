@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr unsigned type_bof = 0x09;
-constexpr unsigned type_eof = 0x0A;
 constexpr unsigned first_foreign_type = 0x1000;
 
 struct window_geometry {
@@ -175,32 +173,32 @@ void read_selection(byte_reader& body, window_geometry& window) {
 
 void read_body(xls_reader& in, unsigned type, byte_reader& body, window_geometry& window) {
   switch (type) {
-    case 0x01:
-    case 0x03:
-    case 0x04:
-    case 0x05:
-    case 0x06:
-    case 0x7E: return xls_read_cell(in, type, body);
-    case 0x08: return read_row(in, body);
-    case 0x18: return read_name(in, body);
-    case 0x1D: return read_selection(body, window);
-    case 0x1E: return read_format(in, body);
-    case 0x23: return read_external_name(in, body);
-    case 0x31: return read_font(in, body);
-    case 0x3D: return read_window1(body, window);
-    case 0x3E: return read_window2(body, window);
-    case 0x41: return read_pane(body, window);
-    case 0x43: return read_xf(in, body);
-    case 0x55: return read_default_width(in, body, window);
-    case 0x7D: return read_widths(in, body);
+    case xls_kind(xls_type::blank):
+    case xls_kind(xls_type::number):
+    case xls_kind(xls_type::label):
+    case xls_kind(xls_type::bool_err):
+    case xls_kind(xls_type::formula):
+    case xls_kind(xls_type::rk): return xls_read_cell(in, type, body);
+    case xls_kind(xls_type::row): return read_row(in, body);
+    case xls_kind(xls_type::name): return read_name(in, body);
+    case xls_kind(xls_type::selection): return read_selection(body, window);
+    case xls_kind(xls_type::format): return read_format(in, body);
+    case xls_kind(xls_type::extern_name): return read_external_name(in, body);
+    case xls_kind(xls_type::font): return read_font(in, body);
+    case xls_kind(xls_type::window1): return read_window1(body, window);
+    case xls_kind(xls_type::window2): return read_window2(body, window);
+    case xls_kind(xls_type::pane): return read_pane(body, window);
+    case xls_kind(xls_type::xf): return read_xf(in, body);
+    case xls_kind(xls_type::default_col_width): return read_default_width(in, body, window);
+    case xls_kind(xls_type::col_info): return read_widths(in, body);
     default: return;
   }
 }
 
 /// False when reading ends here.
 bool read_record(xls_reader& in, const codec_record& record, window_geometry& window) {
-  const unsigned type = record.type & 0xFF;
-  if (type == 0x2F) {
+  const unsigned type = xls_kind(record.type);
+  if (type == xls_kind(xls_type::file_pass)) {
     codec_error(in.job, "- file is encrypted and can not be read");
     return false;
   }
@@ -223,12 +221,12 @@ void read_records(xls_reader& in, byte_view file, window_geometry& window) {
       codec_trace_record(in.job, record->position, name, record->body);
     }
     if (record->type >= first_foreign_type) continue;
-    if ((record->type & 0xFF) == type_bof && record->position > 0) ++depth;
+    if (xls_kind(record->type) == xls_kind(xls_type::bof) && record->position > 0) ++depth;
     if (depth > 0) {
-      if ((record->type & 0xFF) == type_eof) --depth;
+      if (xls_kind(record->type) == xls_kind(xls_type::eof)) --depth;
       continue;
     }
-    if ((record->type & 0xFF) == type_eof) return;
+    if (xls_kind(record->type) == xls_kind(xls_type::eof)) return;
     if (!read_record(in, *record, window)) return;
   }
   if (records.broken()) codec_error(in.job, "reading record");
