@@ -13,16 +13,6 @@ namespace {
 
 using arguments = std::vector<text_piece>;
 
-/// Our names for the Excel functions whose meaning differs from the one of the same name here.
-std::string_view our_name(std::string_view excel) {
-  if (excel == "TRUNC") return "INT";
-  if (excel == "INT") return "FLOOR";
-  if (excel == "MOD") return "MODULUS";
-  if (excel == "HEX2DEC") return "HEXTONUM";
-  if (excel == "DEC2HEX") return "NUMTOHEX";
-  return excel;
-}
-
 bool is_string(const text_piece& piece) {
   return piece.level == infix_level::operand && piece.text.starts_with('"');
 }
@@ -116,7 +106,7 @@ bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned>
     name = std::string{entry->name};
   }
   if (name == "RATE") return false;
-  name = std::string{our_name(name)};
+  name = std::string{xls_our_name(name)};
 
   text_piece piece;
   if (negated(name)) {

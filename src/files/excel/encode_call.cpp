@@ -11,16 +11,6 @@ bool one_of(std::string_view name, std::initializer_list<std::string_view> names
   return std::ranges::find(names, name) != names.end();
 }
 
-/// Excel's name for ours where the meaning of a name differs between the two.
-std::string_view excel_name(std::string_view ours) {
-  if (ours == "INT") return "TRUNC";
-  if (ours == "FLOOR") return "INT";
-  if (ours == "MODULUS") return "MOD";
-  if (ours == "HEXTONUM") return "HEX2DEC";
-  if (ours == "NUMTOHEX") return "DEC2HEX";
-  return ours;
-}
-
 void add_one(xls_piece& piece) {
   piece.out.u8(0x1E).u16(1).u8(0x03);
   piece.level = excel_level::sum;
@@ -126,7 +116,7 @@ xls_piece xls_call_token(const std::vector<xls_piece>& args, int number, xls_ari
 xls_piece xls_encode_call(std::string_view ours, std::vector<xls_piece> args) {
   if (ours == "RATE") throw xls_refusal{"unsupported function reference"};
   if (ours == "MOD") return truncated_remainder(args);
-  const std::string_view name = excel_name(ours);
+  const std::string_view name = xls_excel_name(ours);
   const int number = xls_fn_number(name);
   const int addin = number < 0 ? xls_addin_index(name) : 0;
   if (number < 0 && addin == 0) throw xls_refusal{"unsupported function reference"};

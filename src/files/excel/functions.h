@@ -26,6 +26,11 @@ int xls_addin_index(std::string_view name);
 
 std::span<const std::string_view> xls_addin_names();
 
+// Where a name means one thing here and another in Excel, each side's name for the other's
+// function. Any other name is the same on both sides.
+std::string_view xls_our_name(std::string_view excel);
+std::string_view xls_excel_name(std::string_view ours);
+
 /// Excel's number for a call of an add-in function.
 inline constexpr int xls_addin_call = 255;
 
