@@ -258,7 +258,7 @@ void write_cells(xls_writer& out, const std::vector<placed_cell>& cells) {
 
 void write_window(xls_writer& out) {
   const std::optional<saved_pane> shown = file_window().get_pane(out.job.sheet, 0);
-  const saved_pane pane = shown.value_or(saved_pane{{1, 20}, {0, 7}});
+  const saved_pane pane = shown.value_or(windowless_pane);
   const int default_width = sheet_get_default_size(out.job.sheet, sheet_axis::column) / 100;
   const int cols = pane.columns.last - pane.columns.first + 1,
             rows = pane.rows.last - pane.rows.first + 1;

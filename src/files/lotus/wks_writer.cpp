@@ -35,8 +35,7 @@ struct sheet_writing {
 
 void write_window(sheet_writing& to) {
   const sheet_id sheet = to.sheet();
-  const saved_pane pane = file_window().get_pane(sheet, 0).value_or(
-      saved_pane{.rows = {1, 20}, .columns = {0, 7}, .cursor = {1, 0}});
+  const saved_pane pane = file_window().get_pane(sheet, 0).value_or(windowless_pane);
   cell_attrs defaults = sheet_get_cell_defaults(sheet);
   defaults.protection = cell_protection::unprotected;
 

@@ -37,7 +37,7 @@ struct wk3_writer {
 
 void write_window(wk3_writer& out) {
   const sheet_id sheet = out.job.sheet;
-  const saved_pane pane = file_window().get_pane(sheet, 0).value_or(saved_pane{{1, 20}, {0, 7}});
+  const saved_pane pane = file_window().get_pane(sheet, 0).value_or(windowless_pane);
   const int cols = std::clamp(pane.columns.last - pane.columns.first + 1, 0, 255);
   const int rows = std::clamp(pane.rows.last - pane.rows.first + 1, 0, 255);
   out.record(wk3_type::window_set,
