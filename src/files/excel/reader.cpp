@@ -40,7 +40,7 @@ void read_name(xls_reader& in, byte_reader& body) {
   const std::string name{body.text(name_length)};
   const byte_view tokens = body.bytes(definition_length);
   if (!body.ok()) return;
-  in.tables.names.names.push_back(name.substr(0, 19));
+  in.tables.names.names.push_back(name.substr(0, xls_longest_name));
   if (in.job.trace_level > 0) {
     const std::optional<std::string> text =
         xls_formula_text(tokens, in.tables.names, in.job.trace_level);
@@ -76,7 +76,7 @@ void read_font(xls_reader& in, byte_reader& body) {
   font.color = body.u16();
   font.name = body.text(body.u8());
   if (!body.ok()) return;
-  font.name.resize(std::min<std::size_t>(font.name.size(), 19));
+  font.name.resize(std::min(font.name.size(), xls_longest_name));
   in.tables.fonts.push_back(std::move(font));
 }
 
@@ -89,7 +89,7 @@ void read_format(xls_reader& in, byte_reader& body) {
 void read_external_name(xls_reader& in, byte_reader& body) {
   body.skip(2);
   const std::string text{body.text(body.u8())};
-  if (body.ok()) in.tables.names.external_names.push_back(text.substr(0, 19));
+  if (body.ok()) in.tables.names.external_names.push_back(text.substr(0, xls_longest_name));
 }
 
 /// The format of XF 15 is the sheet's default.
