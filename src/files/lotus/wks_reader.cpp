@@ -9,6 +9,7 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
+#include "files/codec/labels.h"
 #include "files/lotus/wks.h"
 #include "files/lotus/wks_decode.h"
 #include "files/lotus/wks_dialect.h"
@@ -117,13 +118,11 @@ void read_name(sheet_reading& in, byte_reader body) {
 void store_label(sheet_reading& in, cell_address at, std::string_view text, cell_attrs attrs) {
   const char prefix = text.empty() ? '\0' : text.front();
   if (!text.empty()) text.remove_prefix(1);
-  switch (prefix) {
-    case '"': attrs.justification = cell_justification::right; break;
-    case '\'': attrs.justification = cell_justification::left; break;
-    case '^': attrs.justification = cell_justification::centre; break;
-    case '\\': cell_set_repeat_text(in.sheet(), at, str_escape(text), &attrs); return;
-    default: break;
+  if (prefix == codec_repeat_prefix) {
+    cell_set_repeat_text(in.sheet(), at, str_escape(text), &attrs);
+    return;
   }
+  attrs.justification = codec_prefix_justification(prefix).value_or(attrs.justification);
   const auto raw = raw_text_scope(in.sheet());
   cell_set_text(in.sheet(), at, text, &attrs);
 }

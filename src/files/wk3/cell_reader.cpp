@@ -10,6 +10,7 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 #include "files/codec/job.h"
+#include "files/codec/labels.h"
 #include "files/wk3/formula_decode.h"
 #include "files/wk3/numbers.h"
 #include "files/wk3/record_names.h"
@@ -31,13 +32,11 @@ void store_label(wk3_reader& in, cell_address at, byte_reader& body, cell_attrs&
   const char prefix = static_cast<char>(body.u8());
   const std::string_view text = body.terminated_text();
   if (!body.ok()) return codec_error(in.job, "reading record");
-  switch (prefix) {
-    case '"': attrs.justification = cell_justification::right; break;
-    case '\'': attrs.justification = cell_justification::left; break;
-    case '^': attrs.justification = cell_justification::centre; break;
-    case '\\': cell_set_repeat_text(in.job.sheet, at, str_escape(text), &attrs); return;
-    default: break;
+  if (prefix == codec_repeat_prefix) {
+    cell_set_repeat_text(in.job.sheet, at, str_escape(text), &attrs);
+    return;
   }
+  attrs.justification = codec_prefix_justification(prefix).value_or(attrs.justification);
   cell_set_text(in.job.sheet, at, text, &attrs);
 }
 

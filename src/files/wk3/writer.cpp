@@ -153,13 +153,9 @@ void write_label(wk3_writer& out, const cell_rec& cell, std::string_view text, c
 }
 
 char label_prefix(sheet_id sheet, const cell_rec& cell) {
-  if (cell.value.kind() == value_kind::repeat) return '\\';
+  if (cell.value.kind() == value_kind::repeat) return codec_repeat_prefix;
   if (codec_label_quoted(sheet, cell)) return '\'';
-  switch (cell.attrs.unpack().justification) {
-    case cell_justification::right: return '"';
-    case cell_justification::centre: return '^';
-    default: return '\'';
-  }
+  return codec_justification_prefix(cell.attrs.unpack().justification);
 }
 
 void write_cell(wk3_writer& out, const cell_rec& cell) {
