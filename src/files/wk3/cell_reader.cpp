@@ -11,6 +11,7 @@
 #include "engine/sheet/names.h"
 #include "files/codec/job.h"
 #include "files/codec/labels.h"
+#include "files/codec/sheet_reading.h"
 #include "files/wk3/formula_decode.h"
 #include "files/wk3/numbers.h"
 #include "files/wk3/record_names.h"
@@ -18,15 +19,6 @@
 namespace {
 
 constexpr unsigned non_numeric = 0xFFFF;
-
-/// Lotus keeps ERR and NA as infinities; here they are the functions that give them.
-void store_number(wk3_reader& in, cell_address at, double number, const cell_attrs& attrs) {
-  if (std::isfinite(number)) {
-    cell_set_number(in.job.sheet, at, number, &attrs);
-  } else {
-    cell_set_formula(in.job.sheet, at, number < 0 ? "=@NA" : "=@ERR", &attrs);
-  }
-}
 
 void store_label(wk3_reader& in, cell_address at, byte_reader& body, cell_attrs& attrs) {
   const char prefix = static_cast<char>(body.u8());
@@ -79,7 +71,7 @@ void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cel
   const std::optional<std::string> text = wk3_formula_text(code, names, in.job.trace_level);
   if (!text) {
     codec_cell_error(in.job, "unsupported function reference");
-    if (numeric) store_number(in, at, value, attrs);
+    if (numeric) codec_set_lotus_number(in.job.sheet, at, value, attrs);
     return;
   }
   const std::string formula = "=" + *text;
@@ -103,18 +95,20 @@ void wk3_read_cell(wk3_reader& in, unsigned type, byte_reader body) {
   in.job.cell = at;
   cell_attrs attrs = wk3_cell_attributes(in.layout, row, col);
   switch (type) {
-    case wk3_type::error_cell: cell_set_formula(in.job.sheet, at, "=@ERR", &attrs); return;
-    case wk3_type::na_cell: cell_set_formula(in.job.sheet, at, "=@NA", &attrs); return;
+    case wk3_type::error_cell:
+      cell_set_formula(in.job.sheet, at, codec_error_formula, &attrs);
+      return;
+    case wk3_type::na_cell: cell_set_formula(in.job.sheet, at, codec_na_formula, &attrs); return;
     case wk3_type::label_cell: return store_label(in, at, body, attrs);
     case wk3_type::number_cell: {
       const double number = wk3_read_extended(body);
       if (!body.ok()) return codec_error(in.job, "reading record");
-      return store_number(in, at, number, attrs);
+      return codec_set_lotus_number(in.job.sheet, at, number, attrs);
     }
     case wk3_type::small_number_cell: {
       const std::uint16_t word = body.u16();
       if (!body.ok()) return codec_error(in.job, "reading record");
-      return store_number(in, at, wk3_small_number(word), attrs);
+      return codec_set_lotus_number(in.job.sheet, at, wk3_small_number(word), attrs);
     }
     case wk3_type::formula_cell: return store_formula(in, at, body, attrs);
     default: return;
