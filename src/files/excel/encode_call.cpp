@@ -12,7 +12,7 @@ bool one_of(std::string_view name, std::initializer_list<std::string_view> names
 }
 
 void add_one(xls_piece& piece) {
-  piece.out.u8(0x1E).u16(1).u8(0x03);
+  piece.out.u8(xls_token::integer).u16(1).u8(xls_token::add);
   piece.level = excel_level::sum;
   piece.lone_token = 0;
   piece.variable_call.reset();
@@ -24,10 +24,10 @@ xls_piece truncated_remainder(std::vector<xls_piece>& args) {
   if (args.size() != 2) throw xls_refusal{"invalid number of arguments"};
   std::vector<xls_piece> quotient;
   quotient.push_back(xls_join({&args[0], &args[1]}));
-  quotient.back().out.u8(0x06);
+  quotient.back().out.u8(xls_token::divide);
   xls_piece truncated = xls_call_token(quotient, xls_trunc_function, xls_arity::variable);
   xls_piece piece = xls_join({&args[0], &args[1], &truncated});
-  piece.out.u8(0x05).u8(0x04).u8(0x15);
+  piece.out.u8(xls_token::multiply).u8(xls_token::subtract).u8(xls_token::parentheses);
   return piece;
 }
 
@@ -39,11 +39,16 @@ void set_classes(std::string_view name, std::vector<xls_piece>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     xls_piece& arg = args[i];
     std::vector<std::uint8_t> bytes = arg.out.take();
-    if (arg.variable_call) bytes[*arg.variable_call] = 0x22;
-    if (i < 3 && reference && arg.lone_token == 0x44) bytes[0] = 0x24;
-    if (i < 3 && reference && arg.lone_token == 0x43) bytes[0] = 0x23;
-    if (i < 3 && array && arg.lone_token == 0x25) bytes[0] = 0x65;
-    if (i < 3 && array && arg.lone_token == 0x43) bytes[0] = 0x63;
+    if (arg.variable_call) bytes[*arg.variable_call] = xls_token::variable_function;
+    if (i < 3 && reference && arg.lone_token == xls_value_class(xls_token::cell))
+      bytes[0] = xls_token::cell;
+    if (i < 3 && reference && arg.lone_token == xls_value_class(xls_token::name))
+      bytes[0] = xls_token::name;
+    if (i < 3 && array && arg.lone_token == xls_token::area)
+      bytes[0] = xls_array_class(xls_token::area);
+    if (i < 3 && array && arg.lone_token == xls_value_class(xls_token::name)) {
+      bytes[0] = xls_array_class(xls_token::name);
+    }
     arg.out.bytes(bytes);
   }
 }
@@ -53,7 +58,8 @@ void reorder(std::string_view name, std::vector<xls_piece>& args) {
   if (name == "IRR" && args.size() >= 2) std::swap(args[0], args[1]);
   if (one_of(name, {"PV", "FV", "XIRR", "PMT"}) && args.size() >= 3) {
     std::rotate(args.begin(), args.begin() + 1, args.begin() + 3);
-    if (name == "FV") args[2].out.u8(0x15).u8(0x1F).f64(-1).u8(0x05);
+    if (name == "FV")
+      args[2].out.u8(xls_token::parentheses).u8(xls_token::number).f64(-1).u8(xls_token::multiply);
   }
 }
 
@@ -73,12 +79,12 @@ void adjust_arguments(std::string_view name, std::vector<xls_piece>& args) {
 
 void correct_result(std::string_view name, xls_piece& piece) {
   const auto subtract = [&](unsigned amount) {
-    piece.out.u8(0x1E).u16(amount).u8(0x04);
+    piece.out.u8(xls_token::integer).u16(amount).u8(xls_token::subtract);
     piece.level = excel_level::sum;
     piece.variable_call.reset();
   };
   if (one_of(name, {"CUMIPMT", "CUMPRINC", "IPMT", "PPMT", "PMT", "PV"})) {
-    piece.out.u8(0x13);
+    piece.out.u8(xls_token::unary_minus);
     piece.level = excel_level::negation;
     piece.variable_call.reset();
   }
@@ -90,7 +96,7 @@ void correct_result(std::string_view name, xls_piece& piece) {
 
 xls_piece xls_number(double number) {
   xls_piece piece;
-  piece.out.u8(0x1F).f64(number);
+  piece.out.u8(xls_token::number).f64(number);
   piece.literal = number;
   return piece;
 }
@@ -105,10 +111,10 @@ xls_piece xls_call_token(const std::vector<xls_piece>& args, int number, xls_ari
   xls_piece piece;
   for (const xls_piece& arg : args) piece.out.bytes(arg.out.view());
   if (arity == xls_arity::fixed) {
-    piece.out.u8(0x41).u16(number);
+    piece.out.u8(xls_value_class(xls_token::function)).u16(number);
   } else {
     piece.variable_call = piece.out.size();
-    piece.out.u8(0x42).u8(args.size()).u16(number);
+    piece.out.u8(xls_value_class(xls_token::variable_function)).u8(args.size()).u16(number);
   }
   return piece;
 }
@@ -128,9 +134,9 @@ xls_piece xls_encode_call(std::string_view ours, std::vector<xls_piece> args) {
   xls_piece piece;
   if (addin > 0) {
     xls_piece reference;
-    reference.out.u8(0x1A).u16(1).u16(0).u16(1).u16(1).u16(0);
-    reference.out.u8(0x23).u16(addin).zeros(8);
-    reference.out.u8(0x1B).zeros(4);
+    reference.out.u8(xls_token::external_begin).u16(1).u16(0).u16(1).u16(1).u16(0);
+    reference.out.u8(xls_token::name).u16(addin).zeros(8);
+    reference.out.u8(xls_token::external_end).zeros(4);
     args.insert(args.begin(), std::move(reference));
     piece = xls_call_token(args, xls_addin_call, xls_arity::variable);
   } else {

@@ -13,6 +13,7 @@
 #include "engine/base/bytes.h"
 #include "engine/sheet/address.h"
 #include "files/excel/functions.h"
+#include "files/excel/tokens.h"
 
 /// The last row and column that a BIFF4 sheet holds, IV8192.
 inline constexpr int xls_last_row = 8192;

@@ -16,6 +16,7 @@
 #include "files/excel/cell_reader.h"
 #include "files/excel/formula_decode.h"
 #include "files/excel/record_names.h"
+#include "files/excel/tokens.h"
 #include "files/excel/xls.h"
 #include "files/io/input_file.h"
 #include "files/ports/file_window_port.h"
@@ -50,22 +51,24 @@ void read_name(xls_reader& in, byte_reader& body) {
   byte_reader definition{tokens};
 
   const unsigned token = definition.u8();
-  if ((options & 0xFF) != 0 || (token != 0x2C && token != 0x2D)) return;
+  if ((options & 0xFF) != 0 || (token != xls_token::name_cell && token != xls_token::name_area))
+    return;
   const unsigned first_row = definition.u16();
-  const unsigned last_row = token == 0x2D ? definition.u16() : first_row;
+  const unsigned last_row = token == xls_token::name_area ? definition.u16() : first_row;
   const unsigned first_col = definition.u8();
-  const unsigned last_col = token == 0x2D ? definition.u8() : first_col;
+  const unsigned last_col = token == xls_token::name_area ? definition.u8() : first_col;
   if (!definition.ok()) return;
   const auto flags = [](unsigned row_word, unsigned row_flag, unsigned col_flag) {
-    return (row_word & 0x8000 ? 0U : row_flag) | (row_word & 0x4000 ? 0U : col_flag);
+    return (row_word & xls_row_relative ? 0U : row_flag) |
+           (row_word & xls_col_relative ? 0U : col_flag);
   };
   const unsigned absolute =
       flags(first_row, range_flag::first_row_absolute, range_flag::first_col_absolute) |
       flags(last_row, range_flag::last_row_absolute, range_flag::last_col_absolute) |
-      (token == 0x2C ? range_flag::single_cell : 0U);
-  const packed_range range =
-      range_make({static_cast<int>(first_row & 0x3FFF) + 1, static_cast<int>(first_col)},
-                 {static_cast<int>(last_row & 0x3FFF) + 1, static_cast<int>(last_col)}, absolute);
+      (token == xls_token::name_cell ? range_flag::single_cell : 0U);
+  const packed_range range = range_make(
+      {static_cast<int>(first_row & xls_row_bits) + 1, static_cast<int>(first_col)},
+      {static_cast<int>(last_row & xls_row_bits) + 1, static_cast<int>(last_col)}, absolute);
   if (range.valid()) range_name_define(in.job.sheet, name, range);
 }
 

@@ -187,9 +187,11 @@ void write_names(xls_writer& out) {
     const packed_range range = name->range;
     byte_writer definition;
     if (range.single_cell()) {
-      definition.u8(0x2C).u16(xls_row_word(range.first_row(), false, false)).u8(range.first_col());
+      definition.u8(xls_token::name_cell)
+          .u16(xls_row_word(range.first_row(), false, false))
+          .u8(range.first_col());
     } else {
-      definition.u8(0x2D)
+      definition.u8(xls_token::name_area)
           .u16(xls_row_word(range.first_row(), false, false))
           .u16(xls_row_word(range.last_row(), false, false))
           .u8(range.first_col())
