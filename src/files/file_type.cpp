@@ -25,9 +25,9 @@ struct file_format {
   bits content;
   bits accepted;  ///< the contents that its reader takes
   message wrong_content;
-  bool (*probe)(const std::string& path) = nullptr;
-  bool (*read)(sheet_id, const std::string& path) = nullptr;
-  bool (*write)(sheet_id, const std::string& path) = nullptr;
+  bool (*probe)(const std::string& path);
+  bool (*read)(sheet_id, const std::string& path);
+  bool (*write)(sheet_id, const std::string& path);
   /// Says why a readable file is refused, in place of `wrong_content`.
   void (*refuse)(sheet_id, const std::string& path) = nullptr;
 };
@@ -75,7 +75,7 @@ bool can_open(const std::string& path, int access) {
 
 bits probe_content(const std::string& path, bits wanted) {
   for (const file_format& format : formats) {
-    if (has_any(wanted, format.accepted) && format.probe && format.probe(path)) {
+    if (has_any(wanted, format.accepted) && format.probe(path)) {
       return format.content;
     }
   }
@@ -133,13 +133,9 @@ bool file_check_type(sheet_id sheet, const std::string& path, file_type type) {
 }
 
 bool file_read_sheet(sheet_id sheet, const std::string& path, file_type type) {
-  const file_format& format = format_of(type);
-  return format.read ? format.read(sheet, path) : refuse_open(sheet, format.wrong_content, path);
+  return format_of(type).read(sheet, path);
 }
 
 bool file_write_sheet(sheet_id sheet, const std::string& path, file_type type) {
-  if (const auto write = format_of(type).write) return write(sheet, path);
-  error_report(sheet, report_level::error, report_flags::dialog, "Save", message::cannot_write_file,
-               path);
-  return false;
+  return format_of(type).write(sheet, path);
 }

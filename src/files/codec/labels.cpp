@@ -2,6 +2,23 @@
 
 #include "engine/display/cell_text.h"
 
+std::optional<cell_justification> codec_prefix_justification(char prefix) {
+  switch (prefix) {
+    case '"': return cell_justification::right;
+    case '\'': return cell_justification::left;
+    case '^': return cell_justification::centre;
+    default: return std::nullopt;
+  }
+}
+
+char codec_justification_prefix(cell_justification justification) {
+  switch (justification) {
+    case cell_justification::right: return '"';
+    case cell_justification::centre: return '^';
+    default: return '\'';
+  }
+}
+
 bool codec_label_quoted(sheet_id sheet, const cell_rec& cell) {
   return cell.kind == cell_kind::text && cell.value.kind() != value_kind::repeat &&
          cell_saved_text(sheet, cell).starts_with('\'');

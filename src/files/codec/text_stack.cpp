@@ -1,7 +1,10 @@
 #include "files/codec/text_stack.h"
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
+#include "engine/base/number_text.h"
 #include "engine/formula/printer.h"
 
 namespace {
@@ -11,6 +14,26 @@ infix_level tighter(infix_level level) {
 }
 
 }  // namespace
+
+std::string text_call(std::string_view name, std::span<const text_piece> args) {
+  std::string text = "@" + std::string{name} + "(";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) text += ',';
+    text += args[i].text;
+  }
+  return text + ")";
+}
+
+std::string text_call(std::string_view name, std::span<const text_piece> args,
+                      std::initializer_list<std::size_t> order) {
+  std::string text = "@" + std::string{name} + "(";
+  bool first = true;
+  for (const std::size_t index : order) {
+    if (!std::exchange(first, false)) text += ',';
+    if (index < args.size()) text += args[index].text;
+  }
+  return text + ")";
+}
 
 std::string text_at_least(const text_piece& piece, infix_level level) {
   if (piece.level >= level) return piece.text;
@@ -77,4 +100,10 @@ std::vector<text_piece> text_stack::take(std::size_t count) {
                                 std::make_move_iterator(pieces_.end()));
   pieces_.resize(pieces_.size() - count);
   return taken;
+}
+
+void text_full_year(text_piece& year) {
+  const std::optional<double> value = number_parse(year.text);
+  if (!value || *value < 0 || *value >= 100 || *value != std::floor(*value)) return;
+  year.text = number_text_exact(*value + 1900);
 }

@@ -5,6 +5,8 @@
 // parser would otherwise group the text another way.
 
 #include <cstddef>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,3 +67,13 @@ class text_stack {
 
 /// The text of the piece, in parentheses unless it binds at least as tightly as `level`.
 std::string text_at_least(const text_piece& piece, infix_level level);
+
+/// Our call of the function `name` on the pieces: "@NAME(a,b)".
+std::string text_call(std::string_view name, std::span<const text_piece> args);
+/// The same with the pieces in the given order; an index past the pieces gives an empty argument.
+std::string text_call(std::string_view name, std::span<const text_piece> args,
+                      std::initializer_list<std::size_t> order);
+
+/// A literal year of two digits means one of the 1900s in the other programs' files, but one of
+/// ours in our @DATE; it is given in full. Any other text stays.
+void text_full_year(text_piece& year);

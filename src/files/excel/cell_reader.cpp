@@ -11,6 +11,7 @@
 #include "engine/sheet/cells.h"
 #include "files/excel/error_codes.h"
 #include "files/excel/formula_decode.h"
+#include "files/excel/record_names.h"
 
 namespace {
 
@@ -103,23 +104,23 @@ void xls_read_cell(xls_reader& in, unsigned type, byte_reader& body) {
   }
   const sheet_id sheet = in.job.sheet;
   switch (type) {
-    case 0x01: cell_create_blank(sheet, at, attrs); return;
-    case 0x03: {
+    case xls_kind(xls_type::blank): cell_create_blank(sheet, at, attrs); return;
+    case xls_kind(xls_type::number): {
       const double number = body.f64();
       if (body.ok()) cell_set_number(sheet, at, number, &attrs);
       break;
     }
-    case 0x7E: {
+    case xls_kind(xls_type::rk): {
       const std::uint32_t word = body.u32();
       if (body.ok()) cell_set_number(sheet, at, xls_rk_value(word), &attrs);
       break;
     }
-    case 0x04: {
+    case xls_kind(xls_type::label): {
       const std::string_view text = body.text(body.u16());
       if (body.ok()) store_label(in, at, text, xf, attrs);
       break;
     }
-    case 0x05: {
+    case xls_kind(xls_type::bool_err): {
       const unsigned value = body.u8(), is_error = body.u8();
       const std::string_view text = is_error ? xls_error_text(value)
                                     : value  ? std::string_view{"TRUE"}
@@ -127,6 +128,6 @@ void xls_read_cell(xls_reader& in, unsigned type, byte_reader& body) {
       if (body.ok()) cell_set_text(sheet, at, text, &attrs);
       break;
     }
-    case 0x06: store_formula(in, at, body, attrs); return;
+    case xls_kind(xls_type::formula): store_formula(in, at, body, attrs); return;
   }
 }

@@ -1,6 +1,5 @@
 #include "files/excel/decode_call.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,16 +12,6 @@
 namespace {
 
 using arguments = std::vector<text_piece>;
-
-/// Our names for the Excel functions whose meaning differs from the one of the same name here.
-std::string_view our_name(std::string_view excel) {
-  if (excel == "TRUNC") return "INT";
-  if (excel == "INT") return "FLOOR";
-  if (excel == "MOD") return "MODULUS";
-  if (excel == "HEX2DEC") return "HEXTONUM";
-  if (excel == "DEC2HEX") return "NUMTOHEX";
-  return excel;
-}
 
 bool is_string(const text_piece& piece) {
   return piece.level == infix_level::operand && piece.text.starts_with('"');
@@ -39,14 +28,6 @@ text_piece shifted(const text_piece& piece, std::string_view suffix) {
   return {text_at_least(piece, infix_level::sum) + std::string{suffix}, infix_level::sum};
 }
 
-/// Years below 100 mean 1900 and on in the file, and something else in our DATE.
-void full_year(text_piece& year) {
-  int value = 0;
-  const char* end = year.text.data() + year.text.size();
-  const auto [stop, error] = std::from_chars(year.text.data(), end, value);
-  if (error == std::errc{} && stop == end && value < 100) year.text = std::to_string(value + 1900);
-}
-
 void adjust_arguments(std::string_view name, arguments& args) {
   const auto add = [&](std::size_t index, std::string_view suffix) {
     if (index < args.size()) args[index] = shifted(args[index], suffix);
@@ -58,7 +39,7 @@ void adjust_arguments(std::string_view name, arguments& args) {
     else
       add(2, "-1");
   }
-  if (name == "DATE" && !args.empty()) full_year(args[0]);
+  if (name == "DATE" && !args.empty()) text_full_year(args[0]);
   if (name == "CHOOSE") add(0, "-1");
   if (name == "MID" || name == "REPLACE") add(1, "-1");
   if (name == "HLOOKUP" || name == "VLOOKUP") add(2, "-1");
@@ -74,26 +55,6 @@ void adjust_arguments(std::string_view name, arguments& args) {
   if (name == "DAYS360") wrap_string(args, 1, "DATEVALUE");
 }
 
-std::string call_text(std::string_view name, const arguments& args,
-                      std::initializer_list<std::size_t> order) {
-  std::string text = "@" + std::string{name} + "(";
-  bool first = true;
-  for (const std::size_t index : order) {
-    if (!std::exchange(first, false)) text += ',';
-    text += index < args.size() ? args[index].text : std::string{};
-  }
-  return text + ")";
-}
-
-std::string plain_call(std::string_view name, const arguments& args) {
-  std::string text = "@" + std::string{name} + "(";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (i > 0) text += ',';
-    text += args[i].text;
-  }
-  return text + ")";
-}
-
 bool negated(std::string_view name) {
   return name == "CUMIPMT" || name == "CUMPRINC" || name == "IPMT" || name == "PPMT" ||
          name == "PMT" || name == "PV";
@@ -102,24 +63,24 @@ bool negated(std::string_view name) {
 text_piece call_piece(std::string_view name, arguments& args) {
   if (name == "IRR") {
     if (args.size() == 1) args.insert(args.begin(), text_piece{"10%", infix_level::percent});
-    return {call_text(name, args, {1, 0})};
+    return {text_call(name, args, {1, 0})};
   }
   if (name == "XIRR" && args.size() >= 2) {
     if (args.size() == 2) args.push_back({"10%", infix_level::percent});
-    return {call_text(name, args, {2, 0, 1})};
+    return {text_call(name, args, {2, 0, 1})};
   }
   if (name == "QUOTIENT" && args.size() == 2) {
     return {"@INT(" + text_at_least(args[0], infix_level::product) + "/" +
             text_at_least(args[1], infix_level::prefix) + ")"};
   }
-  if (name == "FORECAST" && args.size() == 3) return {call_text(name, args, {0, 2, 1})};
+  if (name == "FORECAST" && args.size() == 3) return {text_call(name, args, {0, 2, 1})};
   if (name == "SQRTPI" && args.size() == 1) {
     return {"@SQRT(@PI()*" + text_at_least(args[0], infix_level::prefix) + ")"};
   }
   if ((name == "PV" || name == "FV" || name == "PMT") && args.size() == 3) {
-    return {call_text(name, args, {2, 0, 1})};
+    return {text_call(name, args, {2, 0, 1})};
   }
-  return {plain_call(name, args)};
+  return {text_call(name, args)};
 }
 
 }  // namespace
@@ -145,7 +106,7 @@ bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned>
     name = std::string{entry->name};
   }
   if (name == "RATE") return false;
-  name = std::string{our_name(name)};
+  name = std::string{xls_our_name(name)};
 
   text_piece piece;
   if (negated(name)) {

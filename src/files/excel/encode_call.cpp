@@ -7,24 +7,12 @@
 
 namespace {
 
-constexpr int trunc_function = 197;
-
 bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
   return std::ranges::find(names, name) != names.end();
 }
 
-/// Excel's name for ours where the meaning of a name differs between the two.
-std::string_view excel_name(std::string_view ours) {
-  if (ours == "INT") return "TRUNC";
-  if (ours == "FLOOR") return "INT";
-  if (ours == "MODULUS") return "MOD";
-  if (ours == "HEXTONUM") return "HEX2DEC";
-  if (ours == "NUMTOHEX") return "DEC2HEX";
-  return ours;
-}
-
 void add_one(xls_piece& piece) {
-  piece.out.u8(0x1E).u16(1).u8(0x03);
+  piece.out.u8(xls_token::integer).u16(1).u8(xls_token::add);
   piece.level = excel_level::sum;
   piece.lone_token = 0;
   piece.variable_call.reset();
@@ -36,10 +24,10 @@ xls_piece truncated_remainder(std::vector<xls_piece>& args) {
   if (args.size() != 2) throw xls_refusal{"invalid number of arguments"};
   std::vector<xls_piece> quotient;
   quotient.push_back(xls_join({&args[0], &args[1]}));
-  quotient.back().out.u8(0x06);
-  xls_piece truncated = xls_call_token(std::move(quotient), trunc_function, xls_arity::variable);
+  quotient.back().out.u8(xls_token::divide);
+  xls_piece truncated = xls_call_token(quotient, xls_trunc_function, xls_arity::variable);
   xls_piece piece = xls_join({&args[0], &args[1], &truncated});
-  piece.out.u8(0x05).u8(0x04).u8(0x15);
+  piece.out.u8(xls_token::multiply).u8(xls_token::subtract).u8(xls_token::parentheses);
   return piece;
 }
 
@@ -51,11 +39,16 @@ void set_classes(std::string_view name, std::vector<xls_piece>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     xls_piece& arg = args[i];
     std::vector<std::uint8_t> bytes = arg.out.take();
-    if (arg.variable_call) bytes[*arg.variable_call] = 0x22;
-    if (i < 3 && reference && arg.lone_token == 0x44) bytes[0] = 0x24;
-    if (i < 3 && reference && arg.lone_token == 0x43) bytes[0] = 0x23;
-    if (i < 3 && array && arg.lone_token == 0x25) bytes[0] = 0x65;
-    if (i < 3 && array && arg.lone_token == 0x43) bytes[0] = 0x63;
+    if (arg.variable_call) bytes[*arg.variable_call] = xls_token::variable_function;
+    if (i < 3 && reference && arg.lone_token == xls_value_class(xls_token::cell))
+      bytes[0] = xls_token::cell;
+    if (i < 3 && reference && arg.lone_token == xls_value_class(xls_token::name))
+      bytes[0] = xls_token::name;
+    if (i < 3 && array && arg.lone_token == xls_token::area)
+      bytes[0] = xls_array_class(xls_token::area);
+    if (i < 3 && array && arg.lone_token == xls_value_class(xls_token::name)) {
+      bytes[0] = xls_array_class(xls_token::name);
+    }
     arg.out.bytes(bytes);
   }
 }
@@ -65,7 +58,8 @@ void reorder(std::string_view name, std::vector<xls_piece>& args) {
   if (name == "IRR" && args.size() >= 2) std::swap(args[0], args[1]);
   if (one_of(name, {"PV", "FV", "XIRR", "PMT"}) && args.size() >= 3) {
     std::rotate(args.begin(), args.begin() + 1, args.begin() + 3);
-    if (name == "FV") args[2].out.u8(0x15).u8(0x1F).f64(-1).u8(0x05);
+    if (name == "FV")
+      args[2].out.u8(xls_token::parentheses).u8(xls_token::number).f64(-1).u8(xls_token::multiply);
   }
 }
 
@@ -85,12 +79,12 @@ void adjust_arguments(std::string_view name, std::vector<xls_piece>& args) {
 
 void correct_result(std::string_view name, xls_piece& piece) {
   const auto subtract = [&](unsigned amount) {
-    piece.out.u8(0x1E).u16(amount).u8(0x04);
+    piece.out.u8(xls_token::integer).u16(amount).u8(xls_token::subtract);
     piece.level = excel_level::sum;
     piece.variable_call.reset();
   };
   if (one_of(name, {"CUMIPMT", "CUMPRINC", "IPMT", "PPMT", "PMT", "PV"})) {
-    piece.out.u8(0x13);
+    piece.out.u8(xls_token::unary_minus);
     piece.level = excel_level::negation;
     piece.variable_call.reset();
   }
@@ -102,7 +96,7 @@ void correct_result(std::string_view name, xls_piece& piece) {
 
 xls_piece xls_number(double number) {
   xls_piece piece;
-  piece.out.u8(0x1F).f64(number);
+  piece.out.u8(xls_token::number).f64(number);
   piece.literal = number;
   return piece;
 }
@@ -113,14 +107,14 @@ xls_piece xls_join(std::initializer_list<const xls_piece*> pieces) {
   return joined;
 }
 
-xls_piece xls_call_token(std::vector<xls_piece> args, int number, xls_arity arity) {
+xls_piece xls_call_token(const std::vector<xls_piece>& args, int number, xls_arity arity) {
   xls_piece piece;
   for (const xls_piece& arg : args) piece.out.bytes(arg.out.view());
   if (arity == xls_arity::fixed) {
-    piece.out.u8(0x41).u16(number);
+    piece.out.u8(xls_value_class(xls_token::function)).u16(number);
   } else {
     piece.variable_call = piece.out.size();
-    piece.out.u8(0x42).u8(args.size()).u16(number);
+    piece.out.u8(xls_value_class(xls_token::variable_function)).u8(args.size()).u16(number);
   }
   return piece;
 }
@@ -128,7 +122,7 @@ xls_piece xls_call_token(std::vector<xls_piece> args, int number, xls_arity arit
 xls_piece xls_encode_call(std::string_view ours, std::vector<xls_piece> args) {
   if (ours == "RATE") throw xls_refusal{"unsupported function reference"};
   if (ours == "MOD") return truncated_remainder(args);
-  const std::string_view name = excel_name(ours);
+  const std::string_view name = xls_excel_name(ours);
   const int number = xls_fn_number(name);
   const int addin = number < 0 ? xls_addin_index(name) : 0;
   if (number < 0 && addin == 0) throw xls_refusal{"unsupported function reference"};
@@ -140,25 +134,25 @@ xls_piece xls_encode_call(std::string_view ours, std::vector<xls_piece> args) {
   xls_piece piece;
   if (addin > 0) {
     xls_piece reference;
-    reference.out.u8(0x1A).u16(1).u16(0).u16(1).u16(1).u16(0);
-    reference.out.u8(0x23).u16(addin).zeros(8);
-    reference.out.u8(0x1B).zeros(4);
+    reference.out.u8(xls_token::external_begin).u16(1).u16(0).u16(1).u16(1).u16(0);
+    reference.out.u8(xls_token::name).u16(addin).zeros(8);
+    reference.out.u8(xls_token::external_end).zeros(4);
     args.insert(args.begin(), std::move(reference));
-    piece = xls_call_token(std::move(args), xls_addin_call, xls_arity::variable);
+    piece = xls_call_token(args, xls_addin_call, xls_arity::variable);
   } else {
     const xls_fn_entry& entry = *xls_function(number);
     if (entry.arity == xls_arity::fixed && std::ssize(args) != entry.arguments) {
       throw xls_refusal{"invalid number of arguments"};
     }
     if (args.size() > 0x7F) throw xls_refusal{"invalid number of arguments"};
-    piece = xls_call_token(std::move(args), number, entry.arity);
+    piece = xls_call_token(args, number, entry.arity);
   }
   correct_result(name, piece);
   return piece;
 }
 
 std::string_view xls_address_refusal(cell_address at) {
-  if (at.col > 255) return "cell's column index is greater than IV";
-  if (at.row > 8192) return "cell's row index is greater than 8192";
+  if (at.col > xls_last_col) return "cell's column index is greater than IV";
+  if (at.row > xls_last_row) return "cell's row index is greater than 8192";
   return {};
 }

@@ -13,6 +13,11 @@
 #include "engine/base/bytes.h"
 #include "engine/sheet/address.h"
 #include "files/excel/functions.h"
+#include "files/excel/tokens.h"
+
+/// The last row and column that a BIFF4 sheet holds, IV8192.
+inline constexpr int xls_last_row = 8192;
+inline constexpr int xls_last_col = 255;
 
 /// How tightly Excel binds, loosest first.
 enum class excel_level {
@@ -52,7 +57,7 @@ xls_piece xls_number(double number);
 xls_piece xls_join(std::initializer_list<const xls_piece*> pieces);
 
 /// The arguments followed by the call of the function with that number.
-xls_piece xls_call_token(std::vector<xls_piece> args, int number, xls_arity arity);
+xls_piece xls_call_token(const std::vector<xls_piece>& args, int number, xls_arity arity);
 
 /// A call of our function `name`, translated to Excel's meaning; throws `xls_refusal`.
 xls_piece xls_encode_call(std::string_view name, std::vector<xls_piece> args);

@@ -7,12 +7,9 @@
 #include "files/codec/text_stack.h"
 #include "files/excel/decode_call.h"
 #include "files/excel/error_codes.h"
+#include "files/excel/tokens.h"
 
 namespace {
-
-constexpr unsigned row_relative = 0x8000;
-constexpr unsigned col_relative = 0x4000;
-constexpr unsigned row_bits = 0x3FFF;
 
 struct binary_token {
   std::string_view text;
@@ -23,17 +20,17 @@ struct binary_token {
 std::optional<binary_token> binary_of(unsigned code) {
   using enum infix_level;
   switch (code) {
-    case 0x03: return binary_token{"+", sum};
-    case 0x04: return binary_token{"-", sum};
-    case 0x05: return binary_token{"*", product};
-    case 0x06: return binary_token{"/", product};
-    case 0x08: return binary_token{"&", ampersand};
-    case 0x09: return binary_token{"<", relation};
-    case 0x0A: return binary_token{"<=", relation};
-    case 0x0B: return binary_token{"=", equality};
-    case 0x0C: return binary_token{">=", relation};
-    case 0x0D: return binary_token{">", relation};
-    case 0x0E: return binary_token{"<>", equality};
+    case xls_token::add: return binary_token{"+", sum};
+    case xls_token::subtract: return binary_token{"-", sum};
+    case xls_token::multiply: return binary_token{"*", product};
+    case xls_token::divide: return binary_token{"/", product};
+    case xls_token::concatenate: return binary_token{"&", ampersand};
+    case xls_token::less: return binary_token{"<", relation};
+    case xls_token::less_equal: return binary_token{"<=", relation};
+    case xls_token::equal: return binary_token{"=", equality};
+    case xls_token::greater_equal: return binary_token{">=", relation};
+    case xls_token::greater: return binary_token{">", relation};
+    case xls_token::not_equal: return binary_token{"<>", equality};
     default: return std::nullopt;
   }
 }
@@ -67,38 +64,39 @@ class token_walk {
       return stack_.binary(op->text, op->level);
     }
     switch (code) {
-      case 0x07: return stack_.power();
-      case 0x12: return stack_.prefix("+");
-      case 0x13: return stack_.prefix("-");
-      case 0x14: return stack_.percent();
-      case 0x15: return stack_.parenthesise();
-      case 0x16: return push("");
-      case 0x17: return string();
-      case 0x19: return attribute();
-      case 0x1A: return external(true, 10);
-      case 0x1B: return external(false, 4);
-      case 0x1C: return error(in_.u8());
-      case 0x1D: return push(in_.u8() != 0 ? "@TRUE" : "@FALSE");
-      case 0x1E: return push(std::to_string(in_.u16()));
-      case 0x1F: return number(in_.f64());
-      case 0x21: return call(in_.u16(), std::nullopt);
-      case 0x22: {
+      case xls_token::power: return stack_.power();
+      case xls_token::unary_plus: return stack_.prefix("+");
+      case xls_token::unary_minus: return stack_.prefix("-");
+      case xls_token::percent: return stack_.percent();
+      case xls_token::parentheses: return stack_.parenthesise();
+      case xls_token::missing_argument: return push("");
+      case xls_token::string: return string();
+      case xls_token::attribute: return attribute();
+      case xls_token::external_begin: return external(true, 10);
+      case xls_token::external_end: return external(false, 4);
+      case xls_token::error: return error(in_.u8());
+      case xls_token::boolean: return push(in_.u8() != 0 ? "@TRUE" : "@FALSE");
+      case xls_token::integer: return push(std::to_string(in_.u16()));
+      case xls_token::number: return number(in_.f64());
+      case xls_token::function: return call(in_.u16(), std::nullopt);
+      case xls_token::variable_function: {
         const unsigned count = in_.u8() & 0x7F;
         return call(in_.u16(), count);
       }
-      case 0x23: return name();
-      case 0x24:
-      case 0x2C: return cell();
-      case 0x25:
-      case 0x2D: return area();
+      case xls_token::name: return name();
+      case xls_token::cell:
+      case xls_token::name_cell: return cell();
+      case xls_token::area:
+      case xls_token::name_area: return area();
       case 0x26:
       case 0x27:
       case 0x28: return skip(6);  // the memory tokens only announce the tokens that follow
       case 0x29:
       case 0x2E:
       case 0x2F: return skip(2);
-      case 0x2A: return skip(3) && push("??");  // a deleted cell is our invalid reference
-      case 0x2B: return skip(6) && push("??");
+      case xls_token::deleted_cell:
+        return skip(3) && push("??");  // a deleted cell is our invalid reference
+      case xls_token::deleted_area: return skip(6) && push("??");
       default: return false;  // shared formulas, tables, array constants
     }
   }
@@ -181,10 +179,10 @@ class token_walk {
 
 std::string xls_cell_text(unsigned row_word, unsigned col) {
   std::string text;
-  if (!(row_word & col_relative)) text += '$';
+  if (!(row_word & xls_col_relative)) text += '$';
   text += col_name(static_cast<int>(col));
-  if (!(row_word & row_relative)) text += '$';
-  return text += std::to_string((row_word & row_bits) + 1);
+  if (!(row_word & xls_row_relative)) text += '$';
+  return text += std::to_string((row_word & xls_row_bits) + 1);
 }
 
 std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names,

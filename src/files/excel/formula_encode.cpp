@@ -27,18 +27,18 @@ struct binary_code {
 std::optional<binary_code> binary_of(expr_op op) {
   using enum excel_level;
   switch (op) {
-    case expr_op::add: return binary_code{0x03, sum};
-    case expr_op::subtract: return binary_code{0x04, sum};
-    case expr_op::multiply: return binary_code{0x05, product};
-    case expr_op::divide: return binary_code{0x06, product};
-    case expr_op::power: return binary_code{0x07, power};
-    case expr_op::ampersand: return binary_code{0x08, concatenation};
-    case expr_op::less: return binary_code{0x09, comparison};
-    case expr_op::less_equal: return binary_code{0x0A, comparison};
-    case expr_op::equal: return binary_code{0x0B, comparison};
-    case expr_op::greater_equal: return binary_code{0x0C, comparison};
-    case expr_op::greater: return binary_code{0x0D, comparison};
-    case expr_op::not_equal: return binary_code{0x0E, comparison};
+    case expr_op::add: return binary_code{xls_token::add, sum};
+    case expr_op::subtract: return binary_code{xls_token::subtract, sum};
+    case expr_op::multiply: return binary_code{xls_token::multiply, product};
+    case expr_op::divide: return binary_code{xls_token::divide, product};
+    case expr_op::power: return binary_code{xls_token::power, power};
+    case expr_op::ampersand: return binary_code{xls_token::concatenate, concatenation};
+    case expr_op::less: return binary_code{xls_token::less, comparison};
+    case expr_op::less_equal: return binary_code{xls_token::less_equal, comparison};
+    case expr_op::equal: return binary_code{xls_token::equal, comparison};
+    case expr_op::greater_equal: return binary_code{xls_token::greater_equal, comparison};
+    case expr_op::greater: return binary_code{xls_token::greater, comparison};
+    case expr_op::not_equal: return binary_code{xls_token::not_equal, comparison};
     default: return std::nullopt;
   }
 }
@@ -87,7 +87,7 @@ class encoder {
   xls_piece string(std::string_view text) {
     if (text.size() > max_string) throw xls_refusal{"string is longer than 255 characters"};
     xls_piece piece;
-    piece.out.u8(0x17).u8(text.size()).text(text);
+    piece.out.u8(xls_token::string).u8(text.size()).text(text);
     return piece;
   }
 
@@ -100,8 +100,8 @@ class encoder {
   xls_piece cell(packed_range range) {
     check_address(range.first());
     xls_piece piece;
-    piece.lone_token = 0x44;
-    piece.out.u8(0x44);
+    piece.lone_token = xls_value_class(xls_token::cell);
+    piece.out.u8(piece.lone_token);
     put_corner(piece.out, range.first(), range.has(range_flag::first_row_absolute),
                range.has(range_flag::first_col_absolute));
     return piece;
@@ -111,8 +111,8 @@ class encoder {
     check_address(range.first());
     check_address(range.last());
     xls_piece piece;
-    piece.lone_token = 0x25;
-    piece.out.u8(0x25);
+    piece.lone_token = xls_token::area;
+    piece.out.u8(piece.lone_token);
     piece.out.u16(xls_row_word(range.first_row(), !range.has(range_flag::first_row_absolute),
                                !range.has(range_flag::first_col_absolute)));
     piece.out.u16(xls_row_word(range.last_row(), !range.has(range_flag::last_row_absolute),
@@ -130,8 +130,8 @@ class encoder {
     const auto found = std::ranges::find(names, &name);
     if (found == names.end()) throw xls_refusal{"cell's row index is greater than 8192"};
     xls_piece piece;
-    piece.lone_token = 0x43;
-    piece.out.u8(0x43).u16(found - names.begin() + 1).zeros(8);
+    piece.lone_token = xls_value_class(xls_token::name);
+    piece.out.u8(piece.lone_token).u16(found - names.begin() + 1).zeros(8);
     return piece;
   }
 
@@ -148,20 +148,20 @@ class encoder {
       case expr_op::negate:
       case expr_op::plus: {
         xls_piece piece = operand(node.right, excel_level::negation);
-        piece.out.u8(node.op == expr_op::negate ? 0x13 : 0x12);
+        piece.out.u8(node.op == expr_op::negate ? xls_token::unary_minus : xls_token::unary_plus);
         piece.level = excel_level::negation;
         return piece;
       }
       case expr_op::percent: {
         xls_piece piece = operand(node.right, excel_level::percent);
-        piece.out.u8(0x14);
+        piece.out.u8(xls_token::percent);
         piece.level = excel_level::percent;
         return piece;
       }
       case expr_op::logical_not: {
         std::vector<xls_piece> args;
         args.push_back(this->node(node.right));
-        return xls_call_token(std::move(args), 38, xls_arity::fixed);
+        return xls_call_token(args, xls_not_function, xls_arity::fixed);
       }
       case expr_op::conditional: {  // a?b:c is IF(a,b,c)
         const expr_node& branches = formula_[node.right];
@@ -169,19 +169,20 @@ class encoder {
         args.push_back(this->node(node.left));
         args.push_back(this->node(branches.left));
         args.push_back(this->node(branches.right));
-        return xls_call_token(std::move(args), 1, xls_arity::variable);
+        return xls_call_token(args, xls_if_function, xls_arity::variable);
       }
       case expr_op::logical_and:
       case expr_op::logical_or: {
         std::vector<xls_piece> args;
         args.push_back(this->node(node.left));
         args.push_back(this->node(node.right));
-        return xls_call_token(std::move(args), node.op == expr_op::logical_and ? 36 : 37,
+        return xls_call_token(args,
+                              node.op == expr_op::logical_and ? xls_and_function : xls_or_function,
                               xls_arity::variable);
       }
       case expr_op::invalid_reference: {  // a reference that was deleted
         xls_piece piece;
-        piece.out.u8(0x1C).u8(ref_error);
+        piece.out.u8(xls_token::error).u8(ref_error);
         return piece;
       }
       default: throw xls_refusal{"Invalid operator : " + std::string{operator_symbol(node.op)}};
@@ -209,7 +210,7 @@ class encoder {
   }
 
   static void parenthesise(xls_piece& piece) {
-    piece.out.u8(0x15);
+    piece.out.u8(xls_token::parentheses);
     piece.level = excel_level::operand;
   }
 
@@ -229,8 +230,8 @@ class encoder {
 }  // namespace
 
 unsigned xls_row_word(int row, bool row_relative, bool col_relative) {
-  return static_cast<unsigned>(row - 1) | (row_relative ? 0x8000U : 0U) |
-         (col_relative ? 0x4000U : 0U);
+  return static_cast<unsigned>(row - 1) | (row_relative ? xls_row_relative : 0U) |
+         (col_relative ? xls_col_relative : 0U);
 }
 
 xls_encoding xls_formula_tokens(sheet_id sheet, const formula_rec& formula, int trace_level) {

@@ -361,7 +361,27 @@ constexpr std::string_view addin_names[] = {
     "YIELD",      "YIELDDISC",   "YIELDMAT",
 };
 
+struct name_pair {
+  std::string_view ours;
+  std::string_view excel;
+};
+
+constexpr name_pair differing_names[] = {
+    {"INT", "TRUNC"},        {"FLOOR", "INT"},        {"MODULUS", "MOD"},
+    {"HEXTONUM", "HEX2DEC"}, {"NUMTOHEX", "DEC2HEX"},
+};
+
 }  // namespace
+
+std::string_view xls_our_name(std::string_view excel) {
+  const auto found = std::ranges::find(differing_names, excel, &name_pair::excel);
+  return found == std::end(differing_names) ? excel : found->ours;
+}
+
+std::string_view xls_excel_name(std::string_view ours) {
+  const auto found = std::ranges::find(differing_names, ours, &name_pair::ours);
+  return found == std::end(differing_names) ? ours : found->excel;
+}
 
 std::span<const std::string_view> xls_addin_names() {
   return addin_names;

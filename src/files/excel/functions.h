@@ -26,5 +26,17 @@ int xls_addin_index(std::string_view name);
 
 std::span<const std::string_view> xls_addin_names();
 
+// Where a name means one thing here and another in Excel, each side's name for the other's
+// function. Any other name is the same on both sides.
+std::string_view xls_our_name(std::string_view excel);
+std::string_view xls_excel_name(std::string_view ours);
+
 /// Excel's number for a call of an add-in function.
 inline constexpr int xls_addin_call = 255;
+
+// The numbers of the functions that stand for our operators, and of the one in our MOD.
+inline constexpr int xls_if_function = 1;
+inline constexpr int xls_and_function = 36;
+inline constexpr int xls_or_function = 37;
+inline constexpr int xls_not_function = 38;
+inline constexpr int xls_trunc_function = 197;

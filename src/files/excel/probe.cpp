@@ -2,6 +2,7 @@
 
 #include "engine/base/bytes.h"
 #include "engine/base/report.h"
+#include "files/excel/record_names.h"
 #include "files/excel/xls.h"
 #include "files/io/input_file.h"
 
@@ -12,7 +13,7 @@ int biff_version(const std::string& path) {
   const std::string start = file_read_start(path, 4);
   byte_reader header{bytes_of(start)};
   const unsigned type = header.u16();
-  if (!header.ok() || (type & 0xFF) != 0x09) return 7;
+  if (!header.ok() || xls_kind(type) != xls_kind(xls_type::bof)) return 7;
   switch (type >> 8) {
     case 0: return 2;
     case 2: return 3;

@@ -4,8 +4,6 @@
 
 #include "engine/base/number_text.h"
 #include "engine/display/overflow.h"
-#include "engine/ports/view_port.h"
-#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
@@ -14,17 +12,17 @@
 #include "engine/sheet/sizes.h"
 #include "files/codec/job.h"
 #include "files/codec/records.h"
+#include "files/codec/sheet_reading.h"
 #include "files/excel/cell_reader.h"
 #include "files/excel/formula_decode.h"
 #include "files/excel/record_names.h"
+#include "files/excel/tokens.h"
 #include "files/excel/xls.h"
 #include "files/io/input_file.h"
 #include "files/ports/file_window_port.h"
 
 namespace {
 
-constexpr unsigned type_bof = 0x09;
-constexpr unsigned type_eof = 0x0A;
 constexpr unsigned first_foreign_type = 0x1000;
 
 struct window_geometry {
@@ -43,7 +41,7 @@ void read_name(xls_reader& in, byte_reader& body) {
   const std::string name{body.text(name_length)};
   const byte_view tokens = body.bytes(definition_length);
   if (!body.ok()) return;
-  in.tables.names.names.push_back(name.substr(0, 19));
+  in.tables.names.names.push_back(name.substr(0, xls_longest_name));
   if (in.job.trace_level > 0) {
     const std::optional<std::string> text =
         xls_formula_text(tokens, in.tables.names, in.job.trace_level);
@@ -53,22 +51,24 @@ void read_name(xls_reader& in, byte_reader& body) {
   byte_reader definition{tokens};
 
   const unsigned token = definition.u8();
-  if ((options & 0xFF) != 0 || (token != 0x2C && token != 0x2D)) return;
+  if ((options & 0xFF) != 0 || (token != xls_token::name_cell && token != xls_token::name_area))
+    return;
   const unsigned first_row = definition.u16();
-  const unsigned last_row = token == 0x2D ? definition.u16() : first_row;
+  const unsigned last_row = token == xls_token::name_area ? definition.u16() : first_row;
   const unsigned first_col = definition.u8();
-  const unsigned last_col = token == 0x2D ? definition.u8() : first_col;
+  const unsigned last_col = token == xls_token::name_area ? definition.u8() : first_col;
   if (!definition.ok()) return;
   const auto flags = [](unsigned row_word, unsigned row_flag, unsigned col_flag) {
-    return (row_word & 0x8000 ? 0U : row_flag) | (row_word & 0x4000 ? 0U : col_flag);
+    return (row_word & xls_row_relative ? 0U : row_flag) |
+           (row_word & xls_col_relative ? 0U : col_flag);
   };
   const unsigned absolute =
       flags(first_row, range_flag::first_row_absolute, range_flag::first_col_absolute) |
       flags(last_row, range_flag::last_row_absolute, range_flag::last_col_absolute) |
-      (token == 0x2C ? range_flag::single_cell : 0U);
-  const packed_range range =
-      range_make({static_cast<int>(first_row & 0x3FFF) + 1, static_cast<int>(first_col)},
-                 {static_cast<int>(last_row & 0x3FFF) + 1, static_cast<int>(last_col)}, absolute);
+      (token == xls_token::name_cell ? range_flag::single_cell : 0U);
+  const packed_range range = range_make(
+      {static_cast<int>(first_row & xls_row_bits) + 1, static_cast<int>(first_col)},
+      {static_cast<int>(last_row & xls_row_bits) + 1, static_cast<int>(last_col)}, absolute);
   if (range.valid()) range_name_define(in.job.sheet, name, range);
 }
 
@@ -79,7 +79,7 @@ void read_font(xls_reader& in, byte_reader& body) {
   font.color = body.u16();
   font.name = body.text(body.u8());
   if (!body.ok()) return;
-  font.name.resize(std::min<std::size_t>(font.name.size(), 19));
+  font.name.resize(std::min(font.name.size(), xls_longest_name));
   in.tables.fonts.push_back(std::move(font));
 }
 
@@ -92,7 +92,7 @@ void read_format(xls_reader& in, byte_reader& body) {
 void read_external_name(xls_reader& in, byte_reader& body) {
   body.skip(2);
   const std::string text{body.text(body.u8())};
-  if (body.ok()) in.tables.names.external_names.push_back(text.substr(0, 19));
+  if (body.ok()) in.tables.names.external_names.push_back(text.substr(0, xls_longest_name));
 }
 
 /// The format of XF 15 is the sheet's default.
@@ -176,32 +176,32 @@ void read_selection(byte_reader& body, window_geometry& window) {
 
 void read_body(xls_reader& in, unsigned type, byte_reader& body, window_geometry& window) {
   switch (type) {
-    case 0x01:
-    case 0x03:
-    case 0x04:
-    case 0x05:
-    case 0x06:
-    case 0x7E: return xls_read_cell(in, type, body);
-    case 0x08: return read_row(in, body);
-    case 0x18: return read_name(in, body);
-    case 0x1D: return read_selection(body, window);
-    case 0x1E: return read_format(in, body);
-    case 0x23: return read_external_name(in, body);
-    case 0x31: return read_font(in, body);
-    case 0x3D: return read_window1(body, window);
-    case 0x3E: return read_window2(body, window);
-    case 0x41: return read_pane(body, window);
-    case 0x43: return read_xf(in, body);
-    case 0x55: return read_default_width(in, body, window);
-    case 0x7D: return read_widths(in, body);
+    case xls_kind(xls_type::blank):
+    case xls_kind(xls_type::number):
+    case xls_kind(xls_type::label):
+    case xls_kind(xls_type::bool_err):
+    case xls_kind(xls_type::formula):
+    case xls_kind(xls_type::rk): return xls_read_cell(in, type, body);
+    case xls_kind(xls_type::row): return read_row(in, body);
+    case xls_kind(xls_type::name): return read_name(in, body);
+    case xls_kind(xls_type::selection): return read_selection(body, window);
+    case xls_kind(xls_type::format): return read_format(in, body);
+    case xls_kind(xls_type::extern_name): return read_external_name(in, body);
+    case xls_kind(xls_type::font): return read_font(in, body);
+    case xls_kind(xls_type::window1): return read_window1(body, window);
+    case xls_kind(xls_type::window2): return read_window2(body, window);
+    case xls_kind(xls_type::pane): return read_pane(body, window);
+    case xls_kind(xls_type::xf): return read_xf(in, body);
+    case xls_kind(xls_type::default_col_width): return read_default_width(in, body, window);
+    case xls_kind(xls_type::col_info): return read_widths(in, body);
     default: return;
   }
 }
 
 /// False when reading ends here.
 bool read_record(xls_reader& in, const codec_record& record, window_geometry& window) {
-  const unsigned type = record.type & 0xFF;
-  if (type == 0x2F) {
+  const unsigned type = xls_kind(record.type);
+  if (type == xls_kind(xls_type::file_pass)) {
     codec_error(in.job, "- file is encrypted and can not be read");
     return false;
   }
@@ -224,12 +224,12 @@ void read_records(xls_reader& in, byte_view file, window_geometry& window) {
       codec_trace_record(in.job, record->position, name, record->body);
     }
     if (record->type >= first_foreign_type) continue;
-    if ((record->type & 0xFF) == type_bof && record->position > 0) ++depth;
+    if (xls_kind(record->type) == xls_kind(xls_type::bof) && record->position > 0) ++depth;
     if (depth > 0) {
-      if ((record->type & 0xFF) == type_eof) --depth;
+      if (xls_kind(record->type) == xls_kind(xls_type::eof)) --depth;
       continue;
     }
-    if ((record->type & 0xFF) == type_eof) return;
+    if (xls_kind(record->type) == xls_kind(xls_type::eof)) return;
     if (!read_record(in, *record, window)) return;
   }
   if (records.broken()) codec_error(in.job, "reading record");
@@ -245,9 +245,7 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
     return false;
   }
   codec_trace(in.job, "\nXlsread\n");
-  // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
-  // host's import), it is a change.
-  const bool had_cells = sheet_get_used_range(sheet).has_value() || sheet_is_modified(sheet);
+  const bool is_change = codec_read_is_change(sheet);
   window_geometry window;
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
@@ -255,12 +253,7 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
     const bulk_change bulk{sheet};
     read_records(in, bytes_of(*file), window);
   }
-  for (const sheet_axis axis : {sheet_axis::row, sheet_axis::column}) {
-    sheet_view().lines_changed(sheet, axis, axis_min(axis));
-  }
-  if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
-  recalc_sheet(sheet);
-  sheet_set_modified(sheet, had_cells);
+  codec_end_read(sheet, window.pane, is_change);
   codec_trace(in.job, "\nXlsread Fini\n");
   return !in.job.reported;
 }

@@ -1,7 +1,7 @@
 #include "files/excel/record_names.h"
 
 std::string_view xls_record_name(unsigned type) {
-  switch (type & 0xFF) {
+  switch (xls_kind(type)) {
     case 0x00: return "DIMENSIONS";
     case 0x01: return "BLANK";
     case 0x03: return "NUMBER";

@@ -4,6 +4,7 @@
 // and the writer from the sheet's attributes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ struct xls_font {
 
 /// The 12 bytes of a BIFF4 XF record.
 using xls_xf = std::array<std::uint8_t, 12>;
+
+/// The most characters that a name, an external name or a font name keeps.
+inline constexpr std::size_t xls_longest_name = 19;
 
 /// The XF that every cell without one of its own takes.
 inline constexpr int default_xf = 15;

@@ -77,8 +77,8 @@ std::vector<coloured_blank> place_coloured_blanks(xls_writer& out, xls_xf_builde
   for (const attr_node& node : attr_list_nodes(sheet, attr_kind::colors)) {
     if (node.value.second < 1 || node.value.second > 8) continue;
     const packed_range range = node.range;
-    for (int row = range.first_row(); row <= std::min(range.last_row(), 8192); ++row) {
-      for (int col = range.first_col(); col <= std::min(range.last_col(), 255); ++col) {
+    for (int row = range.first_row(); row <= std::min(range.last_row(), xls_last_row); ++row) {
+      for (int col = range.first_col(); col <= std::min(range.last_col(), xls_last_col); ++col) {
         const cell_rec* const cell = cell_lookup(sheet, {row, col});
         if (cell != nullptr && cell->kind != cell_kind::alias) continue;
         const auto key = static_cast<std::uint32_t>(row) << 8 | static_cast<std::uint32_t>(col);
@@ -105,56 +105,56 @@ std::optional<packed_range> written_extent(sheet_id sheet,
     first = {std::min(first.row, blank.at.row), std::min(first.col, blank.at.col)};
     last = {std::max(last.row, blank.at.row), std::max(last.col, blank.at.col)};
   }
-  return range_make({std::min(first.row, 8192), std::min(first.col, 255)},
-                    {std::min(last.row, 8192), std::min(last.col, 255)});
+  return range_make({std::min(first.row, xls_last_row), std::min(first.col, xls_last_col)},
+                    {std::min(last.row, xls_last_row), std::min(last.col, xls_last_col)});
 }
 
 void write_tables(xls_writer& out) {
   for (const xls_font& font : out.tables.fonts) {
     byte_writer body;
     body.u16(font.height).u16(font.bits).u16(font.color).u8(font.name.size()).text(font.name);
-    out.record(0x0231, body);
+    out.record(xls_type::font, body);
   }
-  out.record(0x0016, byte_writer{}.u16(1));
-  out.record(0x0017, byte_writer{}.u8(0x01).u8(0x3A));
+  out.record(xls_type::ext_count, byte_writer{}.u16(1));
+  out.record(xls_type::ext_sheet, byte_writer{}.u8(0x01).u8(0x3A));
   for (const std::string_view name : xls_addin_names()) {
-    out.record(0x0223, byte_writer{}.u16(0).u8(name.size()).text(name));
+    out.record(xls_type::extern_name, byte_writer{}.u16(0).u8(name.size()).text(name));
   }
   for (const std::string& format : out.tables.formats) {
-    out.record(0x041E, byte_writer{}.u16(0).u8(format.size()).text(format));
+    out.record(xls_type::format, byte_writer{}.u16(0).u8(format.size()).text(format));
   }
-  for (const xls_xf& xf : out.tables.xfs) out.record(0x0443, byte_writer{}.bytes(xf));
+  for (const xls_xf& xf : out.tables.xfs) out.record(xls_type::xf, byte_writer{}.bytes(xf));
   const std::pair<unsigned, unsigned> styles[] = {{0x8010, 3}, {0x8011, 6}, {0x8012, 4},
                                                   {0x8013, 7}, {0x8000, 0}, {0x8014, 5}};
   for (const auto& [xf, style] : styles)
-    out.record(0x0293, byte_writer{}.u16(xf).u8(style).u8(0xFF));
+    out.record(xls_type::style, byte_writer{}.u16(xf).u8(style).u8(0xFF));
 }
 
 void write_layout(xls_writer& out, std::optional<packed_range> used) {
   const sheet_id sheet = out.job.sheet;
   if (used) {
-    const int last_row = std::min(used->last_row(), 8192),
-              last_col = std::min(used->last_col(), 255);
-    out.record(0x0200, byte_writer{}
-                           .u16(used->first_row() - 1)
-                           .u16(last_row)
-                           .u16(used->first_col())
-                           .u16(last_col + 1)
-                           .u16(0));
+    const int last_row = std::min(used->last_row(), xls_last_row),
+              last_col = std::min(used->last_col(), xls_last_col);
+    out.record(xls_type::dimensions, byte_writer{}
+                                         .u16(used->first_row() - 1)
+                                         .u16(last_row)
+                                         .u16(used->first_col())
+                                         .u16(last_col + 1)
+                                         .u16(0));
     for (const size_node& row : line_sizes(sheet, sheet_axis::row)) {
       if (row.size == default_line_size || row.index > last_row) continue;
-      out.record(0x0208, byte_writer{}
-                             .u16(row.index - 1)
-                             .u16(used->first_col())
-                             .u16(last_col + 1)
-                             .u16(std::min(row.size * 2, 0x7FFF))
-                             .zeros(4)
-                             .u16(0x0140)
-                             .u16(0));
+      out.record(xls_type::row, byte_writer{}
+                                    .u16(row.index - 1)
+                                    .u16(used->first_col())
+                                    .u16(last_col + 1)
+                                    .u16(std::min(row.size * 2, 0x7FFF))
+                                    .zeros(4)
+                                    .u16(0x0140)
+                                    .u16(0));
     }
   }
   const int default_width = sheet_get_default_size(sheet, sheet_axis::column) / 100;
-  out.record(0x0055, byte_writer{}.u16(default_width));
+  out.record(xls_type::default_col_width, byte_writer{}.u16(default_width));
   // DEFCOLWIDTH holds whole characters, COLINFO 256ths of one: every column that the first does
   // not give its exact width gets the second, one record for each run of equal widths.
   const auto info_width = [&](int col) {
@@ -167,7 +167,8 @@ void write_layout(xls_writer& out, std::optional<packed_range> used) {
     int last = col;
     while (last < last_info_col && info_width(last + 1) == width) ++last;
     if (width != default_width * 256) {
-      out.record(0x007D, byte_writer{}.u16(col).u16(last).u16(width).u16(default_xf).u16(0).u8(0));
+      out.record(xls_type::col_info,
+                 byte_writer{}.u16(col).u16(last).u16(width).u16(default_xf).u16(0).u8(0));
     }
     col = last + 1;
   }
@@ -186,21 +187,23 @@ void write_names(xls_writer& out) {
     const packed_range range = name->range;
     byte_writer definition;
     if (range.single_cell()) {
-      definition.u8(0x2C).u16(xls_row_word(range.first_row(), false, false)).u8(range.first_col());
+      definition.u8(xls_token::name_cell)
+          .u16(xls_row_word(range.first_row(), false, false))
+          .u8(range.first_col());
     } else {
-      definition.u8(0x2D)
+      definition.u8(xls_token::name_area)
           .u16(xls_row_word(range.first_row(), false, false))
           .u16(xls_row_word(range.last_row(), false, false))
           .u8(range.first_col())
           .u8(range.last_col());
     }
-    out.record(0x0218, byte_writer{}
-                           .u16(0)
-                           .u8(0)
-                           .u8(name->name.size())
-                           .u16(definition.size())
-                           .text(name->name)
-                           .bytes(definition.view()));
+    out.record(xls_type::name, byte_writer{}
+                                   .u16(0)
+                                   .u8(0)
+                                   .u8(name->name.size())
+                                   .u16(definition.size())
+                                   .text(name->name)
+                                   .bytes(definition.view()));
   }
 }
 
@@ -215,7 +218,7 @@ void write_label(xls_writer& out, const placed_cell& placed, std::string_view te
     codec_cell_error(out.job, "label is cut to 2072 characters");
     text = text.substr(0, max_record_body - 8);
   }
-  out.record(0x0204, cell_header(placed).u16(text.size()).text(text));
+  out.record(xls_type::label, cell_header(placed).u16(text.size()).text(text));
 }
 
 void write_formula(xls_writer& out, const placed_cell& placed) {
@@ -236,7 +239,7 @@ void write_formula(xls_writer& out, const placed_cell& placed) {
     body.u8(is_error ? 2 : 3).u8(0).u8(is_error ? code : 0).zeros(3).u16(0xFFFF);
   }
   body.u16(2).u16(encoded.tokens.size()).bytes(encoded.tokens);
-  out.record(0x0406, body);
+  out.record(xls_type::formula, body);
 }
 
 void write_cells(xls_writer& out, const std::vector<placed_cell>& cells) {
@@ -246,48 +249,48 @@ void write_cells(xls_writer& out, const std::vector<placed_cell>& cells) {
     if (cell.formula) {
       write_formula(out, placed);
     } else if (cell.kind == cell_kind::number) {
-      out.record(0x0203, cell_header(placed).f64(cell.value.number()));
+      out.record(xls_type::number, cell_header(placed).f64(cell.value.number()));
     } else if (cell.kind == cell_kind::text) {
       write_label(out, placed, cell.value.text());
     } else if (cell.kind == cell_kind::blank) {
-      out.record(0x0201, cell_header(placed));
+      out.record(xls_type::blank, cell_header(placed));
     }
   }
 }
 
 void write_window(xls_writer& out) {
   const std::optional<saved_pane> shown = file_window().get_pane(out.job.sheet, 0);
-  const saved_pane pane = shown.value_or(saved_pane{{1, 20}, {0, 7}});
+  const saved_pane pane = shown.value_or(windowless_pane);
   const int default_width = sheet_get_default_size(out.job.sheet, sheet_axis::column) / 100;
   const int cols = pane.columns.last - pane.columns.first + 1,
             rows = pane.rows.last - pane.rows.first + 1;
-  out.record(0x003D, byte_writer{}
-                         .u16(120)
-                         .u16(240)
-                         .u16(std::clamp(default_width * cols * 120 + 500, 0, 0xFFFF))
-                         .u16(std::clamp(rows * 360 + 700, 0, 0xFFFF))
-                         .u8(0));
+  out.record(xls_type::window1, byte_writer{}
+                                    .u16(120)
+                                    .u16(240)
+                                    .u16(std::clamp(default_width * cols * 120 + 500, 0, 0xFFFF))
+                                    .u16(std::clamp(rows * 360 + 700, 0, 0xFFFF))
+                                    .u8(0));
   const bool titles = pane.title_rows || pane.title_columns;
-  out.record(0x023E, byte_writer{}
-                         .u16(titles ? 0xBE : 0xB6)
-                         .u16(titles ? 0 : pane.rows.first - 1)
-                         .u16(titles ? 0 : pane.columns.first)
-                         .zeros(4));
+  out.record(xls_type::window2, byte_writer{}
+                                    .u16(titles ? 0xBE : 0xB6)
+                                    .u16(titles ? 0 : pane.rows.first - 1)
+                                    .u16(titles ? 0 : pane.columns.first)
+                                    .zeros(4));
   int active = 3;
   if (titles) {
     const int x = pane.title_columns ? pane.title_columns->last - pane.title_columns->first + 1 : 0;
     const int y = pane.title_rows ? pane.title_rows->last - pane.title_rows->first + 1 : 0;
     active = x == 0 ? 2 : y == 0 ? 1 : 0;
-    out.record(0x0041, byte_writer{}
-                           .u16(x)
-                           .u16(y)
-                           .u16(y > 0 ? pane.rows.first - 1 : 0)
-                           .u16(x > 0 ? pane.columns.first : 0)
-                           .u16(active));
+    out.record(xls_type::pane, byte_writer{}
+                                   .u16(x)
+                                   .u16(y)
+                                   .u16(y > 0 ? pane.rows.first - 1 : 0)
+                                   .u16(x > 0 ? pane.columns.first : 0)
+                                   .u16(active));
   }
   const int row = std::max(pane.cursor.row - 1, 0), col = pane.cursor.col;
   out.record(
-      0x001D,
+      xls_type::selection,
       byte_writer{}.u8(active).u16(row).u16(col).u16(0).u16(1).u16(row).u16(row).u8(col).u8(col));
 }
 
@@ -312,17 +315,18 @@ bool xls_write_sheet(sheet_id sheet, const std::string& path) {
   const std::vector<placed_cell> cells = place_cells(out, xfs);
   const std::vector<coloured_blank> blanks = place_coloured_blanks(out, xfs);
 
-  out.record(0x0409, byte_writer{}.u16(0).u16(0x0010).u16(0));
-  out.record(0x005E, byte_writer{}.u16(0));
+  out.record(xls_type::bof, byte_writer{}.u16(0).u16(0x0010).u16(0));
+  out.record(xls_type::uncalced, byte_writer{}.u16(0));
   write_tables(out);
   write_layout(out, written_extent(sheet, blanks));
   write_names(out);
   for (const coloured_blank& blank : blanks) {
-    out.record(0x0201, byte_writer{}.u16(blank.at.row - 1).u16(blank.at.col).u16(blank.xf));
+    out.record(xls_type::blank,
+               byte_writer{}.u16(blank.at.row - 1).u16(blank.at.col).u16(blank.xf));
   }
   write_cells(out, cells);
   write_window(out);
-  out.record(0x000A, byte_writer{});
+  out.record(xls_type::eof, byte_writer{});
   const bool committed = file.commit();
   if (!committed) codec_error(out.job, "closing " + path);
   codec_trace(out.job, "\nXlswrite Fini\n");

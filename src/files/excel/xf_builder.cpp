@@ -71,7 +71,7 @@ int xls_xf_builder::font_index(const cell_attrs& attrs) {
   if (foreground != 0 && foreground != defaults_.colors.foreground) {
     font.color = static_cast<unsigned>(xls_colour_from_nv(foreground));
   }
-  font.name = xls_family_name(attrs.font_family).substr(0, 19);
+  font.name = xls_family_name(attrs.font_family).substr(0, xls_longest_name);
   auto found = std::ranges::find(tables_.fonts, font);
   if (found == tables_.fonts.end()) {
     if (tables_.fonts.size() >= max_fonts) return 0;

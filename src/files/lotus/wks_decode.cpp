@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/base/escape.h"
-#include "engine/base/number_text.h"
 #include "engine/sheet/range.h"
 #include "files/codec/text_stack.h"
 #include "files/lotus/wks_code.h"
@@ -44,13 +43,6 @@ std::string_view prefix_of(std::uint8_t opcode) {
     case wks_op::logical_not: return "#NOT#";
     default: return {};
   }
-}
-
-/// A year of two digits means one of the 1900s in these files, but one of ours in a formula.
-void expand_year(text_piece& year) {
-  const std::optional<double> value = number_parse(year.text);
-  if (!value || *value < 0 || *value >= 100 || *value != std::floor(*value)) return;
-  year.text = number_text_exact(*value + 1900);
 }
 
 class formula_decoder {
@@ -121,14 +113,9 @@ class formula_decoder {
                                   : static_cast<std::size_t>(function.arguments);
     if (!code_.ok() || count > stack_.size()) return wks_error::bad_stack_entry;
     std::vector<text_piece> arguments = stack_.take(count);
-    if (function.name == "DATE") expand_year(arguments.front());
+    if (function.name == "DATE") text_full_year(arguments.front());
 
-    std::string text = "@" + std::string{function.name} + "(";
-    for (const text_piece& argument : arguments) {
-      if (&argument != &arguments.front()) text += ',';
-      text += argument.text;
-    }
-    stack_.push(text + ")");
+    stack_.push(text_call(function.name, arguments));
     return std::nullopt;
   }
 

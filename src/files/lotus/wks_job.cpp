@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/base/report.h"
 
@@ -55,8 +56,8 @@ bool quiet = false;
 
 }  // namespace
 
-void wks_set_quiet(bool is_quiet) {
-  quiet = is_quiet;
+bool wks_set_quiet(bool is_quiet) {
+  return std::exchange(quiet, is_quiet);
 }
 
 std::string_view wkser(int code) {

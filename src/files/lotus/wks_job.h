@@ -43,16 +43,20 @@ inline std::string_view wkser(wks_error code) {
   return wkser(static_cast<int>(code));
 }
 
-/// While it is set, the library reports nothing; its calls fail all the same.
-void wks_set_quiet(bool quiet);
+/// While it is set, the library reports nothing; its calls fail all the same. Returns the setting
+/// that it replaces.
+bool wks_set_quiet(bool quiet);
 
 /// Keeps the library quiet while it lives, such as while a file's kind is tested.
 class [[nodiscard]] wks_quiet_scope {
  public:
-  wks_quiet_scope() { wks_set_quiet(true); }
-  ~wks_quiet_scope() { wks_set_quiet(false); }
+  wks_quiet_scope() : was_quiet_{wks_set_quiet(true)} {}
+  ~wks_quiet_scope() { wks_set_quiet(was_quiet_); }
   wks_quiet_scope(const wks_quiet_scope&) = delete;
   wks_quiet_scope& operator=(const wks_quiet_scope&) = delete;
+
+ private:
+  bool was_quiet_;
 };
 
 /// One read or write of a sheet. Its reports go to the sheet under "wks/wk1 file error"; the first

@@ -9,6 +9,8 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
+#include "files/codec/labels.h"
+#include "files/codec/sheet_reading.h"
 #include "files/lotus/wks.h"
 #include "files/lotus/wks_decode.h"
 #include "files/lotus/wks_dialect.h"
@@ -20,8 +22,6 @@
 namespace {
 
 /// Lotus keeps ERR and NA in number cells as infinities; here they are formulas.
-constexpr std::string_view error_formula = "=@ERR";
-constexpr std::string_view na_formula = "=@NA";
 
 struct sheet_reading {
   wks_job& job;
@@ -117,13 +117,11 @@ void read_name(sheet_reading& in, byte_reader body) {
 void store_label(sheet_reading& in, cell_address at, std::string_view text, cell_attrs attrs) {
   const char prefix = text.empty() ? '\0' : text.front();
   if (!text.empty()) text.remove_prefix(1);
-  switch (prefix) {
-    case '"': attrs.justification = cell_justification::right; break;
-    case '\'': attrs.justification = cell_justification::left; break;
-    case '^': attrs.justification = cell_justification::centre; break;
-    case '\\': cell_set_repeat_text(in.sheet(), at, str_escape(text), &attrs); return;
-    default: break;
+  if (prefix == codec_repeat_prefix) {
+    cell_set_repeat_text(in.sheet(), at, str_escape(text), &attrs);
+    return;
   }
+  attrs.justification = codec_prefix_justification(prefix).value_or(attrs.justification);
   const auto raw = raw_text_scope(in.sheet());
   cell_set_text(in.sheet(), at, text, &attrs);
 }
@@ -132,14 +130,6 @@ void store_label(sheet_reading& in, cell_address at, std::string_view text, cell
 std::optional<cell_value> cached_number(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   return cell_value::of_number(value);
-}
-
-void store_number(sheet_reading& in, cell_address at, double value, const cell_attrs& attrs) {
-  if (std::isfinite(value)) {
-    cell_set_number(in.sheet(), at, value, &attrs);
-  } else {
-    cell_set_formula(in.sheet(), at, value < 0 ? na_formula : error_formula, &attrs);
-  }
 }
 
 void store_formula(sheet_reading& in, cell_address at, byte_reader& body, const cell_attrs& attrs) {
@@ -152,7 +142,7 @@ void store_formula(sheet_reading& in, cell_address at, byte_reader& body, const 
   if (const std::optional<wks_error> error = wksfr(code, place, text)) {
     // The cell keeps what it showed.
     in.job.report(*error);
-    return store_number(in, at, value, attrs);
+    return codec_set_lotus_number(in.sheet(), at, value, attrs);
   }
   const std::optional<cell_value> shown = cached_number(value);
   if (!cell_set_formula(in.sheet(), at, text, &attrs, shown ? &*shown : nullptr)) {
@@ -185,13 +175,15 @@ void read_cell(sheet_reading& in, const wks_record& record) {
     }
     case wks_type::number: {
       const double value = body.f64();
-      if (body.ok()) store_number(in, *at, value, attrs);
+      if (body.ok()) codec_set_lotus_number(in.sheet(), *at, value, attrs);
       break;
     }
     case wks_type::label: store_label(in, *at, body.terminated_text(), attrs); break;
     case wks_type::formula: store_formula(in, *at, body, attrs); break;
-    case wks_type::error_cell: cell_set_formula(in.sheet(), *at, error_formula, &attrs); break;
-    case wks_type::na_cell: cell_set_formula(in.sheet(), *at, na_formula, &attrs); break;
+    case wks_type::error_cell:
+      cell_set_formula(in.sheet(), *at, codec_error_formula, &attrs);
+      break;
+    case wks_type::na_cell: cell_set_formula(in.sheet(), *at, codec_na_formula, &attrs); break;
     default: break;
   }
   if (!body.ok()) in.job.report(wks_error::read_error);

@@ -8,6 +8,7 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
+#include "files/codec/labels.h"
 #include "files/lotus/wks.h"
 #include "files/lotus/wks_code.h"
 #include "files/lotus/wks_dialect.h"
@@ -35,8 +36,7 @@ struct sheet_writing {
 
 void write_window(sheet_writing& to) {
   const sheet_id sheet = to.sheet();
-  const saved_pane pane = file_window().get_pane(sheet, 0).value_or(
-      saved_pane{.rows = {1, 20}, .columns = {0, 7}, .cursor = {1, 0}});
+  const saved_pane pane = file_window().get_pane(sheet, 0).value_or(windowless_pane);
   cell_attrs defaults = sheet_get_cell_defaults(sheet);
   defaults.protection = cell_protection::unprotected;
 
@@ -112,12 +112,8 @@ void write_label(sheet_writing& to, const cell_rec& cell, std::uint8_t format, c
 }
 
 char label_prefix(const cell_rec& cell, cell_justification justification) {
-  if (cell.value.kind() == value_kind::repeat) return '\\';
-  switch (justification) {
-    case cell_justification::right: return '"';
-    case cell_justification::centre: return '^';
-    default: return '\'';
-  }
+  if (cell.value.kind() == value_kind::repeat) return codec_repeat_prefix;
+  return codec_justification_prefix(justification);
 }
 
 /// What Lotus shows for a formula's value: its own ERR and NA are infinities.

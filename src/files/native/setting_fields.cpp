@@ -10,6 +10,7 @@ namespace {
 
 void put(nv3_output& out, char key, const std::vector<bound_number>& bound) {
   std::vector<int> numbers;
+  numbers.reserve(bound.size());
   for (const bound_number& number : bound) numbers.push_back(number.get());
   nv3_put_ints(out, key, numbers);
 }

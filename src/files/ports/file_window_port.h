@@ -28,6 +28,9 @@ struct saved_pane {
   bool operator==(const saved_pane&) const = default;
 };
 
+/// What a writer saves as the main pane of a sheet without a window: A1..H20, the cursor on A1.
+inline constexpr saved_pane windowless_pane{.rows = {1, 20}, .columns = {0, 7}};
+
 /// What readers, writers and printers ask of a sheet's window. By default no sheet has one.
 class file_window_port : public port<file_window_port> {
  public:

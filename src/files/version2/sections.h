@@ -16,6 +16,7 @@ struct file_version {
   int major = 0;
   int minor = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison
   auto operator<=>(const file_version&) const = default;
 
   /// These versions have record lines in place of width and format lines, and today's operators.

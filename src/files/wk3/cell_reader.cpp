@@ -10,33 +10,25 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 #include "files/codec/job.h"
+#include "files/codec/labels.h"
+#include "files/codec/sheet_reading.h"
 #include "files/wk3/formula_decode.h"
 #include "files/wk3/numbers.h"
+#include "files/wk3/record_names.h"
 
 namespace {
 
 constexpr unsigned non_numeric = 0xFFFF;
 
-/// Lotus keeps ERR and NA as infinities; here they are the functions that give them.
-void store_number(wk3_reader& in, cell_address at, double number, const cell_attrs& attrs) {
-  if (std::isfinite(number)) {
-    cell_set_number(in.job.sheet, at, number, &attrs);
-  } else {
-    cell_set_formula(in.job.sheet, at, number < 0 ? "=@NA" : "=@ERR", &attrs);
-  }
-}
-
 void store_label(wk3_reader& in, cell_address at, byte_reader& body, cell_attrs& attrs) {
   const char prefix = static_cast<char>(body.u8());
   const std::string_view text = body.terminated_text();
   if (!body.ok()) return codec_error(in.job, "reading record");
-  switch (prefix) {
-    case '"': attrs.justification = cell_justification::right; break;
-    case '\'': attrs.justification = cell_justification::left; break;
-    case '^': attrs.justification = cell_justification::centre; break;
-    case '\\': cell_set_repeat_text(in.job.sheet, at, str_escape(text), &attrs); return;
-    default: break;
+  if (prefix == codec_repeat_prefix) {
+    cell_set_repeat_text(in.job.sheet, at, str_escape(text), &attrs);
+    return;
   }
+  attrs.justification = codec_prefix_justification(prefix).value_or(attrs.justification);
   cell_set_text(in.job.sheet, at, text, &attrs);
 }
 
@@ -79,7 +71,7 @@ void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cel
   const std::optional<std::string> text = wk3_formula_text(code, names, in.job.trace_level);
   if (!text) {
     codec_cell_error(in.job, "unsupported function reference");
-    if (numeric) store_number(in, at, value, attrs);
+    if (numeric) codec_set_lotus_number(in.job.sheet, at, value, attrs);
     return;
   }
   const std::string formula = "=" + *text;
@@ -103,20 +95,22 @@ void wk3_read_cell(wk3_reader& in, unsigned type, byte_reader body) {
   in.job.cell = at;
   cell_attrs attrs = wk3_cell_attributes(in.layout, row, col);
   switch (type) {
-    case 20: cell_set_formula(in.job.sheet, at, "=@ERR", &attrs); return;
-    case 21: cell_set_formula(in.job.sheet, at, "=@NA", &attrs); return;
-    case 22: return store_label(in, at, body, attrs);
-    case 23: {
+    case wk3_type::error_cell:
+      cell_set_formula(in.job.sheet, at, codec_error_formula, &attrs);
+      return;
+    case wk3_type::na_cell: cell_set_formula(in.job.sheet, at, codec_na_formula, &attrs); return;
+    case wk3_type::label_cell: return store_label(in, at, body, attrs);
+    case wk3_type::number_cell: {
       const double number = wk3_read_extended(body);
       if (!body.ok()) return codec_error(in.job, "reading record");
-      return store_number(in, at, number, attrs);
+      return codec_set_lotus_number(in.job.sheet, at, number, attrs);
     }
-    case 24: {
+    case wk3_type::small_number_cell: {
       const std::uint16_t word = body.u16();
       if (!body.ok()) return codec_error(in.job, "reading record");
-      return store_number(in, at, wk3_small_number(word), attrs);
+      return codec_set_lotus_number(in.job.sheet, at, wk3_small_number(word), attrs);
     }
-    case 25: return store_formula(in, at, body, attrs);
+    case wk3_type::formula_cell: return store_formula(in, at, body, attrs);
     default: return;
   }
 }

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr std::array<int, 8> font_points = {12, 8, 10, 12, 14, 18, 24, 36};
-constexpr int last_lotus_col = 255;
-constexpr int last_lotus_row = 8192;
 
 struct fm3_output {
   codec_job& job;
@@ -49,8 +47,8 @@ attribute_entry entry_of(const cell_attrs& attrs) {
 
 void write_attribute_lines(fm3_output& out, packed_range used) {
   const sheet_id sheet = out.job.sheet;
-  const int last_col = std::min(used.last_col(), last_lotus_col);
-  for (int row = 1; row <= std::min(used.last_row(), last_lotus_row); ++row) {
+  const int last_col = std::min(used.last_col(), wk3_last_col);
+  for (int row = 1; row <= std::min(used.last_row(), wk3_last_row); ++row) {
     byte_writer entries;
     int covered = 0;
     int col = 0;
@@ -71,9 +69,10 @@ void write_attribute_lines(fm3_output& out, packed_range used) {
     }
     const int height = line_get_explicit_size(sheet, sheet_axis::row, row);
     if (height == default_line_size && entries.size() == 0) continue;
-    entries.zeros(4).u8(std::max(last_lotus_col - covered, 0));
+    entries.zeros(4).u8(std::max(wk3_last_col - covered, 0));
     const int height_code = height == default_line_size ? 14 : std::clamp(height / 10, 1, 255);
-    out.put(197, byte_writer{}.u16(row - 1).u8(height_code).u8(0).bytes(entries.view()));
+    out.put(wk3_type::attribute_line,
+            byte_writer{}.u16(row - 1).u8(height_code).u8(0).bytes(entries.view()));
   }
 }
 
@@ -84,32 +83,34 @@ void fm3_write(codec_job& job, file_replacement& file) {
   fm3_output out{job, file};
   byte_writer bof;
   bof.u16(0x8007).u16(1).zeros(4).u8(0xFF).u8(0).u8(0xFF).u8(0x1F).zeros(4).u8(1).zeros(9);
-  out.put(0, bof);
-  for (const std::uint16_t type : {150, 153, 163}) out.put(type, byte_writer{}.u8(0));
+  out.put(wk3_type::bof, bof);
+  for (const std::uint16_t type :
+       {wk3_type::line_color, wk3_type::color_neg, wk3_type::shadow_color})
+    out.put(type, byte_writer{}.u8(0));
   for (int index = 0; index < 8; ++index) {
-    out.put(174, byte_writer{}.u8(index).terminated_text("Arial"));
+    out.put(wk3_type::font_face, byte_writer{}.u8(index).terminated_text("Arial"));
   }
   byte_writer sizes, zeros;
   for (const int points : font_points) sizes.u16(points);
   zeros.zeros(16);
-  out.put(175, sizes);
-  out.put(176, zeros);
-  out.put(177, sizes);
-  out.put(184, byte_writer{}.u8(1).u8(1));
+  out.put(wk3_type::font_x_size, sizes);
+  out.put(wk3_type::font_type, zeros);
+  out.put(wk3_type::font_y_size, sizes);
+  out.put(wk3_type::view_type, byte_writer{}.u8(1).u8(1));
   byte_writer printing;
   printing.bytes(std::array<std::uint8_t, 24>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
   printing.u8(0x34).u8(0x21).u8(0xF8).u8(0x2A).u16(500).u16(500).u16(500).u16(500);
   printing.zeros(37).u8(1).u8(0).u8(100).zeros(3);
-  out.put(185, printing);
-  out.put(186, byte_writer{}.u8(0));
-  out.put(187, byte_writer{}.u8(0));
-  out.put(188, byte_writer{}.zeros(32));
-  out.put(195, byte_writer{}.zeros(34));
+  out.put(wk3_type::print_settings, printing);
+  out.put(wk3_type::impress_header, byte_writer{}.u8(0));
+  out.put(wk3_type::impress_footer, byte_writer{}.u8(0));
+  out.put(wk3_type::style_table, byte_writer{}.zeros(32));
+  out.put(wk3_type::sheet_info, byte_writer{}.zeros(34));
   if (const std::optional<packed_range> used = sheet_get_used_range(job.sheet)) {
     write_attribute_lines(out, *used);
   }
-  out.put(1, byte_writer{});
+  out.put(wk3_type::eof, byte_writer{});
   codec_trace(job, "\nFM3 write Fini\n");
 }

@@ -1,6 +1,5 @@
 #include "files/wk3/decode_call.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,32 +37,6 @@ std::optional<std::string> add_in_name(std::string_view block, int trace_level) 
   return std::string{block.substr(1, block.size() - 2)};
 }
 
-std::string joined(std::string_view name, const arguments& args, std::initializer_list<int> order) {
-  std::string text = "@" + std::string{name} + "(";
-  bool first = true;
-  for (const int index : order) {
-    if (!std::exchange(first, false)) text += ',';
-    text += args[static_cast<std::size_t>(index)].text;
-  }
-  return text + ")";
-}
-
-std::string plain(std::string_view name, const arguments& args) {
-  std::string text = "@" + std::string{name} + "(";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (i > 0) text += ',';
-    text += args[i].text;
-  }
-  return text + ")";
-}
-
-void full_year(text_piece& year) {
-  int value = 0;
-  const char* const end = year.text.data() + year.text.size();
-  const auto [stop, error] = std::from_chars(year.text.data(), end, value);
-  if (error == std::errc{} && stop == end && value < 100) year.text = std::to_string(value + 1900);
-}
-
 void fill(arguments& args, std::size_t count, std::initializer_list<std::string_view> defaults) {
   std::size_t i = 0;
   for (const std::string_view text : defaults) {
@@ -75,31 +48,31 @@ void fill(arguments& args, std::size_t count, std::initializer_list<std::string_
 text_piece call_text(const std::string& name, arguments& args) {
   const std::size_t count = args.size();
   if (name == "FACT" && count == 1) return {"@FACT(@INT(" + args[0].text + "))"};
-  if (name == "MIRR" && count > 3) return {joined(name, args, {0, 1, 2})};
+  if (name == "MIRR" && count > 3) return {text_call(name, args, {0, 1, 2})};
   if ((name == "PERCENTILE" || name == "PERCENTRANK") && count == 2) {
-    return {joined(name, args, {1, 0})};
+    return {text_call(name, args, {1, 0})};
   }
   if ((name == "CUMIPMT" || name == "CUMPRINC") && count >= 4 && count <= 6) {
     if (count == 4) args.push_back(args[3]);
     if (args.size() == 5) args.push_back({"0"});
-    return {joined(name, args, {1, 2, 0, 3, 4, 5})};
+    return {text_call(name, args, {1, 2, 0, 3, 4, 5})};
   }
   if (name == "ACCRINT" && count >= 4 && count <= 7) {
     fill(args, 4, {"100", "2", "0"});
-    return {joined(name, args, {1, 2, 0, 3, 4, 5, 6})};
+    return {text_call(name, args, {1, 2, 0, 3, 4, 5, 6})};
   }
   if (name == "MATCH" && (count == 2 || count == 3)) {
     if (count == 2) args.push_back({"1"});
-    return {plain(name, args) + "-1", infix_level::sum};
+    return {text_call(name, args) + "-1", infix_level::sum};
   }
-  if (name == "DATE" && count == 3) full_year(args[0]);
+  if (name == "DATE" && count == 3) text_full_year(args[0]);
   if (name == "VALUE" && count == 1) {
     const std::string& text = args[0].text;
     const bool number =
         text.size() >= 2 && number_parse(std::string_view{text}.substr(1, text.size() - 2));
     return {"@VALUE" + std::string{number ? "" : "?"} + "(" + text + ")"};
   }
-  return {plain(name, args)};
+  return {text_call(name, args)};
 }
 
 }  // namespace

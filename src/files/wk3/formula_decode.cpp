@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr unsigned op_return = 3;
-
 struct binary_token {
   std::string_view text;
   infix_level level;
@@ -21,19 +19,19 @@ struct binary_token {
 std::optional<binary_token> binary_of(unsigned opcode) {
   using enum infix_level;
   switch (opcode) {
-    case 15: return binary_token{"+", sum};
-    case 16: return binary_token{"-", sum};
-    case 17: return binary_token{"*", product};
-    case 18: return binary_token{"/", product};
-    case 20: return binary_token{"=", equality};
-    case 21: return binary_token{"<>", equality};
-    case 22: return binary_token{"<=", relation};
-    case 23: return binary_token{">=", relation};
-    case 24: return binary_token{"<", relation};
-    case 25: return binary_token{">", relation};
-    case 26: return binary_token{"#AND#", conjunction};
-    case 27: return binary_token{"#OR#", disjunction};
-    case 30: return binary_token{"&", ampersand};
+    case wk3_op::add: return binary_token{"+", sum};
+    case wk3_op::subtract: return binary_token{"-", sum};
+    case wk3_op::multiply: return binary_token{"*", product};
+    case wk3_op::divide: return binary_token{"/", product};
+    case wk3_op::equal: return binary_token{"=", equality};
+    case wk3_op::not_equal: return binary_token{"<>", equality};
+    case wk3_op::less_equal: return binary_token{"<=", relation};
+    case wk3_op::greater_equal: return binary_token{">=", relation};
+    case wk3_op::less: return binary_token{"<", relation};
+    case wk3_op::greater: return binary_token{">", relation};
+    case wk3_op::logical_and: return binary_token{"#AND#", conjunction};
+    case wk3_op::logical_or: return binary_token{"#OR#", disjunction};
+    case wk3_op::concatenate: return binary_token{"&", ampersand};
     default: return std::nullopt;
   }
 }
@@ -47,7 +45,7 @@ class code_walk {
     while (in_.ok() && !in_.at_end()) {
       const unsigned opcode = in_.u8();
       codec_tracef(trace_level_, 0, " {}", wk3_opcode_name(opcode));
-      if (opcode == op_return) break;
+      if (opcode == wk3_op::end) break;
       if (!step(opcode)) return false;
     }
     return in_.ok() && stack_.size() == 1;
@@ -61,25 +59,26 @@ class code_walk {
       return stack_.binary(op->text, op->level);
     }
     switch (opcode) {
-      case 0: return number(wk3_read_extended(in_));
-      case 1: return cell();
-      case 2: return range();
-      case 4: return stack_.parenthesise();
-      case 5: return number(wk3_small_number(in_.u16()));
-      case 6: return string();
-      case 7:
-      case 8: return name(opcode == 8);
-      case 9: in_.skip(4); return in_.ok();
-      case 10: in_.skip(5); return in_.ok();
-      case 11: in_.skip(10); return in_.ok();
-      case 12:
-      case 13: return true;
-      case 14: return stack_.prefix("-");
-      case 19: return stack_.power();
-      case 28: return stack_.prefix("#NOT#");
-      case 29: return stack_.prefix("+");
+      case wk3_op::number: return number(wk3_read_extended(in_));
+      case wk3_op::cell: return cell();
+      case wk3_op::range: return range();
+      case wk3_op::parentheses: return stack_.parenthesise();
+      case wk3_op::small_number: return number(wk3_small_number(in_.u16()));
+      case wk3_op::string: return string();
+      case wk3_op::name:
+      case wk3_op::absolute_name: return name(opcode == wk3_op::absolute_name);
+      case wk3_op::error_range: in_.skip(4); return in_.ok();
+      case wk3_op::error_cell: in_.skip(5); return in_.ok();
+      case wk3_op::error_constant: in_.skip(10); return in_.ok();
+      case wk3_op::database_field:
+      case wk3_op::database_offset: return true;
+      case wk3_op::negate: return stack_.prefix("-");
+      case wk3_op::power: return stack_.power();
+      case wk3_op::logical_not: return stack_.prefix("#NOT#");
+      case wk3_op::plus: return stack_.prefix("+");
       default:
-        return opcode >= 31 && in_.ok() && wk3_decode_call(stack_, opcode, in_, trace_level_);
+        return opcode >= wk3_first_function && in_.ok() &&
+               wk3_decode_call(stack_, opcode, in_, trace_level_);
     }
   }
 

@@ -45,20 +45,20 @@ struct binary_code {
 std::optional<binary_code> binary_of(expr_op op) {
   using enum lotus_level;
   switch (op) {
-    case expr_op::add: return binary_code{15, sum};
-    case expr_op::subtract: return binary_code{16, sum};
-    case expr_op::multiply: return binary_code{17, product};
-    case expr_op::divide: return binary_code{18, product};
-    case expr_op::power: return binary_code{19, power};
-    case expr_op::equal: return binary_code{20, comparison};
-    case expr_op::not_equal: return binary_code{21, comparison};
-    case expr_op::less_equal: return binary_code{22, comparison};
-    case expr_op::greater_equal: return binary_code{23, comparison};
-    case expr_op::less: return binary_code{24, comparison};
-    case expr_op::greater: return binary_code{25, comparison};
-    case expr_op::logical_and: return binary_code{26, logic};
-    case expr_op::logical_or: return binary_code{27, logic};
-    case expr_op::ampersand: return binary_code{30, logic};
+    case expr_op::add: return binary_code{wk3_op::add, sum};
+    case expr_op::subtract: return binary_code{wk3_op::subtract, sum};
+    case expr_op::multiply: return binary_code{wk3_op::multiply, product};
+    case expr_op::divide: return binary_code{wk3_op::divide, product};
+    case expr_op::power: return binary_code{wk3_op::power, power};
+    case expr_op::equal: return binary_code{wk3_op::equal, comparison};
+    case expr_op::not_equal: return binary_code{wk3_op::not_equal, comparison};
+    case expr_op::less_equal: return binary_code{wk3_op::less_equal, comparison};
+    case expr_op::greater_equal: return binary_code{wk3_op::greater_equal, comparison};
+    case expr_op::less: return binary_code{wk3_op::less, comparison};
+    case expr_op::greater: return binary_code{wk3_op::greater, comparison};
+    case expr_op::logical_and: return binary_code{wk3_op::logical_and, logic};
+    case expr_op::logical_or: return binary_code{wk3_op::logical_or, logic};
+    case expr_op::ampersand: return binary_code{wk3_op::concatenate, logic};
     default: return std::nullopt;
   }
 }
@@ -69,7 +69,7 @@ lotus_level tighter(lotus_level level) {
 
 code_piece number_piece(double value) {
   code_piece piece;
-  piece.out.u8(0);
+  piece.out.u8(wk3_op::number);
   wk3_write_extended(piece.out, value);
   piece.literal = value;
   return piece;
@@ -117,7 +117,7 @@ class encoder {
   }
 
   static void parenthesise(code_piece& piece) {
-    piece.out.u8(4);
+    piece.out.u8(wk3_op::parentheses);
     piece.level = lotus_level::operand;
   }
 
@@ -132,7 +132,7 @@ class encoder {
       throw xls_refusal{"string is longer than 255 characters"};
     }
     code_piece piece;
-    piece.out.u8(6).terminated_text(text);
+    piece.out.u8(wk3_op::string).terminated_text(text);
     return piece;
   }
 
@@ -151,13 +151,13 @@ class encoder {
         relative(range_flag::first_col_absolute, 1) | relative(range_flag::first_row_absolute, 2);
     code_piece piece;
     if (single) {
-      piece.out.u8(1).u8(flags);
+      piece.out.u8(wk3_op::cell).u8(flags);
       put_corner(piece.out, range.first());
       return piece;
     }
     flags |=
         relative(range_flag::last_col_absolute, 16) | relative(range_flag::last_row_absolute, 32);
-    piece.out.u8(2).u8(flags);
+    piece.out.u8(wk3_op::range).u8(flags);
     put_corner(piece.out, range.first());
     put_corner(piece.out, range.last());
     return piece;
@@ -167,7 +167,7 @@ class encoder {
     // The file keeps names of up to 15 characters.
     if (name.name.size() > 15) throw xls_refusal{"range name cut to 15 characters: " + name.name};
     code_piece piece;
-    piece.out.u8(7).terminated_text(name.name);
+    piece.out.u8(wk3_op::name).terminated_text(name.name);
     return piece;
   }
 
@@ -183,25 +183,27 @@ class encoder {
     switch (node.op) {
       case expr_op::negate:
       case expr_op::plus:
-        return prefix(node.right, node.op == expr_op::negate ? 14 : 29, lotus_level::prefix);
-      case expr_op::logical_not: return prefix(node.right, 28, lotus_level::negation_of_logic);
+        return prefix(node.right, node.op == expr_op::negate ? wk3_op::negate : wk3_op::plus,
+                      lotus_level::prefix);
+      case expr_op::logical_not:
+        return prefix(node.right, wk3_op::logical_not, lotus_level::negation_of_logic);
       case expr_op::invalid_reference: {  // a reference that was deleted: @ERR
         code_piece piece;
-        piece.out.u8(32);
+        piece.out.u8(wk3_op::error_function);
         return piece;
       }
       case expr_op::conditional: {  // a?b:c is @IF(a,b,c)
         const expr_node& branches = formula_[node.right];
         code_piece piece = this->node(node.left);
         piece.out.bytes(this->node(branches.left).out.view());
-        piece.out.bytes(this->node(branches.right).out.view()).u8(59);
+        piece.out.bytes(this->node(branches.right).out.view()).u8(wk3_op::if_function);
         piece.level = lotus_level::operand;
         piece.literal.reset();
         return piece;
       }
       case expr_op::percent: {
         code_piece piece = operand(node.right, lotus_level::product);
-        piece.out.bytes(number_piece(100).out.view()).u8(18);
+        piece.out.bytes(number_piece(100).out.view()).u8(wk3_op::divide);
         piece.level = lotus_level::product;
         piece.literal.reset();
         return piece;
@@ -263,7 +265,7 @@ class encoder {
     } else {
       throw xls_refusal{"unsupported function reference"};
     }
-    if (name == "MATCH") piece.out.bytes(number_piece(1).out.view()).u8(15);
+    if (name == "MATCH") piece.out.bytes(number_piece(1).out.view()).u8(wk3_op::add);
     piece.level = name == "MATCH" ? lotus_level::sum : lotus_level::operand;
     return piece;
   }
@@ -279,7 +281,7 @@ xls_encoding wk3_formula_code(const formula_rec& formula, int trace_level) {
   try {
     if (formula.root == no_node) throw xls_refusal{"Invalid operator : ="};
     code_piece piece = encoder{formula, trace_level}.node(formula.root);
-    piece.out.u8(3);
+    piece.out.u8(wk3_op::end);
     result.tokens = piece.out.take();
     if (result.tokens.size() > max_code) throw xls_refusal{"formula is too long"};
   } catch (const xls_refusal& refused) {

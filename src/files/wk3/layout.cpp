@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "files/excel/tables.h"
+#include "files/lotus/wks_format.h"
 
 namespace {
+
+/// WK3 format bytes mark the unprotected cells, where those of WK1 mark the protected ones.
+constexpr std::uint8_t unprotected_bit = 0x80;
 
 /// The entry of a FORMAT row (4 or 5 bytes) or an ATTR_LINE row (5 bytes) that covers the column.
 byte_view covering_entry(byte_view entries, int col, bool attribute_line) {
@@ -48,60 +52,18 @@ void apply_attribute_entry(const wk3_layout& layout, byte_view entry, cell_attrs
 }  // namespace
 
 void wk3_format_decode(std::uint8_t code, cell_attrs& attrs) {
-  const int places = code & 0x0F;
-  attrs.protection = code & 0x80 ? cell_protection::unprotected : cell_protection::locked;
-  const auto set = [&](cell_format format, int with_places) {
-    attrs.format = format;
-    attrs.places = with_places;
-  };
-  switch (code >> 4 & 7) {
-    case 0: return set(cell_format::fixed, places);
-    case 1: return set(cell_format::scientific, places);
-    case 2: return set(cell_format::dollars, places);
-    case 3: return set(cell_format::percent, places);
-    case 4: return set(cell_format::comma, places);
-    case 7: break;
-    default: return;
-  }
-  switch (places) {
-    case 2: return set(cell_format::dd_mmm_yy, 0);
-    case 3: return set(cell_format::dd_mmm, 0);
-    case 4: return set(cell_format::mmm_yy, 0);
-    case 5: return set(cell_format::text, 0);
-    case 6: return set(cell_format::hidden, 0);
-    case 7:
-    case 8:
-    case 11:
-    case 12: return set(cell_format::hh_mm_ss, 0);
-    case 9:
-    case 10: return set(cell_format::mm_dd_yy, 0);
-    case 15: return;
-    default: return set(cell_format::general, 8);
-  }
+  const wks_cell_format decoded = wks_format_decode(code ^ unprotected_bit, 0);
+  attrs.format = decoded.format;
+  attrs.places = decoded.places;
+  attrs.protection = decoded.protection;
 }
 
 std::uint8_t wk3_format_entry(const cell_attrs& attrs) {
-  const int places = std::clamp(attrs.places, 0, 15);
-  std::uint8_t code = 0x71;
-  switch (attrs.format) {
-    case cell_format::sheet_default: code = 0x7F; break;
-    case cell_format::scientific: code = 0x10 + places; break;
-    case cell_format::fixed: code = places; break;
-    case cell_format::dollars: code = 0x20 + places; break;
-    case cell_format::comma: code = 0x40 + places; break;
-    case cell_format::percent: code = 0x30 + places; break;
-    case cell_format::dd_mmm_yy: code = 0x72; break;
-    case cell_format::dd_mmm: code = 0x73; break;
-    case cell_format::mmm_yy: code = 0x74; break;
-    case cell_format::mm_dd_yy:
-    case cell_format::yy_mm_dd:
-    case cell_format::dd_mm_yy: code = 0x79; break;
-    case cell_format::hidden: code = 0x76; break;
-    case cell_format::hh_mm_ss: code = 0x7B; break;
-    case cell_format::text: code = 0x75; break;
-    default: break;
+  cell_attrs look = attrs;
+  if (look.format == cell_format::yy_mm_dd || look.format == cell_format::dd_mm_yy) {
+    look.format = cell_format::mm_dd_yy;  // the one numeric date that 1-2-3 knows
   }
-  return attrs.protection == cell_protection::locked ? code : code | 0x80;
+  return wks_format_byte(look) ^ unprotected_bit;
 }
 
 cell_attrs wk3_cell_attributes(const wk3_layout& layout, int row, int col) {

@@ -11,6 +11,10 @@
 #include "engine/base/bytes.h"
 #include "engine/sheet/attributes.h"
 
+/// The last row and column of a WK3 worksheet that the two files describe, IV8192.
+inline constexpr int wk3_last_row = 8192;
+inline constexpr int wk3_last_col = 255;
+
 struct wk3_font_slot {
   std::string name;
   int points = 0;

@@ -1,5 +1,6 @@
 #include "engine/base/bytes.h"
 #include "files/io/input_file.h"
+#include "files/wk3/record_names.h"
 #include "files/wk3/wk3.h"
 
 bool wk3_probe(const std::string& path) {
@@ -8,5 +9,5 @@ bool wk3_probe(const std::string& path) {
   const unsigned type = header.u16();
   header.skip(3);  // the body length, and a first body byte that the test leaves free
   const unsigned kind = header.u8(), version = header.u16();
-  return header.ok() && type == 0 && kind == 0x10 && version == 4;
+  return header.ok() && type == wk3_type::bof && kind == 0x10 && version == 4;
 }

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/display/overflow.h"
-#include "engine/ports/view_port.h"
-#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
@@ -14,6 +12,7 @@
 #include "engine/sheet/sizes.h"
 #include "files/codec/job.h"
 #include "files/codec/records.h"
+#include "files/codec/sheet_reading.h"
 #include "files/io/input_file.h"
 #include "files/ports/file_window_port.h"
 #include "files/wk3/cell_reader.h"
@@ -68,20 +67,20 @@ void read_companion(wk3_reader& in, const std::string& path) {
     codec_trace_record(in.job, record->position, wk3_record_name(record->type), record->body);
     byte_reader body{record->body};
     switch (record->type) {
-      case 174: {
+      case wk3_type::font_face: {
         const unsigned index = body.u8();
         const std::string_view name = body.terminated_text();
         if (body.ok() && index < 8) in.layout.fonts[index].name = name.substr(0, 19);
         break;
       }
-      case 177:
+      case wk3_type::font_y_size:
         for (wk3_font_slot& font : in.layout.fonts) {
           const int points = body.u16();
           if (body.ok()) font.points = points;
         }
         break;
-      case 195: sheet_of_lines = body.u8(); break;
-      case 197:
+      case wk3_type::sheet_info: sheet_of_lines = body.u8(); break;
+      case wk3_type::attribute_line:
         if (sheet_of_lines == 0) read_attribute_line(in, body);
         break;
       default: break;
@@ -163,13 +162,13 @@ void read_name(wk3_reader& in, byte_reader body) {
 void read_record(wk3_reader& in, const codec_record& record, window_state& window) {
   byte_reader body{record.body};
   switch (record.type) {
-    case 4:
+    case wk3_type::window_set:
       body.skip(6);
       window.shown_cols = body.u8();
       window.shown_rows = body.u8();
       return;
-    case 5: return read_cell_pointer(body, window);
-    case 6: {
+    case wk3_type::sheet_cell_pointer: return read_cell_pointer(body, window);
+    case wk3_type::sheet_layout: {
       const unsigned sheet = body.u8();
       body.skip(3);
       const int width = body.u8();
@@ -180,11 +179,12 @@ void read_record(wk3_reader& in, const codec_record& record, window_state& windo
       }
       return;
     }
-    case 7: return read_column_widths(in, body);
-    case 9: return read_name(in, body);
-    case 19: return read_format(in, body);
+    case wk3_type::column_width: return read_column_widths(in, body);
+    case wk3_type::user_range: return read_name(in, body);
+    case wk3_type::format: return read_format(in, body);
     default:
-      if (record.type >= 20 && record.type <= 25) wk3_read_cell(in, record.type, body);
+      if (record.type >= wk3_type::error_cell && record.type <= wk3_type::formula_cell)
+        wk3_read_cell(in, record.type, body);
       return;
   }
 }
@@ -208,9 +208,7 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
                sizeof(float), sizeof(double), sizeof(long double), sizeof(short), sizeof(int),
                sizeof(long));
   window_state window;
-  // Read into a new sheet, the file is what the sheet shows; read into one that has cells (a
-  // host's import), it is a change.
-  const bool had_cells = sheet_get_used_range(sheet).has_value() || sheet_is_modified(sheet);
+  const bool is_change = codec_read_is_change(sheet);
   {
     const scoped_value lotus = lotus_mode_scope(sheet, true);
     const scoped_value raw = raw_text_scope(sheet, true);
@@ -219,20 +217,15 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     codec_trace(in.job, "\nWK3 read\n");
     record_stream records{bytes_of(*file)};
     while (const std::optional<codec_record> record = records.next()) {
-      // The worksheet's own types end at 34; the higher names are those of the format file.
-      const std::string_view name = record->type > 34 ? "UNK" : wk3_record_name(record->type);
+      const std::string_view name =
+          record->type > wk3_type::last_worksheet_type ? "UNK" : wk3_record_name(record->type);
       codec_trace_record(in.job, record->position, name, record->body);
-      if (record->type == 1) break;
+      if (record->type == wk3_type::eof) break;
       read_record(in, *record, window);
     }
     if (records.broken()) codec_error(in.job, "reading record");
   }
-  for (const sheet_axis axis : {sheet_axis::row, sheet_axis::column}) {
-    sheet_view().lines_changed(sheet, axis, axis_min(axis));
-  }
-  if (window.pane) file_window().set_pane(sheet, 0, *window.pane);
-  recalc_sheet(sheet);
-  sheet_set_modified(sheet, had_cells);
+  codec_end_read(sheet, window.pane, is_change);
   if (in.job.reported) file_window().fonts_changed(sheet);
   codec_trace(in.job, "\nWK3 read Fini\n");
   return !in.job.reported;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 35> worksheet_records = {
+constexpr std::array<std::string_view, wk3_type::last_worksheet_type + 1> worksheet_records = {
     "BOF",          "EOF",         "PASSWORD",      "CALCSET",   "WINDOWSET",   "SHEETCELLPTR",
     "SHEETLAYOUT",  "COLUMNWIDTH", "HIDDENCOLUMN",  "USERRANGE", "SYSTEMRANGE", "ZEROFORCE",
     "SORTKEYDIR",   "FILESEAL",    "DATAFILLNUMS",  "PRINTMAIN", "PRINTSTRING", "GRAPHMAIN",
@@ -17,21 +17,21 @@ constexpr std::array<std::string_view, 35> worksheet_records = {
 std::string_view wk3_record_name(unsigned type) {
   if (type < worksheet_records.size()) return worksheet_records[type];
   switch (type) {
-    case 150: return "LINE_COLOR";
-    case 153: return "COLOR_NEG";
-    case 163: return "SHADOW_COLOR";
-    case 174: return "FONT_FACE";
-    case 175: return "FONT_XSIZE";
-    case 176: return "FONT_TYPE";
-    case 177: return "FONT_YSIZE";
-    case 184: return "VIEW_TYPE";
-    case 185: return "PRSET_INFO";
-    case 186: return "IMPRESS_HDR";
-    case 187: return "IMPRESS_FTR";
-    case 188: return "STYLE_TBL";
-    case 195: return "SHEET_INFO";
-    case 196: return "CLSTR_PREAL";
-    case 197: return "ATTR_LINE";
+    case wk3_type::line_color: return "LINE_COLOR";
+    case wk3_type::color_neg: return "COLOR_NEG";
+    case wk3_type::shadow_color: return "SHADOW_COLOR";
+    case wk3_type::font_face: return "FONT_FACE";
+    case wk3_type::font_x_size: return "FONT_XSIZE";
+    case wk3_type::font_type: return "FONT_TYPE";
+    case wk3_type::font_y_size: return "FONT_YSIZE";
+    case wk3_type::view_type: return "VIEW_TYPE";
+    case wk3_type::print_settings: return "PRSET_INFO";
+    case wk3_type::impress_header: return "IMPRESS_HDR";
+    case wk3_type::impress_footer: return "IMPRESS_FTR";
+    case wk3_type::style_table: return "STYLE_TBL";
+    case wk3_type::sheet_info: return "SHEET_INFO";
+    case wk3_type::cluster_preal: return "CLSTR_PREAL";
+    case wk3_type::attribute_line: return "ATTR_LINE";
     default: return "UNK";
   }
 }

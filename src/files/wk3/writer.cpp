@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int last_lotus_col = 255;
-constexpr int last_lotus_row = 8192;
 constexpr std::size_t max_name = 15;
 
 struct wk3_writer {
@@ -39,10 +37,11 @@ struct wk3_writer {
 
 void write_window(wk3_writer& out) {
   const sheet_id sheet = out.job.sheet;
-  const saved_pane pane = file_window().get_pane(sheet, 0).value_or(saved_pane{{1, 20}, {0, 7}});
+  const saved_pane pane = file_window().get_pane(sheet, 0).value_or(windowless_pane);
   const int cols = std::clamp(pane.columns.last - pane.columns.first + 1, 0, 255);
   const int rows = std::clamp(pane.rows.last - pane.rows.first + 1, 0, 255);
-  out.record(4, byte_writer{}.u8(1).u8(1).u8(1).zeros(3).u8(cols).u8(rows).zeros(20));
+  out.record(wk3_type::window_set,
+             byte_writer{}.u8(1).u8(1).u8(1).zeros(3).u8(cols).u8(rows).zeros(20));
   byte_writer pointer;
   pointer.zeros(4)
       .u16(std::max(pane.cursor.row - 1, 0))
@@ -55,21 +54,21 @@ void write_window(wk3_writer& out) {
       .u8(pane.title_columns ? std::min(title_cols.first, 255) : 0)
       .u8(pane.title_columns ? std::clamp(title_cols.last - title_cols.first + 1, 0, 255) : 0)
       .u16(pane.title_rows ? title_rows.last - title_rows.first + 1 : 0);
-  out.record(5, pointer);
+  out.record(wk3_type::sheet_cell_pointer, pointer);
 }
 
 void write_layout(wk3_writer& out) {
   const sheet_id sheet = out.job.sheet;
   const int default_width = sheet_get_default_size(sheet, sheet_axis::column) / 100;
-  out.record(6, byte_writer{}.zeros(4).u8(std::min(default_width, 255)));
+  out.record(wk3_type::sheet_layout, byte_writer{}.zeros(4).u8(std::min(default_width, 255)));
   byte_writer widths;
   widths.zeros(4);
   for (const size_node& col : line_sizes(sheet, sheet_axis::column)) {
     const int width = col_get_width(sheet, col.index) / 100;
-    if (col.index > last_lotus_col || width == default_width) continue;
+    if (col.index > wk3_last_col || width == default_width) continue;
     widths.u8(col.index).u8(std::min(width, 255));
   }
-  if (widths.size() > 4) out.record(7, widths);
+  if (widths.size() > 4) out.record(wk3_type::column_width, widths);
 }
 
 void write_names(wk3_writer& out) {
@@ -83,15 +82,15 @@ void write_names(wk3_writer& out) {
     }
     if (name->name.size() > max_name)
       codec_error(out.job, "range name cut to 15 characters: " + name->name);
-    out.record(9, byte_writer{}
-                      .zeros(2)
-                      .padded_text(name->name.substr(0, max_name), 16)
-                      .u16(range.first_row() - 1)
-                      .u8(0)
-                      .u8(range.first_col())
-                      .u16(last.row - 1)
-                      .u8(0)
-                      .u8(last.col));
+    out.record(wk3_type::user_range, byte_writer{}
+                                         .zeros(2)
+                                         .padded_text(name->name.substr(0, max_name), 16)
+                                         .u16(range.first_row() - 1)
+                                         .u8(0)
+                                         .u8(range.first_col())
+                                         .u16(last.row - 1)
+                                         .u8(0)
+                                         .u8(last.col));
   }
 }
 
@@ -101,9 +100,9 @@ void write_formats(wk3_writer& out) {
   const sheet_id sheet = out.job.sheet;
   const format_entry plain{0xFF, 0, 0, 0};
   if (const std::optional<packed_range> used = sheet_get_used_range(sheet)) {
-    const int last_col = std::min(used->last_col(), last_lotus_col);
+    const int last_col = std::min(used->last_col(), wk3_last_col);
     std::vector<format_entry> row_entries(static_cast<std::size_t>(last_col) + 1);
-    for (int row = 1; row <= std::min(used->last_row(), last_lotus_row); ++row) {
+    for (int row = 1; row <= std::min(used->last_row(), wk3_last_row); ++row) {
       for (int col = 0; col <= last_col; ++col) {
         row_entries[col] = {wk3_format_entry(cell_get_attributes(sheet, {row, col})), 0, 0, 0};
       }
@@ -123,19 +122,19 @@ void write_formats(wk3_writer& out) {
         }
         col = end + 1;
       }
-      if (body.size() > header) out.record(19, body);
+      if (body.size() > header) out.record(wk3_type::format, body);
     }
   }
   cell_attrs defaults = sheet_get_cell_defaults(sheet);
-  out.record(19, byte_writer{}
-                     .u8(0)
-                     .u8(1)
-                     .u16(0)
-                     .u8(wk3_format_entry(defaults) & 0x7F)
-                     .zeros(3)
-                     .u16(39)
-                     .u8(0)
-                     .u8(0));
+  out.record(wk3_type::format, byte_writer{}
+                                   .u8(0)
+                                   .u8(1)
+                                   .u16(0)
+                                   .u8(wk3_format_entry(defaults) & 0x7F)
+                                   .zeros(3)
+                                   .u16(39)
+                                   .u8(0)
+                                   .u8(0));
 }
 
 byte_writer cell_header(const cell_rec& cell) {
@@ -150,17 +149,13 @@ void write_label(wk3_writer& out, const cell_rec& cell, std::string_view text, c
     codec_cell_error(out.job, "label is cut to " + std::to_string(fits) + " characters");
     text = text.substr(0, fits);
   }
-  out.record(22, cell_header(cell).u8(prefix).terminated_text(text));
+  out.record(wk3_type::label_cell, cell_header(cell).u8(prefix).terminated_text(text));
 }
 
 char label_prefix(sheet_id sheet, const cell_rec& cell) {
-  if (cell.value.kind() == value_kind::repeat) return '\\';
+  if (cell.value.kind() == value_kind::repeat) return codec_repeat_prefix;
   if (codec_label_quoted(sheet, cell)) return '\'';
-  switch (cell.attrs.unpack().justification) {
-    case cell_justification::right: return '"';
-    case cell_justification::centre: return '^';
-    default: return '\'';
-  }
+  return codec_justification_prefix(cell.attrs.unpack().justification);
 }
 
 void write_cell(wk3_writer& out, const cell_rec& cell) {
@@ -179,11 +174,11 @@ void write_cell(wk3_writer& out, const cell_rec& cell) {
     }
     byte_writer body = cell_header(cell);
     wk3_write_extended(body, cell.value.is_number() ? cell.value.number() : 0);
-    out.record(25, body.bytes(code.tokens));
+    out.record(wk3_type::formula_cell, body.bytes(code.tokens));
   } else if (cell.kind == cell_kind::number) {
     byte_writer body = cell_header(cell);
     wk3_write_extended(body, cell.value.number());
-    out.record(23, body);
+    out.record(wk3_type::number_cell, body);
   } else if (cell.kind == cell_kind::text) {
     write_label(out, cell, cell.value.text(), label_prefix(out.job.sheet, cell));
   } else {
@@ -192,7 +187,7 @@ void write_cell(wk3_writer& out, const cell_rec& cell) {
 }
 
 void write_worksheet(wk3_writer& out) {
-  out.record(0, byte_writer{}.u16(0x1000).u16(4).zeros(12).u8(1).zeros(9));
+  out.record(wk3_type::bof, byte_writer{}.u16(0x1000).u16(4).zeros(12).u8(1).zeros(9));
   write_window(out);
   write_layout(out);
   write_names(out);
@@ -202,7 +197,7 @@ void write_worksheet(wk3_writer& out) {
       if (cell.in_table) write_cell(out, cell);
     }
   }
-  out.record(1, byte_writer{});
+  out.record(wk3_type::eof, byte_writer{});
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ TEST(XlsTokens, DecodeWithOurGrouping) {
       {{0x1E, 2, 0, 0x1E, 1, 0, 0x13, 0x07}, "2^(-1)"},
       {{0x1E, 2, 0, 0x44, 0, 0xC0, 0, 0x41, 69, 0, 0x05}, "2*(@YEAR(A1)+1900)"},
       {{0x1E, 95, 0, 0x1E, 3, 0, 0x1E, 1, 0, 0x41, 65, 0}, "@DATE(1995,3,1)"},
+      {{0x1E, 5, 0, 0x13, 0x1E, 3, 0, 0x1E, 1, 0, 0x41, 65, 0}, "@DATE(-5,3,1)"},
       {{0x1D, 1}, "@TRUE"},
       {{0x29, 7, 0, 0x44, 0, 0xC0, 0, 0x1E, 1, 0, 0x03}, "A1+1"},  // a memory token is passed over
       {{0x2A, 0, 0, 0, 0x1E, 1, 0, 0x03}, "??+1"},                 // a deleted cell
