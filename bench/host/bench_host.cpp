@@ -161,13 +161,23 @@ void expect_value(test::test_host& host, int row, int col, double value, const c
   if (value_at(host, row, col) != value) throw std::runtime_error{std::string{what} + " failed"};
 }
 
-/// An edit of A1 with its recalculation.
+/// An edit of A1 with its recalculation, which the host asks for as one that changed A1: a Recalc
+/// that names no range would recalculate everything.
 double time_edit(test::test_host& host, unsigned method, double value) {
   exchange(host, test::host_message{recalc_opt}.u8(4, recalc_method_mask).u8(6, method), recalc_opt,
            false, "RecalcOpt");
   const clock_type::time_point step = clock_type::now();
   host.send(test::host_message{put_val}.u16(4, 1).u16(6, 0).f64(8, value));
-  exchange(host, test::host_message{recalc}.u8(4, 0).u8(5, 0), recalc, false, "Recalc");
+  exchange(host,
+           test::host_message{recalc}
+               .u8(4, 0)
+               .u8(5, 1)
+               .packet()
+               .u16(test::at(2, 4), 1)
+               .u16(test::at(2, 6), 0)
+               .u16(test::at(2, 8), 1)
+               .u16(test::at(2, 10), 0),
+           recalc, false, "Recalc");
   return seconds_since(step);
 }
 
