@@ -4,9 +4,16 @@
 //
 //   bench_host DISPLAY NORVU SHEET CSV [commands]
 //
-// With "commands", an edit, an insertion and a sort are timed after the export.
+// With "commands", these are timed after the export: an edit with its recalculation under each
+// recalculation method, an insertion and a sort as a host asks for them, and Undo as a user gives
+// it, by its key, after inserting a row by the key for that. (A host's commands leave nothing to
+// undo.) The X server delivers the faked keys before the request that follows them, so its answer
+// tells when the program has done what they ask.
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -22,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/x11/host_codes.h"
@@ -37,6 +45,12 @@ constexpr unsigned no_key = 0xFFFF;
 constexpr int comma_separated = 5;
 constexpr int last_row = 32767;
 constexpr int last_column = 4095;
+constexpr int recalc_method_mask = 2;
+constexpr unsigned as_needed = 0;
+constexpr unsigned foreground = 1;
+/// Written into A1 by the timed edits, the last one followed through the commands after it.
+constexpr double first_edit = 12345.25;
+constexpr double edited_value = 12345.5;
 
 using clock_type = std::chrono::steady_clock;
 
@@ -44,13 +58,27 @@ double seconds_since(clock_type::time_point start) {
   return std::chrono::duration<double>(clock_type::now() - start).count();
 }
 
-/// Waits for the first top-level window that is not `ours` to be mapped on the display.
-void wait_for_map(Display* display, unsigned long ours, clock_type::time_point until) {
+bool is_program_window(Display* display, unsigned long window) {
+  XClassHint hint{};
+  if (XGetClassHint(display, window, &hint) == 0) return false;
+  const bool ours = hint.res_class != nullptr && std::string_view{hint.res_class} == "Norvu";
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return ours;
+}
+
+/// Waits for the first top-level window of the program to be mapped on the display, and returns
+/// it and when it was seen. Other clients' windows, such as the host's, do not count.
+std::pair<unsigned long, double> wait_for_map(Display* display, clock_type::time_point begin,
+                                              clock_type::time_point until) {
   for (;;) {
     while (XPending(display) > 0) {
       XEvent event;
       XNextEvent(display, &event);
-      if (event.type == MapNotify && event.xmap.window != ours) return;
+      const double seen = seconds_since(begin);
+      if (event.type == MapNotify && is_program_window(display, event.xmap.window)) {
+        return {event.xmap.window, seen};
+      }
     }
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(until - clock_type::now());
@@ -82,21 +110,102 @@ pid_t start(const std::string& display, const std::string& program) {
   return pid;
 }
 
-/// Commands on the opened sheet, each timed alone: an edit with its recalculation, a row
-/// inserted at the top, and a sort of the used rows by column A.
-void time_commands(test::test_host& host, double& edit, double& insert, double& sort) {
+/// The figures of the commands, in seconds.
+struct command_times {
+  double edit = 0;
+  double edit_foreground = 0;
+  double insert = 0;
+  double sort = 0;
+  double undo = 0;
+};
+
+/// The top-level window of the program, focused as a window manager focuses it, and its keys.
+class program_keyboard {
+ public:
+  program_keyboard(Display* display, unsigned long window) : display_{display} {
+    XRaiseWindow(display, window);
+    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+    XSync(display, False);
+  }
+
+  static void warm_up(Display* display) {
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, shift, False, CurrentTime);
+  }
+
+  /// Presses the keys in turn, holding each until the last, and releases them; returns once the
+  /// server has sent the events.
+  void chord(std::initializer_list<const char*> names) {
+    std::vector<KeyCode> codes;
+    for (const char* name : names) {
+      codes.push_back(XKeysymToKeycode(display_, XStringToKeysym(name)));
+      if (codes.back() == 0) throw std::runtime_error{std::string{"no key "} + name};
+      XTestFakeKeyEvent(display_, codes.back(), True, CurrentTime);
+    }
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+      XTestFakeKeyEvent(display_, *code, False, CurrentTime);
+    }
+    XSync(display_, False);
+  }
+
+ private:
+  Display* display_;
+};
+
+double value_at(test::test_host& host, int row, int col) {
+  return host.get_val(row, col).f64(4);
+}
+
+void expect_value(test::test_host& host, int row, int col, double value, const char* what) {
+  if (value_at(host, row, col) != value) throw std::runtime_error{std::string{what} + " failed"};
+}
+
+/// An edit of A1 with its recalculation, which the host asks for as one that changed A1: a Recalc
+/// that names no range would recalculate everything.
+double time_edit(test::test_host& host, unsigned method, double value) {
+  exchange(host, test::host_message{recalc_opt}.u8(4, recalc_method_mask).u8(6, method), recalc_opt,
+           false, "RecalcOpt");
+  const clock_type::time_point step = clock_type::now();
+  host.send(test::host_message{put_val}.u16(4, 1).u16(6, 0).f64(8, value));
+  exchange(host,
+           test::host_message{recalc}
+               .u8(4, 0)
+               .u8(5, 1)
+               .packet()
+               .u16(test::at(2, 4), 1)
+               .u16(test::at(2, 6), 0)
+               .u16(test::at(2, 8), 1)
+               .u16(test::at(2, 10), 0),
+           recalc, false, "Recalc");
+  return seconds_since(step);
+}
+
+/// Commands on the opened sheet, each timed alone: the edits, a row inserted at the top, the Undo
+/// of a row that the user inserts at the cursor, in A1, and a sort of the used rows by column A.
+command_times time_commands(test::test_host& host, program_keyboard& keyboard) {
   const test::host_message extent =
       exchange(host, test::host_message{get_extent}, range_ack, false, "GetExtent");
   const unsigned used_rows = extent.u16(8);
   const unsigned used_cols = extent.u16(10);
+  command_times times;
+  times.edit_foreground = time_edit(host, foreground, first_edit);
+  times.edit = time_edit(host, as_needed, edited_value);
+
   clock_type::time_point step = clock_type::now();
-  host.send(test::host_message{put_val}.u16(4, 1).u16(6, 0).f64(8, 12345.5));
-  exchange(host, test::host_message{recalc}.u8(4, 0).u8(5, 0), recalc, false, "Recalc");
-  edit = seconds_since(step);
-  step = clock_type::now();
   exchange(host, test::host_message{insert_rows}.u16(4, 1).u16(6, 1), return_val, true,
            "InsertRows");
-  insert = seconds_since(step);
+  times.insert = seconds_since(step);
+  expect_value(host, 2, 0, edited_value, "InsertRows");
+
+  // A1 lies in the row that the host inserted, and the edit is in A2 now.
+  keyboard.chord({"Control_L", "r"});
+  expect_value(host, 3, 0, edited_value, "Inserting a row by its key");
+  step = clock_type::now();
+  keyboard.chord({"Control_L", "u"});
+  expect_value(host, 2, 0, edited_value, "Undo");
+  times.undo = seconds_since(step);
+
   step = clock_type::now();
   exchange(host,
            test::host_message{test::host_op::sort}
@@ -111,14 +220,16 @@ void time_commands(test::test_host& host, double& edit, double& insert, double& 
                .u16(test::at(2, 6), no_key)
                .u16(test::at(2, 8), no_key),
            return_val, true, "Sort");
-  sort = seconds_since(step);
+  times.sort = seconds_since(step);
+
+  return times;
 }
 
 /// From the start of the program to its end; prints the figures.
 void drive(test::test_host& host, Display* watcher, clock_type::time_point begin, pid_t pid,
            const std::string& sheet, const std::string& csv, bool commands) {
-  wait_for_map(watcher, host.window(), begin + std::chrono::seconds{60});
-  const double mapped = seconds_since(begin);
+  const auto [program_window, mapped] =
+      wait_for_map(watcher, begin, begin + std::chrono::seconds{60});
   if (host.connect("bench").window == 0) throw std::runtime_error{"the sheet refused the host"};
   const double connected = seconds_since(begin);
 
@@ -138,10 +249,11 @@ void drive(test::test_host& host, Display* watcher, clock_type::time_point begin
            return_val, false, "Export");
   const double exported = seconds_since(begin);
 
-  double edit = 0;
-  double insert = 0;
-  double sort = 0;
-  if (commands) time_commands(host, edit, insert, sort);
+  command_times times;
+  if (commands) {
+    program_keyboard keyboard{watcher, program_window};
+    times = time_commands(host, keyboard);
+  }
   host.send(test::host_message{norv_quit}.u8(4, 1));
 
   int status = 0;
@@ -150,9 +262,10 @@ void drive(test::test_host& host, Display* watcher, clock_type::time_point begin
   const double ended = seconds_since(begin);
   std::printf(
       "mapped=%.4f connected=%.4f opened=%.4f calculated=%.4f exported=%.4f ended=%.4f "
-      "peak_kib=%ld status=%d edit=%.4f insert=%.4f sort=%.4f\n",
+      "peak_kib=%ld status=%d edit=%.4f edit_foreground=%.4f insert=%.4f sort=%.4f undo=%.4f\n",
       mapped, connected, opened, calculated, exported, ended, usage.ru_maxrss,
-      WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), edit, insert, sort);
+      WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), times.edit,
+      times.edit_foreground, times.insert, times.sort, times.undo);
 }
 
 void run(const std::string& display_name, const std::string& program, const std::string& sheet,
@@ -160,6 +273,8 @@ void run(const std::string& display_name, const std::string& program, const std:
   Display* watcher = XOpenDisplay(display_name.c_str());
   if (watcher == nullptr) throw std::runtime_error{"cannot open display " + display_name};
   XSelectInput(watcher, DefaultRootWindow(watcher), SubstructureNotifyMask);
+  // The first faked key switches the server's keyboard, which the program must not see later.
+  program_keyboard::warm_up(watcher);
   XSync(watcher, False);
   test::test_host host{display_name};
   XSync(watcher, False);

@@ -1,5 +1,7 @@
 #include "engine/base/escape.h"
 
+#include <algorithm>
+
 #include "engine/base/latin1.h"
 #include "engine/base/text.h"
 
@@ -54,10 +56,19 @@ char take_escaped(std::string_view& text) {
 }  // namespace
 
 void str_append_escaped(std::string& out, std::string_view text, quote_style quotes) {
+  const auto is_plain = [quotes](char c) {
+    return is_written_as_itself(c) && c != '\\' && (c != '"' || quotes != quote_style::escaped);
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // Most texts are plain throughout, and go in a stretch at a time.
+    const std::size_t plain_end =
+        std::find_if_not(text.begin() + i, text.end(), is_plain) - text.begin();
+    out.append(text.substr(i, plain_end - i));
+    if (plain_end == text.size()) return;
+    i = plain_end;
     const char c = text[i];
     if (is_written_as_itself(c)) {
-      if (c == '\\' || (c == '"' && quotes == quote_style::escaped)) out += '\\';
+      out += '\\';
       out += c;
     } else if (char_in(c, '\a', '\r')) {
       out += '\\';

@@ -1,9 +1,9 @@
 #include "engine/display/overflow.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "engine/base/run_sort.h"
 #include "engine/display/span.h"
 #include "engine/ports/view_port.h"
 #include "engine/sheet/cell_walk.h"
@@ -63,11 +63,10 @@ std::vector<std::pair<std::int64_t, cell_address>> take_marked_in_storage_order(
       ordered.emplace_back(cell_storage_position(sheet, *cell), at);
     }
   }
-  // Cells are mostly marked as they are stored, as when a file is read, and then need no sorting.
-  const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
-  if (!std::is_sorted(ordered.begin(), ordered.end(), earlier)) {
-    std::sort(ordered.begin(), ordered.end(), earlier);
-  }
+  // Cells are mostly marked as they are stored, as when a file is read. Equal positions belong to
+  // the same cell, listed twice.
+  sort_by_runs(ordered.begin(), ordered.end(),
+               [](const auto& a, const auto& b) { return a.first < b.first; });
   return ordered;
 }
 

@@ -53,8 +53,7 @@ void cell_pool::free(cell_rec& cell) {
   }
 }
 
-void cell_pool::unlock() {
-  locked_ = false;
+void cell_pool::catch_up() {
   retired_formulas_.clear();
   if (!std::exchange(needs_reordering_, false)) return;
 

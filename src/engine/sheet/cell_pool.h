@@ -23,7 +23,10 @@ class cell_pool {
   /// A locked pool neither frees nor reorders blocks, keeps freed formulas alive, and does not
   /// reuse their slots. Unlocking catches up.
   void lock() { locked_ = true; }
-  void unlock();
+  void unlock() {
+    locked_ = false;
+    if (needs_reordering_ || !retired_formulas_.empty()) catch_up();
+  }
 
   int size() const { return size_; }
 
@@ -51,6 +54,9 @@ class cell_pool {
   };
 
   enum class list_end { front, back };
+
+  /// What a locked pool put off: freeing the retired formulas and moving blocks into place.
+  void catch_up();
 
   static cell_rec* first_used(block* from, int slot);
   [[gnu::always_inline]] static inline void prefetch_ahead(const block& home, int slot);
