@@ -5,7 +5,9 @@
 // where the program's own windows show: mwm's frames and menus would test mwm, whose moves and
 // resizes hold the server until the pointer goes on, while we wait for the program.
 //
-// NORVU_SOAK_EVENTS (300) and NORVU_SOAK_SEED (1) set the run; scripts/soak runs the long form.
+// NORVU_SOAK_EVENTS (300 actions, each a burst of X events) and NORVU_SOAK_SEED (1) set the run;
+// NORVU_SOAK_X_EVENTS, when set, lets it go on until so many X events have been sent instead.
+// scripts/soak runs the long form.
 // NORVU_SOAK_KEEP names a folder that keeps the two saved files for a look afterwards.
 
 #include <gtest/gtest.h>
@@ -40,8 +42,8 @@ using namespace host_op;
 constexpr int file_slot = 0;
 constexpr int quit_item = 9;
 constexpr auto patience = std::chrono::seconds{30};
-constexpr int events_between_checks = 25;
-constexpr int events_between_samples = 500;
+constexpr int actions_between_checks = 25;
+constexpr int actions_between_samples = 500;
 
 long setting(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -306,7 +308,8 @@ bool complained(const std::string& errors) {
 }
 
 TEST(Soak, SurvivesRandomEvents) {
-  const long events = setting("NORVU_SOAK_EVENTS", 300);
+  const long actions = setting("NORVU_SOAK_EVENTS", 300);
+  const long x_events_wanted = setting("NORVU_SOAK_X_EVENTS", 0);
   const auto seed = static_cast<unsigned>(setting("NORVU_SOAK_SEED", 1));
 
   x_server server;
@@ -341,25 +344,32 @@ TEST(Soak, SurvivesRandomEvents) {
 
   soak_run run{server, norvu, host, seed};
   const pid_t pid = norvu.process().id();
-  const long first_rss = resident_kib(pid);
-  std::cout << "seed " << seed << ": rss " << first_rss << " KiB at the start" << std::endl;
+  const auto memory = [&] {
+    std::ostringstream figures;
+    figures << "rss " << resident_kib(pid) << " KiB";
+    if (const auto heap = norvu.heap_in_use())
+      figures << ", heap in use " << *heap / 1024 << " KiB";
+    return figures.str();
+  };
+  std::cout << "seed " << seed << ": " << memory() << " at the start" << std::endl;
+  const auto done = [&](long survived) {
+    return x_events_wanted > 0 ? run.x_events() >= x_events_wanted : survived >= actions;
+  };
   long survived = 0;
-  for (; survived < events; ++survived) {
+  for (; !done(survived); ++survived) {
     run.one_event();
-    if ((survived + 1) % events_between_checks != 0) continue;
-    ASSERT_TRUE(norvu.process().running()) << "after " << survived + 1 << " events\n"
+    if ((survived + 1) % actions_between_checks != 0) continue;
+    ASSERT_TRUE(norvu.process().running()) << "after " << survived + 1 << " actions\n"
                                            << norvu.process().errors();
-    ASSERT_FALSE(complained(norvu.process().errors())) << "after " << survived + 1 << " events\n"
+    ASSERT_FALSE(complained(norvu.process().errors())) << "after " << survived + 1 << " actions\n"
                                                        << norvu.process().errors();
-    ASSERT_TRUE(run.answers()) << "no answer to the host after " << survived + 1 << " events";
-    if ((survived + 1) % events_between_samples == 0) {
-      std::cout << "seed " << seed << ": " << survived + 1 << " events, rss " << resident_kib(pid)
-                << " KiB" << std::endl;
+    ASSERT_TRUE(run.answers()) << "no answer to the host after " << survived + 1 << " actions";
+    if ((survived + 1) % actions_between_samples == 0) {
+      std::cout << "seed " << seed << ": " << survived + 1 << " actions, " << memory() << std::endl;
     }
   }
   std::cout << "seed " << seed << ": survived " << survived << " actions (" << run.x_events()
-            << " X events), rss " << first_rss << " -> " << resident_kib(pid) << " KiB"
-            << std::endl;
+            << " X events), " << memory() << std::endl;
 
   for (int i = 0; i < 4; ++i) norvu.keys("Escape");
   const auto save_as = [&](const std::string& name) {

@@ -90,6 +90,12 @@ void norvu_run::settle() {
   widget("?");
 }
 
+std::optional<long> norvu_run::heap_in_use() {
+  const std::string bytes = widget(heap_question).text;
+  if (bytes.empty()) return std::nullopt;
+  return std::stol(bytes);
+}
+
 std::string norvu_run::take_error() {
   const widget_state dialog = widget("messageDialog");
   if (!dialog.visible) return "";

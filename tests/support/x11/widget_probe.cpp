@@ -21,6 +21,9 @@
 
 #include "support/x11/widget_probe.h"
 
+// The sanitizers' allocator answers this; without them it is absent.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
 namespace {
 
 template <class Value>
@@ -140,10 +143,17 @@ void answer(XtPointer client, int* socket, XtInputId*) {
   if (length <= 0) std::_Exit(EXIT_FAILURE);
   path.resize(static_cast<std::size_t>(length));
 
-  Widget widget = find_widget(display, path);
-  const test::widget_facts facts = widget != nullptr ? facts_of(widget) : test::widget_facts{};
+  test::widget_facts facts;
+  std::string text;
+  if (path == test::heap_question) {
+    if (__sanitizer_get_current_allocated_bytes != nullptr)
+      text = std::to_string(__sanitizer_get_current_allocated_bytes());
+  } else if (Widget widget = find_widget(display, path)) {
+    facts = facts_of(widget);
+    text = text_of(widget);
+  }
   std::string reply{reinterpret_cast<const char*>(&facts), sizeof facts};
-  if (widget != nullptr) reply += text_of(widget);
+  reply += text;
   send(*socket, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 
