@@ -1,5 +1,6 @@
 #include "soak/screen_survey.h"
 
+#include <algorithm>
 #include <span>
 
 // Last, for their macros. Xlib keeps the resource mask only in its own record.
@@ -132,10 +133,9 @@ std::vector<rect> own_areas(const std::vector<top_level>& screen) {
 }
 
 bool reaches_program(const std::vector<top_level>& screen, point at) {
-  for (auto top = screen.rbegin(); top != screen.rend(); ++top) {
-    if (contains(top->whole, at)) return top->own && contains(*top->own, at);
-  }
-  return false;
+  const auto topmost = std::find_if(screen.rbegin(), screen.rend(),
+                                    [&](const top_level& top) { return contains(top.whole, at); });
+  return topmost != screen.rend() && topmost->own && contains(*topmost->own, at);
 }
 
 }  // namespace test

@@ -21,9 +21,6 @@
 
 #include "support/x11/widget_probe.h"
 
-// The sanitizers' allocator answers this; without them it is absent.
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
-
 namespace {
 
 template <class Value>
@@ -73,6 +70,14 @@ std::string text_of(Widget widget) {
   const auto* items = value_of<XmString*>(widget, XmNitems);
   for (int i = 0; i < value_of<int>(widget, XmNitemCount); ++i) lines += text_of(items[i]) + '\n';
   return lines;
+}
+
+/// The bytes allocated and not freed, as the sanitizers' allocator counts them; empty without it.
+std::string heap_in_use() {
+  using counter = std::size_t();
+  static auto* const count =
+      reinterpret_cast<counter*>(dlsym(RTLD_DEFAULT, "__sanitizer_get_current_allocated_bytes"));
+  return count != nullptr ? std::to_string(count()) : "";
 }
 
 bool is_visible(Widget widget) {
@@ -146,8 +151,7 @@ void answer(XtPointer client, int* socket, XtInputId*) {
   test::widget_facts facts;
   std::string text;
   if (path == test::heap_question) {
-    if (__sanitizer_get_current_allocated_bytes != nullptr)
-      text = std::to_string(__sanitizer_get_current_allocated_bytes());
+    text = heap_in_use();
   } else if (Widget widget = find_widget(display, path)) {
     facts = facts_of(widget);
     text = text_of(widget);
