@@ -395,6 +395,11 @@ TEST(Soak, SurvivesRandomEvents) {
   EXPECT_EQ(second.cells, first.cells);
   std::cout << "seed " << seed << ": " << first.cells.size() << " cells saved, read back and saved"
             << std::endl;
+
+  // The sheet is saved, so the close button ends the program at once, and the leak checker
+  // reports what it has lost track of.
+  server.request_close(norvu.widget("Norvu").top_window);
+  EXPECT_EQ(norvu.process().exit_status(), 1) << norvu.process().errors();
 }
 
 }  // namespace
