@@ -30,8 +30,8 @@ class children_of {
   unsigned count_ = 0;
 };
 
-/// Keeps the windows still while they are surveyed. Our faked input passes the grab, so a window
-/// manager waiting for it cannot be shut out for long.
+/// Keeps the windows still while they are surveyed: one that vanished in between would end this
+/// process through Xlib's default error handler. It is let go on every way out.
 class server_grab {
  public:
   explicit server_grab(Display* display) : display_{display} { XGrabServer(display_); }
