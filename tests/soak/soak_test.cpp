@@ -1,9 +1,13 @@
 // A user's worst day: random keys, clicks, drags, menus and dialogs against the real program, with
 // mwm managing its windows, a host connected and the example charts open. It fails on a crash, a
 // sanitizer report, a toolkit warning, a host request left unanswered for 30 s, and a sheet that
-// does not read back the same after it has been saved and opened again.
+// does not read back the same after it has been saved and opened again. The pointer presses only
+// where the program's own windows show: mwm's frames and menus would test mwm, whose moves and
+// resizes hold the server until the pointer goes on, while we wait for the program.
 //
-// NORVU_SOAK_EVENTS (300) and NORVU_SOAK_SEED (1) set the run; scripts/soak runs the long form.
+// NORVU_SOAK_EVENTS (300 actions, each a burst of X events) and NORVU_SOAK_SEED (1) set the run;
+// NORVU_SOAK_X_EVENTS, when set, lets it go on until so many X events have been sent instead.
+// scripts/soak runs the long form.
 // NORVU_SOAK_KEEP names a folder that keeps the two saved files for a look afterwards.
 
 #include <gtest/gtest.h>
@@ -20,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "soak/screen_survey.h"
 #include "support/test_files.h"
 #include "support/x11/host_codes.h"
 #include "support/x11/test_host.h"
@@ -37,8 +42,8 @@ using namespace host_op;
 constexpr int file_slot = 0;
 constexpr int quit_item = 9;
 constexpr auto patience = std::chrono::seconds{30};
-constexpr int events_between_checks = 25;
-constexpr int events_between_samples = 500;
+constexpr int actions_between_checks = 25;
+constexpr int actions_between_samples = 500;
 
 long setting(const char* name, long fallback) {
   const char* text = std::getenv(name);
@@ -52,69 +57,6 @@ long resident_kib(pid_t pid) {
     if (line.starts_with("VmRSS:")) return std::atol(line.c_str() + 6);
   }
   return 0;
-}
-
-/// Where a user can click: the mapped windows of the programs, topmost last. In a frame of the
-/// window manager only the client inside counts, so that no click closes a window behind the
-/// program's back.
-std::vector<rect> clickable_windows(Display* display) {
-  const Atom wm_state = XInternAtom(display, "WM_STATE", False);
-  const Window root = DefaultRootWindow(display);
-  const auto area_of = [&](Window window) -> std::optional<rect> {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
-    if (attributes.map_state != IsViewable || attributes.c_class != InputOutput)
-      return std::nullopt;
-    if (attributes.width < 20 || attributes.height < 10) return std::nullopt;
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
-    return rect{x, y, attributes.width, attributes.height};
-  };
-  const auto has_state = [&](Window window) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    XGetWindowProperty(display, window, wm_state, 0, 1, False, AnyPropertyType, &type, &format,
-                       &count, &after, &data);
-    if (data != nullptr) XFree(data);
-    return type != None;
-  };
-  const auto client_of = [&](auto& self, Window window, int depth) -> Window {
-    if (has_state(window)) return window;
-    if (depth == 0) return 0;
-    Window unused = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, window, &unused, &unused, &children, &count)) return 0;
-    Window found = 0;
-    for (unsigned i = 0; i < count && found == 0; ++i) found = self(self, children[i], depth - 1);
-    if (children != nullptr) XFree(children);
-    return found;
-  };
-
-  std::vector<rect> areas;
-  Window unused = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  XGrabServer(display);
-  if (XQueryTree(display, root, &unused, &unused, &children, &count)) {
-    for (unsigned i = 0; i < count; ++i) {
-      XWindowAttributes attributes;
-      if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
-      const Window client =
-          attributes.override_redirect ? children[i] : client_of(client_of, children[i], 3);
-      if (client == 0) continue;
-      if (const auto area = area_of(client)) areas.push_back(*area);
-    }
-  }
-  XUngrabServer(display);
-  XSync(display, False);
-  if (children != nullptr) XFree(children);
-  return areas;
 }
 
 const std::vector<std::string> chords = {
@@ -151,7 +93,11 @@ const std::vector<std::string> typings = {"=A1+B2",
 class soak_run {
  public:
   soak_run(x_server& server, norvu_run& norvu, test_host& host, unsigned seed)
-      : server_{server}, norvu_{norvu}, host_{host}, random_{seed} {}
+      : server_{server},
+        norvu_{norvu},
+        host_{host},
+        random_{seed},
+        program_window_{norvu.widget("dataArea").top_window} {}
 
   int pick(int count) { return std::uniform_int_distribution<int>{0, count - 1}(random_); }
 
@@ -192,6 +138,18 @@ class soak_run {
   /// bar's arrow until the sheet's end.
   static void hold() { std::this_thread::sleep_for(std::chrono::milliseconds{20}); }
 
+  /// A point of the area where a press reaches the program, if one is found soon.
+  std::optional<point> reachable_in(const std::vector<top_level>& screen, const rect& area) {
+    constexpr int tries = 8;
+    for (int i = 0; i < tries; ++i) {
+      const point at = somewhere_in(area);
+      if (reaches_program(screen, at)) return at;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<top_level> screen() { return survey_screen(server_.display(), program_window_); }
+
   // The program sees a press before its release, as from a hand: in a burst, mwm's and Motif's
   // grabs would race, and Motif would warn of a grab that failed.
   void click(point at, int button = 1) {
@@ -202,22 +160,32 @@ class soak_run {
     x_events_ += 3;
   }
 
+  /// A click in the area, where it is not covered by another window or a frame.
+  void click_in(const rect& area, int button = 1) {
+    if (const auto at = reachable_in(screen(), area)) click(*at, button);
+  }
+
   void click_somewhere(int button) {
-    const std::vector<rect> windows = clickable_windows(server_.display());
+    const std::vector<top_level> now = screen();
+    const std::vector<rect> windows = own_areas(now);
     if (windows.empty()) return;
     // The topmost is the likeliest: a menu or a dialog that wants an answer.
     const rect area = pick(2) == 0 ? windows.back() : windows[pick(windows.size())];
-    click(somewhere_in(area), button);
+    if (const auto at = reachable_in(now, area)) click(*at, button);
   }
 
   void drag_somewhere() {
-    const std::vector<rect> windows = clickable_windows(server_.display());
+    const std::vector<top_level> now = screen();
+    const std::vector<rect> windows = own_areas(now);
     if (windows.empty()) return;
     const rect area = windows[pick(windows.size())];
-    server_.move_pointer(somewhere_in(area));
+    const auto from = reachable_in(now, area);
+    if (!from) return;
+    server_.move_pointer(*from);
     server_.press_button(1);
     hold();
-    // A drag of text runs the toolkit's own loop, which does not answer until the release.
+    // A drag of text runs the toolkit's own loop, which does not answer until the release. The
+    // program holds the pointer by then, so the release may be anywhere.
     server_.move_pointer(somewhere_in(area));
     server_.release_button(1);
     x_events_ += 4;
@@ -226,13 +194,13 @@ class soak_run {
   void open_a_menu() {
     const widget_state bar = norvu_.widget("menuBar");
     if (!bar.visible) return;
-    click(somewhere_in(bar.area()));
+    click_in(bar.area());
     norvu_.settle();
     // Down through the cascades that open.
     for (int depth = pick(3); depth >= 0; --depth) {
-      const std::vector<rect> windows = clickable_windows(server_.display());
+      const std::vector<rect> windows = own_areas(screen());
       if (windows.empty()) return;
-      click(somewhere_in(windows.back()));
+      click_in(windows.back());
       norvu_.settle();
     }
   }
@@ -240,7 +208,7 @@ class soak_run {
   void type_into_a_cell() {
     const widget_state cells = norvu_.widget("dataArea");
     if (!cells.visible) return;
-    click(somewhere_in(cells.area()));
+    click_in(cells.area());
     type(typings[pick(typings.size())]);
     chord(pick(4) == 0 ? "Escape" : "Return");
   }
@@ -284,6 +252,7 @@ class soak_run {
   norvu_run& norvu_;
   test_host& host_;
   std::mt19937 random_;
+  unsigned long program_window_;
   long x_events_ = 0;
   bool trace_ = std::getenv("NORVU_SOAK_TRACE") != nullptr;
 };
@@ -339,7 +308,8 @@ bool complained(const std::string& errors) {
 }
 
 TEST(Soak, SurvivesRandomEvents) {
-  const long events = setting("NORVU_SOAK_EVENTS", 300);
+  const long actions = setting("NORVU_SOAK_EVENTS", 300);
+  const long x_events_wanted = setting("NORVU_SOAK_X_EVENTS", 0);
   const auto seed = static_cast<unsigned>(setting("NORVU_SOAK_SEED", 1));
 
   x_server server;
@@ -374,25 +344,32 @@ TEST(Soak, SurvivesRandomEvents) {
 
   soak_run run{server, norvu, host, seed};
   const pid_t pid = norvu.process().id();
-  const long first_rss = resident_kib(pid);
-  std::cout << "seed " << seed << ": rss " << first_rss << " KiB at the start" << std::endl;
+  const auto memory = [&] {
+    std::ostringstream figures;
+    figures << "rss " << resident_kib(pid) << " KiB";
+    if (const auto heap = norvu.heap_in_use())
+      figures << ", heap in use " << *heap / 1024 << " KiB";
+    return figures.str();
+  };
+  std::cout << "seed " << seed << ": " << memory() << " at the start" << std::endl;
+  const auto done = [&](long survived) {
+    return x_events_wanted > 0 ? run.x_events() >= x_events_wanted : survived >= actions;
+  };
   long survived = 0;
-  for (; survived < events; ++survived) {
+  for (; !done(survived); ++survived) {
     run.one_event();
-    if ((survived + 1) % events_between_checks != 0) continue;
-    ASSERT_TRUE(norvu.process().running()) << "after " << survived + 1 << " events\n"
+    if ((survived + 1) % actions_between_checks != 0) continue;
+    ASSERT_TRUE(norvu.process().running()) << "after " << survived + 1 << " actions\n"
                                            << norvu.process().errors();
-    ASSERT_FALSE(complained(norvu.process().errors())) << "after " << survived + 1 << " events\n"
+    ASSERT_FALSE(complained(norvu.process().errors())) << "after " << survived + 1 << " actions\n"
                                                        << norvu.process().errors();
-    ASSERT_TRUE(run.answers()) << "no answer to the host after " << survived + 1 << " events";
-    if ((survived + 1) % events_between_samples == 0) {
-      std::cout << "seed " << seed << ": " << survived + 1 << " events, rss " << resident_kib(pid)
-                << " KiB" << std::endl;
+    ASSERT_TRUE(run.answers()) << "no answer to the host after " << survived + 1 << " actions";
+    if ((survived + 1) % actions_between_samples == 0) {
+      std::cout << "seed " << seed << ": " << survived + 1 << " actions, " << memory() << std::endl;
     }
   }
   std::cout << "seed " << seed << ": survived " << survived << " actions (" << run.x_events()
-            << " X events), rss " << first_rss << " -> " << resident_kib(pid) << " KiB"
-            << std::endl;
+            << " X events), " << memory() << std::endl;
 
   for (int i = 0; i < 4; ++i) norvu.keys("Escape");
   const auto save_as = [&](const std::string& name) {
@@ -418,6 +395,11 @@ TEST(Soak, SurvivesRandomEvents) {
   EXPECT_EQ(second.cells, first.cells);
   std::cout << "seed " << seed << ": " << first.cells.size() << " cells saved, read back and saved"
             << std::endl;
+
+  // The sheet is saved, so the close button ends the program at once, and the leak checker
+  // reports what it has lost track of.
+  server.request_close(norvu.widget("Norvu").top_window);
+  EXPECT_EQ(norvu.process().exit_status(), 1) << norvu.process().errors();
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace test {
@@ -13,6 +17,32 @@ namespace {
 constexpr int cell_width = 88;
 constexpr int cell_height = 21;
 constexpr timeval patience{.tv_sec = 120, .tv_usec = 0};
+/// The longest that the program may work on one thing. A sanitized build takes minutes to print or
+/// search a sheet whose cells lie in every row, which a release build does in seconds.
+constexpr auto longest_work = std::chrono::minutes{10};
+
+/// The processor time that a process has used, in clock ticks.
+long busy_ticks(pid_t pid) {
+  std::ifstream file{"/proc/" + std::to_string(pid) + "/stat"};
+  const std::string stat{std::istreambuf_iterator<char>{file}, {}};
+  // The name, which may hold blanks, ends the second field; user and system time are the 14th
+  // and the 15th.
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == stat.npos) return 0;
+  std::istringstream fields{stat.substr(name_end + 1)};
+  std::string skipped;
+  for (int field = 3; field < 14; ++field) fields >> skipped;
+  long user = 0;
+  long system = 0;
+  fields >> user >> system;
+  return user + system;
+}
+
+/// Whether a process kept the processor for a good part of a patience: a slow one, not one that
+/// waits for what will not come.
+bool worked_through(long ticks) {
+  return ticks >= patience.tv_sec * sysconf(_SC_CLK_TCK) / 4;
+}
 
 std::vector<std::string> split(std::string_view text, char separator) {
   std::vector<std::string> pieces(1);
@@ -71,8 +101,19 @@ norvu_run::~norvu_run() {
 widget_state norvu_run::widget(std::string_view path) {
   std::string reply(max_probe_message, '\0');
   send(probe_, path.data(), path.size(), MSG_NOSIGNAL);
-  const ssize_t length = recv(probe_, reply.data(), reply.size(), 0);
-  if (length < 0 && errno == EAGAIN) throw std::runtime_error{"Norvu hangs"};
+  const auto asked = std::chrono::steady_clock::now();
+  ssize_t length = -1;
+  for (;;) {
+    const long busy_before = busy_ticks(process_->id());
+    length = recv(probe_, reply.data(), reply.size(), 0);
+    // An answer left unread would be taken for the next question's.
+    if (length < 0 && errno == EINTR) continue;
+    if (length >= 0 || errno != EAGAIN) break;
+    if (!worked_through(busy_ticks(process_->id()) - busy_before) ||
+        std::chrono::steady_clock::now() - asked > longest_work) {
+      throw std::runtime_error{"Norvu hangs"};
+    }
+  }
 
   if (length <= 0) return {};
   widget_facts facts;
@@ -88,6 +129,12 @@ widget_state norvu_run::visible_widget(std::string_view path) {
 
 void norvu_run::settle() {
   widget("?");
+}
+
+std::optional<long> norvu_run::heap_in_use() {
+  const std::string bytes = widget(heap_question).text;
+  if (bytes.empty()) return std::nullopt;
+  return std::stol(bytes);
 }
 
 std::string norvu_run::take_error() {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ class norvu_run {
   std::string address() { return text("cellAddress"); }
   std::string edit_line() { return text("editText"); }
   std::string message() { return text("messageText"); }
+
+  /// The bytes that the program has allocated and not freed; nullopt where no sanitizer counts
+  /// them.
+  std::optional<long> heap_in_use();
 
   /// The text of the error dialog, which is then closed; empty when it is not up.
   std::string take_error();

@@ -72,6 +72,14 @@ std::string text_of(Widget widget) {
   return lines;
 }
 
+/// The bytes allocated and not freed, as the sanitizers' allocator counts them; empty without it.
+std::string heap_in_use() {
+  using counter = std::size_t();
+  static auto* const count =
+      reinterpret_cast<counter*>(dlsym(RTLD_DEFAULT, "__sanitizer_get_current_allocated_bytes"));
+  return count != nullptr ? std::to_string(count()) : "";
+}
+
 bool is_visible(Widget widget) {
   if (!XtIsRectObj(widget) || !XtIsRealized(widget)) return false;
   XWindowAttributes attributes;
@@ -140,10 +148,16 @@ void answer(XtPointer client, int* socket, XtInputId*) {
   if (length <= 0) std::_Exit(EXIT_FAILURE);
   path.resize(static_cast<std::size_t>(length));
 
-  Widget widget = find_widget(display, path);
-  const test::widget_facts facts = widget != nullptr ? facts_of(widget) : test::widget_facts{};
+  test::widget_facts facts;
+  std::string text;
+  if (path == test::heap_question) {
+    text = heap_in_use();
+  } else if (Widget widget = find_widget(display, path)) {
+    facts = facts_of(widget);
+    text = text_of(widget);
+  }
   std::string reply{reinterpret_cast<const char*>(&facts), sizeof facts};
-  if (widget != nullptr) reply += text_of(widget);
+  reply += text;
   send(*socket, reply.data(), reply.size(), MSG_NOSIGNAL);
 }
 

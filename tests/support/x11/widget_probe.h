@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace test {
 
 inline constexpr std::size_t max_probe_message = 1 << 16;
+
+/// A question that names no widget: its answer's text is the number of bytes that the program has
+/// allocated and not freed, or empty where no sanitizer counts them.
+inline constexpr std::string_view heap_question = "?heap";
 
 /// How the probe's answer begins; the widget's text follows.
 struct widget_facts {
