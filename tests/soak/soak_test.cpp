@@ -339,8 +339,11 @@ TEST(Soak, SurvivesRandomEvents) {
       1u);
 
   norvu.choose({"graphB", "gmViewB"});
+  // The window manager maps the list, and then the chart, in its own time.
+  ASSERT_TRUE(eventually([&] { return norvu.visible("gseldDialog"); }));
+  norvu.activate("gseldDialog");
   norvu.keys("Return");
-  ASSERT_TRUE(norvu.visible("graphViewer"));
+  ASSERT_TRUE(eventually([&] { return norvu.visible("graphViewer"); }));
 
   soak_run run{server, norvu, host, seed};
   const pid_t pid = norvu.process().id();
