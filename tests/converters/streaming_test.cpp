@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr long max_growth_kib = 1024;
+
 class Streaming : public Converters {
  protected:
   /// A CSTM section of `records` records, each of which carries an element over into the next.
@@ -36,9 +38,12 @@ TEST_F(Streaming, KeepTheirMemoryWhateverTheFileSize) {
     load_peak[size] = peak_memory("rcload", "a.txt\nb.ut1\n" + answers);
     ASSERT_TRUE(folder.read("b.ut1") == folder.read("a.ut1"));
   }
-  // The larger file has 4 MB of words and 15 MB of lines.
-  EXPECT_LT(dump_peak[1] - dump_peak[0], 256) << dump_peak[0] << " KiB for the smaller file";
-  EXPECT_LT(load_peak[1] - load_peak[0], 256) << load_peak[0] << " KiB for the smaller file";
+  // The larger file has 4 MB of words and 15 MB of lines; holding a quarter of its words would
+  // show. Two runs of one file differ by up to a few hundred KiB, more under the sanitizers.
+  EXPECT_LT(dump_peak[1] - dump_peak[0], max_growth_kib)
+      << dump_peak[0] << " KiB for the smaller file";
+  EXPECT_LT(load_peak[1] - load_peak[0], max_growth_kib)
+      << load_peak[0] << " KiB for the smaller file";
 }
 
 }  // namespace
