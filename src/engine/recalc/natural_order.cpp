@@ -85,10 +85,14 @@ class natural_order {
     return false;
   }
 
-  /// Goes to the first column from `col` on that has formulas, and below its settled rows.
+  /// Goes to the first column from `col` on that has formulas in the range's rows, and below its
+  /// settled rows.
   void enter_column(visit& current, int col) const {
     const packed_range range = current.range;
-    while (col <= range.last_col() && rec_.grid.formula_count(col) == 0) ++col;
+    while (col <= range.last_col() &&
+           !rec_.grid.has_formulas_in(col, range.first_row(), range.last_row())) {
+      ++col;
+    }
     current.at = {range.first_row(), col};
     current.newest = 0;
     current.pass = rec_.recalc.passes;

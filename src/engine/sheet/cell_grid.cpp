@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/sheet/formula_prefetch.h"
+
 namespace {
 
 /// Shared by all sheets, so that a stamp of one never passes for a stamp of its successor.
@@ -15,6 +17,9 @@ change_stamp now() {
 change_stamp tick() {
   return change_stamp{++change_clock};
 }
+
+/// How many rows apart the steps of a column's prefetch lie.
+constexpr int prefetch_lead = 4;
 
 constexpr std::uint64_t row_bit(int row) {
   return std::uint64_t{1} << row % cell_grid::page_rows;
@@ -48,6 +53,14 @@ cell_rec* cell_grid::next_in_column(const column& cells, int row, int last_row,
       const int slot = std::countr_zero(bits);
       if (index * page_rows + slot > last_row) return nullptr;
       cell_rec* cell = rows->cells[slot];
+      if (formulas_only) {
+        // The formulas of a column lie far apart in their pool, and a walk down one, as in
+        // natural order, is as much a walk over many formulas as one over the pool.
+        prefetch_formulas_ahead([&](int steps) -> const cell_rec* {
+          const int index = slot + steps * prefetch_lead;
+          return index < page_rows ? rows->cells[index] : nullptr;
+        });
+      }
       if (pools_meet(pools, pool_of(cell->kind))) return cell;
     }
   }
@@ -68,7 +81,12 @@ void cell_grid::link(cell_rec& cell) {
   rows.occupied |= row_bit(at.row);
   if (cell.kind == cell_kind::formula) {
     rows.formulas |= row_bit(at.row);
-    ++cells.formulas;
+    if (cells.formulas++ == 0) {
+      cells.first_formula_row = cells.last_formula_row = at.row;
+    } else {
+      cells.first_formula_row = std::min(cells.first_formula_row, at.row);
+      cells.last_formula_row = std::max(cells.last_formula_row, at.row);
+    }
   }
   ++cells.cells;
   ++row_counts_[at.row];
@@ -83,10 +101,16 @@ void cell_grid::unlink(const cell_rec& cell) {
   const cell_address at = cell.address();
   column& cells = columns_[at.col];
   auto& rows = cells.pages[at.row / page_rows];
-  if ((rows->formulas & row_bit(at.row)) != 0) --cells.formulas;
+  const bool formula = (rows->formulas & row_bit(at.row)) != 0;
   rows->cells[at.row % page_rows] = nullptr;
   rows->occupied &= ~row_bit(at.row);
   rows->formulas &= ~row_bit(at.row);
+  if (formula && --cells.formulas > 0) {
+    if (at.row == cells.first_formula_row)
+      cells.first_formula_row = formula_row_from(cells, at.row, 1);
+    if (at.row == cells.last_formula_row)
+      cells.last_formula_row = formula_row_from(cells, at.row, -1);
+  }
   if (rows->occupied == 0) rows.reset();
   --cells.cells;
   --row_counts_[at.row];
@@ -96,6 +120,22 @@ void cell_grid::unlink(const cell_rec& cell) {
     shrink_used_range(sheet_axis::column);
   }
   note_change(at);
+}
+
+/// The nearest row from `row` on, going down (`step` 1) or up (-1), that holds a formula; the
+/// column must hold one on that side.
+int cell_grid::formula_row_from(const column& cells, int row, int step) {
+  for (int index = row / page_rows;; index += step) {
+    const page* rows = cells.pages[index].get();
+    std::uint64_t bits = rows != nullptr ? rows->formulas : 0;
+    if (index == row / page_rows) {
+      bits &= step > 0 ? ~(row_bit(row) - 1) : (row_bit(row) - 1) | row_bit(row);
+    }
+    if (bits != 0) {
+      return index * page_rows +
+             (step > 0 ? std::countr_zero(bits) : page_rows - 1 - std::countl_zero(bits));
+    }
+  }
 }
 
 void cell_grid::shrink_used_range(sheet_axis axis) {

@@ -50,6 +50,14 @@ class cell_grid {
     return static_cast<std::size_t>(col) < columns_.size() ? columns_[col].formulas : 0;
   }
 
+  /// Whether the column holds a recalculated formula in any of the rows from `first_row` to
+  /// `last_row`; answered without a search when its formulas all lie above or below them.
+  bool has_formulas_in(int col, int first_row, int last_row) const {
+    if (formula_count(col) == 0) return false;
+    const column& cells = columns_[col];
+    return first_row <= cells.last_formula_row && last_row >= cells.first_formula_row;
+  }
+
   /// The smallest block that holds every cell.
   std::optional<packed_range> used_range() const;
 
@@ -72,12 +80,16 @@ class cell_grid {
     std::vector<std::unique_ptr<page>> pages;
     int cells = 0;
     int formulas = 0;
+    /// The rows of the topmost and the lowest formula, while there is one.
+    int first_formula_row = 0;
+    int last_formula_row = 0;
     bool watched = false;
     /// Later changes lie further down: a change hides the earlier ones at or below its row.
     std::vector<change> changes;
   };
 
   cell_rec* next_in_column(const column& cells, int row, int last_row, pool_mask pools) const;
+  static int formula_row_from(const column& cells, int row, int step);
   void shrink_used_range(sheet_axis axis);
 
   std::vector<column> columns_;

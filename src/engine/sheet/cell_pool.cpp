@@ -3,6 +3,8 @@
 #include <bit>
 #include <utility>
 
+#include "engine/sheet/formula_prefetch.h"
+
 void cell_free::operator()(cell_rec* cell) const noexcept {
   pool->free(*cell);
 }
@@ -91,21 +93,13 @@ cell_rec* cell_pool::first_used(block* from, int slot) {
   return nullptr;
 }
 
-/// A walk over a large pool would wait for memory three times at each formula: for the cell, for
-/// its formula and for the nodes. Each is asked for one step before it is needed.
 void cell_pool::prefetch_ahead(const block& home, int slot) {
   constexpr int lead = block_slots / 4;
-  const auto ahead = [&](int steps) -> const cell_rec* {
+  prefetch_formulas_ahead([&](int steps) -> const cell_rec* {
     const int index = slot + steps * lead;
     const block* holder = index < block_slots ? &home : home.next;
     return holder != nullptr ? &holder->slots[index % block_slots] : nullptr;
-  };
-  __builtin_prefetch(ahead(3));
-  if (const cell_rec* cell = ahead(2)) __builtin_prefetch(cell->formula.get());
-  if (const cell_rec* cell = ahead(1); cell != nullptr && cell->formula) {
-    __builtin_prefetch(cell->formula->nodes.data());
-    __builtin_prefetch(&cell->formula->nodes.back());
-  }
+  });
 }
 
 cell_pool::block& cell_pool::block_with_room() {

@@ -1,5 +1,6 @@
 #include "engine/sheet/cells.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -131,6 +132,24 @@ TEST_F(Cells, WalksAgreeWithAModelUnderRandomChanges) {
     }
     ASSERT_EQ(walked, expected);
     ASSERT_EQ(cell_pool_count(sheet, pool_mask::all), is_formula.size());
+
+    // A column's formulas are known to lie between its topmost and its lowest one, exactly.
+    const cell_grid& grid = sheet_grid(sheet);
+    for (int col = 0; col < 5; ++col) {
+      std::vector<int> rows;
+      for (const auto& [key, formula] : is_formula) {
+        if (formula && key.first == col) rows.push_back(key.second);
+      }
+      if (rows.empty()) {
+        ASSERT_FALSE(grid.has_formulas_in(col, 1, max_row));
+        continue;
+      }
+      const auto [top, bottom] = std::ranges::minmax(rows);
+      ASSERT_TRUE(grid.has_formulas_in(col, top, top));
+      ASSERT_TRUE(grid.has_formulas_in(col, bottom, bottom));
+      ASSERT_FALSE(grid.has_formulas_in(col, 1, top - 1));
+      ASSERT_FALSE(grid.has_formulas_in(col, bottom + 1, max_row));
+    }
   }
 }
 
