@@ -36,4 +36,10 @@ void grid_sheet::fill_formulas() const {
       cell_set_formula(id, {row, col++}, fmt::format(fmt::runtime(formula), row));
     }
   }
+  // The totals come last, as a file that holds the sheet row by row gives them.
+  for (int col = 0; col < cols; ++col) {
+    const char letter = static_cast<char>('A' + col);
+    cell_set_formula(id, {rows + 1, col},
+                     fmt::format("=@SUM({0}{1}..{0}{2})", letter, min_row, rows));
+  }
 }

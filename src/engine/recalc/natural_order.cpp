@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/recalc/change_reach.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
@@ -32,9 +33,12 @@ struct visit {
   bool waiting = false;
 };
 
+/// Searches the precedents among all the formulas of the sheet, or among those of a change's
+/// reach alone when it is given.
 class natural_order {
  public:
-  explicit natural_order(sheet_id sheet) : sheet_{sheet}, rec_{sheet_get(sheet)} {}
+  natural_order(sheet_id sheet, const change_reach* reach)
+      : sheet_{sheet}, rec_{sheet_get(sheet)}, reach_{reach} {}
 
   void compute(cell_rec& cell) {
     visit current{cell};
@@ -89,15 +93,14 @@ class natural_order {
   /// settled rows.
   void enter_column(visit& current, int col) const {
     const packed_range range = current.range;
-    while (col <= range.last_col() &&
-           !rec_.grid.has_formulas_in(col, range.first_row(), range.last_row())) {
+    while (col <= range.last_col() && !has_formulas_in(col, range.first_row(), range.last_row())) {
       ++col;
     }
     current.at = {range.first_row(), col};
     current.newest = 0;
     current.pass = rec_.recalc.passes;
 
-    if (static_cast<std::size_t>(col) >= rec_.recalc.settled.size()) return;
+    if (reach_ != nullptr || static_cast<std::size_t>(col) >= rec_.recalc.settled.size()) return;
     const settled_rows& settled = rec_.recalc.settled[col];
     if (settled.first_row == range.first_row() && settled.last_row <= range.last_row() &&
         settled.last_row < rec_.grid.first_changed_row(col, settled.stamp)) {
@@ -109,20 +112,33 @@ class natural_order {
   cell_rec* search_column(visit& current) {
     const int col = current.at.col;
     const packed_range column{{current.range.first_row(), col}, {current.range.last_row(), col}, 0};
-    while (cell_rec* precedent = rec_.grid.next(column, current.at, pool_mask::formulas)) {
+    while (cell_rec* precedent = next_formula(column, current.at)) {
       current.at.row = precedent->row;
       if (!precedent->evaluated) {
         current.waiting = true;
         return precedent;
       }
-      if (precedent->on_path) current.cell->cycle = true;
+      if (precedent->on_path) {
+        current.cell->cycle = true;
+        rec_.recalc.consistent = false;
+      }
       current.newest = std::max(current.newest, precedent->generation);
       ++current.at.row;
     }
 
     if (current.cell->generation < current.newest) current.needed = true;
-    if (column.rows() >= worth_settling) settle(current, column);
+    if (reach_ == nullptr && column.rows() >= worth_settling) settle(current, column);
     return nullptr;
+  }
+
+  bool has_formulas_in(int col, int first_row, int last_row) const {
+    return reach_ != nullptr ? reach_->has_in(col, first_row, last_row)
+                             : rec_.grid.has_formulas_in(col, first_row, last_row);
+  }
+
+  cell_rec* next_formula(packed_range column, cell_address from) const {
+    return reach_ != nullptr ? reach_->next(rec_.grid, column, from)
+                             : rec_.grid.next(column, from, pool_mask::formulas);
   }
 
   void settle(const visit& current, packed_range column) {
@@ -145,6 +161,7 @@ class natural_order {
 
   sheet_id sheet_;
   sheet_rec& rec_;
+  const change_reach* reach_;
 };
 
 }  // namespace
@@ -152,5 +169,11 @@ class natural_order {
 void recalc_cell_natural(sheet_id sheet, cell_rec& cell) {
   if (!cell.stale()) return;
   const cell_pools_lock lock{sheet};
-  natural_order{sheet}.compute(cell);
+  natural_order{sheet, nullptr}.compute(cell);
+}
+
+void recalc_cell_within_reach(sheet_id sheet, cell_rec& cell, const change_reach& reach) {
+  if (!cell.stale()) return;
+  const cell_pools_lock lock{sheet};
+  natural_order{sheet, &reach}.compute(cell);
 }

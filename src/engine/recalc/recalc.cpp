@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/graphs/graph_ranges.h"
 #include "engine/ports/function_port.h"
 #include "engine/ports/view_port.h"
+#include "engine/recalc/change_reach.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 
@@ -31,6 +34,13 @@ class change_test {
     return std::ranges::any_of(cell.formula->nodes, [&](const expr_node& node) {
       return node.is_reference() && meets(node.is_address() ? node.range : node_range(node));
     });
+  }
+
+  /// The same, for a formula whose references all lie in `block`, when it has any.
+  bool dirties(const cell_rec& cell, packed_range block) const {
+    if (ranges_.empty()) return true;
+    if (own_ == changed_cells::recompute && meets({cell.address(), cell.address(), 0})) return true;
+    return block.valid() && meets(block) && dirties(cell);
   }
 
  private:
@@ -77,6 +87,128 @@ void compute_dirty(sheet_id sheet) {
   }
 }
 
+/// A pass in the foreground that visits only the formulas that its changes reach, leaving every
+/// cell as `begin_pass` and `compute_dirty` would. The reach is found by going round the pool
+/// until no formula looked at since the last one taken in refers to the reach.
+class reach_pass {
+ public:
+  reach_pass(sheet_id sheet, changed_cells own)
+      : sheet_{sheet}, recalc_{sheet_get(sheet).recalc}, changes_{recalc_, own} {}
+  reach_pass(const reach_pass&) = delete;
+  reach_pass& operator=(const reach_pass&) = delete;
+  ~reach_pass() { reach_.clear(); }
+
+  /// False, with no cell computed, when the pass cannot keep to the reach.
+  bool run() {
+    if (!find()) return false;
+    recalc_.settled.clear();
+    ++recalc_.passes;
+    if (!any_dirty_) {
+      // As after `begin_pass` when nothing became dirty: every formula is left stale.
+      for (const formula_place& place : formulas_) place.cell->evaluated = false;
+      return true;
+    }
+    ++recalc_.generation;
+    for (cell_rec* cell : reach_.in_pool_order()) {
+      if (cell->in_table && !cell->evaluated) recalc_cell_within_reach(sheet_, *cell, reach_);
+    }
+    return true;
+  }
+
+ private:
+  /// A formula in the pool's order, with the block that its references span, if any.
+  struct formula_place {
+    cell_rec* cell;
+    packed_range block;
+  };
+
+  /// Beyond this share of the formulas, visiting them all costs no more; on a sheet of fewer
+  /// formulas than `few`, either way is quick.
+  static constexpr std::size_t most_reached_share = 2;
+  static constexpr std::size_t few = 1024;
+  /// The rounds after the first may look at this many formulas for each one.
+  static constexpr std::size_t most_rounds = 3;
+
+  /// Marks the formulas stale and finds the reach; those outside it are left up to date.
+  bool find() {
+    formulas_.reserve(cell_pool_count(sheet_, pool_mask::formulas));
+    for (cell_rec& cell : cell_iter_pool(sheet_, pool_mask::formulas)) {
+      if (!cell.in_table) continue;
+      // A formula left stale may be older than its precedents; and a host waits for one on the
+      // path.
+      if (!cell.evaluated || cell.on_path) return false;
+      cell.changed = cell.cycle = false;
+      const packed_range block = change_reach::block_of(*cell.formula).value_or(packed_range{});
+      if (changes_.dirties(cell, block)) any_dirty_ = cell.dirty = true;
+      const bool taken =
+          cell.dirty || (block.valid() && reach_.meets(block) && reach_.reached_by(*cell.formula));
+      cell.evaluated = !taken;
+      formulas_.push_back({&cell, block});
+      if (taken && !take(cell, formulas_.size() - 1, 1)) return false;
+    }
+
+    // Round after round, until every formula has been looked at since the last was taken in.
+    std::size_t budget = most_rounds * formulas_.size();
+    for (int round = 2; last_round_ == round - 1; ++round) {
+      if (formulas_.size() >= few && reach_.size() > formulas_.size() / most_reached_share) {
+        return false;
+      }
+      for (std::size_t at = 0; at < formulas_.size(); ++at) {
+        if (last_round_ == round - 1 && at == last_position_) break;
+        if (budget-- == 0) return false;
+        const formula_place& place = formulas_[at];
+        if (!place.block.valid() || !reach_.meets(place.block)) continue;
+        cell_rec& cell = *place.cell;
+        if (cell.in_reach || !reach_.reached_by(*cell.formula)) continue;
+        cell.evaluated = false;
+        if (!take(cell, at, round)) return false;
+      }
+    }
+    return true;
+  }
+
+  bool take(cell_rec& cell, std::size_t at, int round) {
+    last_round_ = round;
+    last_position_ = at;
+    return reach_.add(cell, static_cast<std::uint32_t>(at));
+  }
+
+  sheet_id sheet_;
+  recalc_rec& recalc_;
+  const change_test changes_;
+  change_reach reach_;
+  std::vector<formula_place> formulas_;
+  bool any_dirty_ = false;
+  /// Where the last formula was taken in.
+  int last_round_ = 0;
+  std::size_t last_position_ = 0;
+};
+
+/// Whether every formula given the newest generation since the last pass lies in its changes, so
+/// that whatever refers to it becomes dirty.
+bool fresh_formulas_changed(const recalc_rec& recalc) {
+  return std::ranges::all_of(recalc.fresh, [&](cell_address at) {
+    return recalc.changes.any_overlapping(range_make_cell(at));
+  });
+}
+
+/// Makes a pass, keeping to the changes' reach when that gives the same.
+void make_pass(sheet_id sheet, changed_cells own, bool nested) {
+  recalc_rec& recalc = sheet_get(sheet).recalc;
+  const bool may_keep_to_reach = recalc_get_method(sheet) == recalc_method::foreground && !nested &&
+                                 recalc.keep_to_reach && recalc.consistent &&
+                                 fresh_formulas_changed(recalc) && !recalc.changes.empty();
+  // Every formula is made stale, and whatever computes one from now on does so in natural order.
+  recalc.fresh.clear();
+  recalc.consistent = !nested;
+
+  if (may_keep_to_reach && reach_pass{sheet, own}.run()) {
+    ++recalc.passes_within_reach;
+    return;
+  }
+  if (begin_pass(sheet, own)) compute_dirty(sheet);
+}
+
 void announce_violations(sheet_id sheet, int count) {
   if (count == 0) {
     sheet_view().show_message(sheet, "");
@@ -89,8 +221,8 @@ void announce_violations(sheet_id sheet, int count) {
 }
 
 /// Returns whether constraints are checked and all hold.
-bool recalc_pass(sheet_id sheet, changed_cells own) {
-  if (begin_pass(sheet, own)) compute_dirty(sheet);
+bool recalc_pass(sheet_id sheet, changed_cells own, bool nested) {
+  make_pass(sheet, own, nested);
   if (!sheet_get_constraint_check(sheet)) return false;
   const int violations = recalc_count_violations(sheet);
   announce_violations(sheet, violations);
@@ -100,6 +232,7 @@ bool recalc_pass(sheet_id sheet, changed_cells own) {
 void recalculate(sheet_id sheet, changed_cells own, bool forced) {
   const cell_pools_lock lock{sheet};
   recalc_rec& recalc = sheet_get(sheet).recalc;
+  const bool nested = recalc.state.running;
   const scoped_value state{recalc.state, {.running = true, .forced = forced}};
   const bool full = recalc.changes.empty();
   if (full) function_port::get().full_recalc_begins(sheet);
@@ -107,7 +240,7 @@ void recalculate(sheet_id sheet, changed_cells own, bool forced) {
   const int passes = std::max(sheet_get_iteration_limit(sheet), 1);
   for (int pass = 0; pass < passes; ++pass) {
     recalc.state.later_pass = pass > 0;
-    if (recalc_pass(sheet, own)) break;
+    if (recalc_pass(sheet, own, nested)) break;
   }
 
   graph_redraw_live_all(sheet);
@@ -136,7 +269,10 @@ void recalc_note_change(sheet_id sheet, packed_range range) {
 }
 
 void recalc_clear_changes(sheet_id sheet) {
-  sheet_get(sheet).recalc.changes.clear();
+  recalc_rec& recalc = sheet_get(sheet).recalc;
+  // What refers to a forgotten change is left as it was.
+  if (!recalc.changes.empty()) recalc.consistent = false;
+  recalc.changes.clear();
 }
 
 bool recalc_has_changes(sheet_id sheet) {

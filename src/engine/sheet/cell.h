@@ -72,6 +72,8 @@ struct cell_rec {
   bool changed : 1 = false;
   bool cycle : 1 = false;
   bool constraint_false : 1 = false;
+  /// Among the formulas that the changes of the current pass reach.
+  bool in_reach : 1 = false;
 
   // Label overflow.
   bool has_aliases : 1 = false;

@@ -159,7 +159,9 @@ detached_cell cell_unlink(sheet_id sheet, cell_rec& cell) {
 
 cell_rec& cell_insert_quietly(sheet_id sheet, detached_cell cell) {
   cell->in_table = true;
-  sheet_get(sheet).grid.link(*cell);
+  sheet_rec& rec = sheet_get(sheet);
+  rec.grid.link(*cell);
+  if (cell->kind == cell_kind::formula) rec.recalc.note_fresh(*cell);
   return *cell.release();
 }
 

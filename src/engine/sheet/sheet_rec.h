@@ -79,6 +79,28 @@ struct recalc_rec {
   std::uint32_t generation = 0;
   /// By column.
   std::vector<settled_rows> settled;
+
+  /// Since the last pass began, formulas have been computed in natural order only, no cycle has
+  /// been met, no formula has come to refer to other cells than it did, and formulas have been
+  /// linked only at the addresses in `fresh`, with the newest generation. When, besides, no formula
+  /// is stale, each is at least as new as its precedents; and when the addresses in `fresh` lie in
+  /// the noted changes, a pass need only visit the formulas that its changes reach.
+  bool consistent = false;
+  std::vector<cell_address> fresh;
+  /// Off only to compare passes with and without it.
+  bool keep_to_reach = true;
+  /// The passes that kept to it.
+  std::uint32_t passes_within_reach = 0;
+
+  /// A formula was linked.
+  void note_fresh(const cell_rec& cell) {
+    constexpr std::size_t most_remembered = 32;
+    if (state.running || cell.generation != generation || fresh.size() == most_remembered) {
+      consistent = false;
+    } else if (fresh.empty() || fresh.back() != cell.address()) {
+      fresh.push_back(cell.address());
+    }
+  }
 };
 
 struct sheet_rec {
