@@ -5,10 +5,10 @@
 //   bench_host DISPLAY NORVU SHEET CSV [commands]
 //
 // With "commands", these are timed after the export: an edit with its recalculation under each
-// recalculation method, an insertion and a sort as a host asks for them, and Undo as a user gives
-// it, by its key, after inserting a row by the key for that. (A host's commands leave nothing to
-// undo.) The X server delivers the faked keys before the request that follows them, so its answer
-// tells when the program has done what they ask.
+// recalculation method, an insertion and a sort as a host asks for them, and as a user gives them,
+// by keys, an inserted row and its Undo and a sort through its dialog and its Undo. (A host's
+// commands leave nothing to undo.) The X server delivers the faked keys before the request that
+// follows them, so its answer tells when the program has done what they ask.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -117,15 +117,30 @@ struct command_times {
   double insert = 0;
   double sort = 0;
   double undo = 0;
+  double user_sort = 0;
+  double sort_undo = 0;
 };
 
 /// The top-level window of the program, focused as a window manager focuses it, and its keys.
 class program_keyboard {
  public:
-  program_keyboard(Display* display, unsigned long window) : display_{display} {
+  program_keyboard(Display* display, unsigned long window) : display_{display}, window_{window} {
     XRaiseWindow(display, window);
-    XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
-    XSync(display, False);
+    focus(window);
+  }
+
+  /// Gives the keys to another top-level window, or back to the program's own.
+  void focus(std::optional<unsigned long> window = std::nullopt) {
+    XSetInputFocus(display_, window.value_or(window_), RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+  }
+
+  /// Types lower-case letters, digits and points.
+  void type(std::string_view text) {
+    for (const char character : text) {
+      const std::string name = character == '.' ? "period" : std::string(1, character);
+      chord({name.c_str()});
+    }
   }
 
   static void warm_up(Display* display) {
@@ -151,7 +166,36 @@ class program_keyboard {
 
  private:
   Display* display_;
+  unsigned long window_;
 };
+
+/// Waits for a top-level window of that title to be viewable. With no window manager, a dialog's
+/// shell is a child of the root.
+unsigned long wait_for_window(Display* display, std::string_view title) {
+  const clock_type::time_point until = clock_type::now() + std::chrono::seconds{60};
+  while (clock_type::now() < until) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
+    std::optional<Window> found;
+    for (unsigned index = 0; index < count && !found; ++index) {
+      char* name = nullptr;
+      XWindowAttributes attributes{};
+      if (XFetchName(display, children[index], &name) != 0 && name == title &&
+          XGetWindowAttributes(display, children[index], &attributes) != 0 &&
+          attributes.map_state == IsViewable) {
+        found = children[index];
+      }
+      XFree(name);
+    }
+    XFree(children);
+    if (found) return *found;
+    usleep(1000);
+  }
+  throw std::runtime_error{std::string{"no window "} + std::string{title}};
+}
 
 double value_at(test::test_host& host, int row, int col) {
   return host.get_val(row, col).f64(4);
@@ -182,8 +226,9 @@ double time_edit(test::test_host& host, unsigned method, double value) {
 }
 
 /// Commands on the opened sheet, each timed alone: the edits, a row inserted at the top, the Undo
-/// of a row that the user inserts at the cursor, in A1, and a sort of the used rows by column A.
-command_times time_commands(test::test_host& host, program_keyboard& keyboard) {
+/// of a row that the user inserts at the cursor, in A1, a sort of the used rows by column A that
+/// the user gives and its Undo, and the same sort as a host asks for it.
+command_times time_commands(test::test_host& host, Display* display, program_keyboard& keyboard) {
   const test::host_message extent =
       exchange(host, test::host_message{get_extent}, range_ack, false, "GetExtent");
   const unsigned used_rows = extent.u16(8);
@@ -205,6 +250,28 @@ command_times time_commands(test::test_host& host, program_keyboard& keyboard) {
   keyboard.chord({"Control_L", "u"});
   expect_value(host, 2, 0, edited_value, "Undo");
   times.undo = seconds_since(step);
+
+  // A sort that the user gives through its dialog, by keys alone, of the used rows with the one
+  // that the host inserted, and its Undo, which puts the edit back in A2.
+  for (const char* key : {"F10", "t", "s"}) {
+    // Each key goes where the program has put the keyboard on the one before: a menu grabs it.
+    keyboard.chord({key});
+    host.barrier();
+  }
+  keyboard.focus(wait_for_window(display, "Sort"));
+  keyboard.type("a1..j" + std::to_string(used_rows + 1));
+  keyboard.chord({"Tab"});
+  keyboard.type("a1");
+  step = clock_type::now();
+  keyboard.chord({"Return"});
+  if (value_at(host, 2, 0) == edited_value)
+    throw std::runtime_error{"Sorting by its dialog failed"};
+  times.user_sort = seconds_since(step);
+  keyboard.focus();
+  step = clock_type::now();
+  keyboard.chord({"Control_L", "u"});
+  expect_value(host, 2, 0, edited_value, "Undo of the sort");
+  times.sort_undo = seconds_since(step);
 
   step = clock_type::now();
   exchange(host,
@@ -252,7 +319,7 @@ void drive(test::test_host& host, Display* watcher, clock_type::time_point begin
   command_times times;
   if (commands) {
     program_keyboard keyboard{watcher, program_window};
-    times = time_commands(host, keyboard);
+    times = time_commands(host, watcher, keyboard);
   }
   host.send(test::host_message{norv_quit}.u8(4, 1));
 
@@ -262,10 +329,12 @@ void drive(test::test_host& host, Display* watcher, clock_type::time_point begin
   const double ended = seconds_since(begin);
   std::printf(
       "mapped=%.4f connected=%.4f opened=%.4f calculated=%.4f exported=%.4f ended=%.4f "
-      "peak_kib=%ld status=%d edit=%.4f edit_foreground=%.4f insert=%.4f sort=%.4f undo=%.4f\n",
+      "peak_kib=%ld status=%d edit=%.4f edit_foreground=%.4f insert=%.4f sort=%.4f undo=%.4f "
+      "user_sort=%.4f sort_undo=%.4f\n",
       mapped, connected, opened, calculated, exported, ended, usage.ru_maxrss,
       WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), times.edit,
-      times.edit_foreground, times.insert, times.sort, times.undo);
+      times.edit_foreground, times.insert, times.sort, times.undo, times.user_sort,
+      times.sort_undo);
 }
 
 void run(const std::string& display_name, const std::string& program, const std::string& sheet,

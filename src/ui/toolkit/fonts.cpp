@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "engine/base/report.h"
 #include "ui/toolkit/application.h"
@@ -122,7 +125,26 @@ void font_enable_fallbacks(bool enabled) {
 }
 
 int text_width(XFontStruct& font, std::string_view line) {
-  return XTextWidth(&font, line.data(), static_cast<int>(line.size()));
+  // A column often shows one text in many cells, such as an error, and laying them out measures
+  // each. Fonts stay loaded, so a width once measured holds.
+  struct measured {
+    const XFontStruct* font = nullptr;
+    std::string text;
+    int width = 0;
+  };
+  constexpr std::size_t slots = 64;
+  constexpr std::size_t longest_kept = 64;
+  static std::array<measured, slots> lately;
+
+  const auto measure = [&] {
+    return XTextWidth(&font, line.data(), static_cast<int>(line.size()));
+  };
+  if (line.size() > longest_kept) return measure();
+  measured& slot =
+      lately[(std::hash<std::string_view>{}(line) ^ reinterpret_cast<std::uintptr_t>(&font)) %
+             slots];
+  if (slot.font != &font || slot.text != line) slot = {&font, std::string{line}, measure()};
+  return slot.width;
 }
 
 text_size text_extent(XFontStruct& font, std::string_view text) {
