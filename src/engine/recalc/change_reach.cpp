@@ -99,7 +99,7 @@ bool change_reach::reached_by(const formula_rec& formula) const {
   });
 }
 
-std::optional<packed_range> change_reach::block_of(const formula_rec& formula) {
+packed_range change_reach::block_of(const formula_rec& formula) {
   int first_row = max_row + 1;
   int first_col = max_col + 1;
   int last_row = -1;
@@ -112,7 +112,7 @@ std::optional<packed_range> change_reach::block_of(const formula_rec& formula) {
     last_row = std::max(last_row, range.last_row());
     last_col = std::max(last_col, range.last_col());
   }
-  if (last_row < 0) return std::nullopt;
+  if (last_row < 0) return {};
   return packed_range{{first_row, first_col}, {last_row, last_col}, 0};
 }
 

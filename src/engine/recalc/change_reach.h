@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/base/sheet_id.h"
@@ -34,8 +33,9 @@ class change_reach {
   /// Whether the block holds a formula that has been taken in.
   bool meets(packed_range block) const;
 
-  /// The smallest block that holds every cell that the formula refers to, if it refers to any.
-  static std::optional<packed_range> block_of(const formula_rec& formula);
+  /// The smallest block that holds every cell that the formula refers to; invalid when it refers
+  /// to none.
+  static packed_range block_of(const formula_rec& formula);
 
   /// Whether the rows of the column hold a formula that has been taken in.
   bool has_in(int col, int first_row, int last_row) const;

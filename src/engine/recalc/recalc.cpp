@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -138,7 +137,7 @@ class reach_pass {
       // path.
       if (!cell.evaluated || cell.on_path) return false;
       cell.changed = cell.cycle = false;
-      const packed_range block = change_reach::block_of(*cell.formula).value_or(packed_range{});
+      const packed_range block = change_reach::block_of(*cell.formula);
       if (changes_.dirties(cell, block)) any_dirty_ = cell.dirty = true;
       const bool taken =
           cell.dirty || (block.valid() && reach_.meets(block) && reach_.reached_by(*cell.formula));
