@@ -1,7 +1,9 @@
 #include "files/native/nv3.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/edit/undo.h"
@@ -18,6 +20,7 @@
 #include "engine/sheet/sizes.h"
 #include "file_fixture.h"
 #include "files/file_type.h"
+#include "files/native/fields.h"
 
 using test::at;
 using test::holds;
@@ -401,6 +404,27 @@ TEST_F(FileType, TheCheckBeforeOpeningSaysWhatIsWrong) {
   EXPECT_TRUE(holds(reports(), "no file specified at end of path name:"));
   EXPECT_FALSE(file_check_type(sheet, path + "x", file_type::nv3));
   EXPECT_TRUE(holds(reports(), "can not access file:"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Nv3Fields, HexadecimalNumbersReadAsTheStandardParserReadsThem) {
+  const char* const texts[] = {
+      "0",  "9",  "a",  "F",   "ff",        "7fffffff", "ffffffff",    "",          "-1",
+      "+1", " 1", "1g", "0x1", "100000000", "FfF",      "00000000001", "fffffffff0"};
+  for (const std::string_view text : texts) {
+    std::uint32_t expected = 0;
+    const char* const end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, expected, 16);
+    const bool whole = parsed.ec == std::errc{} && parsed.ptr == end;
+    const std::optional<int> read = nv3_parse_hex(text);
+    ASSERT_EQ(read.has_value(), whole) << text;
+    if (whole) {
+      EXPECT_EQ(static_cast<std::uint32_t>(*read), expected) << text;
+    }
+  }
 }
 
 }  // namespace

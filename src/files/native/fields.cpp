@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 #include "engine/base/escape.h"
 #include "files/io/text_cursor.h"
@@ -17,12 +18,26 @@ constexpr int bits_per_digit = 4;
 constexpr std::size_t digits_of_double = 16;
 constexpr int int_field_mask = 0xffff;
 
+/// The value of a hexadecimal digit in either case, or -1.
+constexpr int digit_value(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  return -1;
+}
+
+/// Hexadecimal digits and nothing else, as every cell of a file has a few of; none when there are
+/// none or the number is too large.
 template <class Unsigned>
 std::optional<Unsigned> parse_digits(std::string_view text) {
+  constexpr Unsigned largest = std::numeric_limits<Unsigned>::max();
+  if (text.empty()) return std::nullopt;
   Unsigned number = 0;
-  const char* const end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number, hexadecimal);
-  if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+  for (const char digit : text) {
+    const int value = digit_value(digit);
+    if (value < 0 || number > (largest - value) / hexadecimal) return std::nullopt;
+    number = number * hexadecimal + static_cast<Unsigned>(value);
+  }
   return number;
 }
 
