@@ -40,11 +40,13 @@ constexpr bool pools_meet(pool_mask a, pool_mask b) {
   return (static_cast<unsigned>(a) & static_cast<unsigned>(b)) != 0;
 }
 
+/// By `cell_kind`; a table outside the function, which a compiler need not build on each call.
+inline constexpr pool_mask pool_by_kind[] = {
+    pool_mask::blanks,   pool_mask::aliases,   pool_mask::constants, pool_mask::constants,
+    pool_mask::formulas, pool_mask::constants, pool_mask::graphs};
+
 constexpr pool_mask pool_of(cell_kind kind) {
-  constexpr pool_mask by_kind[] = {pool_mask::blanks,    pool_mask::aliases,  pool_mask::constants,
-                                   pool_mask::constants, pool_mask::formulas, pool_mask::constants,
-                                   pool_mask::graphs};
-  return by_kind[static_cast<int>(kind)];
+  return pool_by_kind[static_cast<int>(kind)];
 }
 
 /// One cell. It lives in a pool of its sheet and never moves in memory.

@@ -26,12 +26,20 @@ class range_iter {
   cell_rec& operator*() const { return *cell_; }
 
   void operator++() {
-    // Cells entered row by row lie far apart in memory when read down a column.
-    constexpr int lead = 8;
-    __builtin_prefetch(grid_->find({at_.row + lead, at_.col}));
     ++at_.row;
-    cell_ = at_.row <= range_.last_row() ? grid_->find(at_) : nullptr;
-    if (cell_ == nullptr || !pools_meet(pools_, pool_of(cell_->kind))) seek(at_);
+    // The page of the next row is looked up again at each step, since the loop may have changed
+    // the column; a step down a full column then costs one lookup and no search.
+    const int page_rows = cell_grid::page_rows;
+    const cell_grid::page* rows = grid_->page_at(at_.col, at_.row / page_rows);
+    const int slot = at_.row % page_rows;
+    if (rows != nullptr && at_.row <= range_.last_row() && (rows->occupied >> slot & 1) != 0) {
+      // Cells entered row by row lie far apart in memory when read down a column.
+      constexpr int lead = 8;
+      if (slot + lead < page_rows) __builtin_prefetch(rows->cells[slot + lead]);
+      cell_ = rows->cells[slot];
+      if (pools_meet(pools_, pool_of(cell_->kind))) return;
+    }
+    seek(at_);
   }
 
  private:
