@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "engine/base/latin1.h"
 #include "engine/base/number.h"
@@ -60,6 +62,48 @@ bool append_short_decimal(std::string& out, double value, int digits) {
   if (value < 0) *--first = '-';
   out.append(first, text.end() - first);
   return true;
+}
+
+struct short_decimal {
+  double value;
+  const char* end;
+};
+
+/// Reads digits with a point or none and no exponent, as nearly every number in a file or typed
+/// is, when 15 significant digits hold them and at most 22 follow the point: the digits make an
+/// exact integer and the power of ten is exact, so one division rounds as reading the decimal
+/// would. None, with nothing read, for any other numeral.
+std::optional<short_decimal> take_short_decimal(std::string_view numeral) {
+  constexpr int most_digits = 15;
+  constexpr int most_places = 22;
+  static constexpr std::array<double, most_places + 1> powers_of_ten{
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+  const char* at = numeral.data();
+  const char* const end = at + numeral.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  std::uint64_t digits = 0;
+  int significant = 0;
+  int places = 0;
+  bool any = false;
+  bool after_point = false;
+  for (; at != end; ++at) {
+    if (*at == '.' && !after_point) {
+      after_point = true;
+      continue;
+    }
+    if (!char_is_digit(*at)) break;
+    any = true;
+    digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+    if (digits != 0) ++significant;
+    if (after_point) ++places;
+    if (significant > most_digits || places > most_places) return std::nullopt;
+  }
+  if (!any || (at != end && (*at == 'e' || *at == 'E'))) return std::nullopt;
+  const double magnitude = static_cast<double>(digits) / powers_of_ten[places];
+  return short_decimal{negative ? -magnitude : magnitude, at};
 }
 
 /// Drops a leading "+", which from_chars refuses; nothing unless a digit or point follows the sign.
@@ -118,6 +162,10 @@ std::string number_text_exact(double value) {
 std::optional<double> number_take(std::string_view& text) {
   const std::optional<std::string_view> numeral = numeral_of(text);
   if (!numeral) return std::nullopt;
+  if (const std::optional<short_decimal> quick = take_short_decimal(*numeral)) {
+    text.remove_prefix(quick->end - text.data());
+    return quick->value;
+  }
   double value = 0;
   const auto [end, error] = std::from_chars(numeral->begin(), numeral->end(), value);
   if (error == std::errc::invalid_argument) return std::nullopt;

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/collation.h"
 #include "engine/base/escape.h"
@@ -124,6 +130,59 @@ TEST(NumberText, ReadsDecimalNumbersOnly) {
   }
   EXPECT_EQ(integer_parse("-12"), -12);
   EXPECT_EQ(integer_parse("2147483648"), std::nullopt);
+}
+
+/// What the standard parser reads of a numeral: how many characters, and the value's bits.
+std::optional<std::pair<std::size_t, std::uint64_t>> standard_reading(std::string_view text) {
+  const std::size_t plus = text.starts_with('+') ? 1 : 0;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data() + plus, text.data() + text.size(), value);
+  if (error != std::errc{}) return std::nullopt;
+  return std::pair{static_cast<std::size_t>(end - text.data()),
+                   std::bit_cast<std::uint64_t>(value)};
+}
+
+TEST(NumberText, ReadsShortDecimalsAsTheStandardParserDoes) {
+  std::vector<std::string> texts{"0",
+                                 "-0",
+                                 "-0.0",
+                                 "5.",
+                                 ".5",
+                                 "1.2.3",
+                                 "12abc",
+                                 "007.50",
+                                 "1e5",
+                                 "1.E2",
+                                 "123456789012345",
+                                 "1234567890123456",
+                                 "0.0000000000000000000001",
+                                 "0.00000000000000000000001",
+                                 "9007199254740993",
+                                 "0.1",
+                                 "620.81",
+                                 "-98765.4321",
+                                 "1,5",
+                                 "3-4"};
+  std::mt19937 random{11};
+  for (int item = 0; item < 20000; ++item) {
+    std::string text = random() % 4 == 0 ? "-" : "";
+    const int digits = 1 + static_cast<int>(random() % 19);
+    const int point = static_cast<int>(random() % (digits + 2));
+    for (int digit = 0; digit < digits; ++digit) {
+      if (digit == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    std::string_view rest = text;
+    const std::optional<double> read = number_take(rest);
+    const auto expected = standard_reading(text);
+    ASSERT_EQ(read.has_value(), expected.has_value()) << text;
+    if (!read) continue;
+    ASSERT_EQ(text.size() - rest.size(), expected->first) << text;
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), expected->second) << text;
+  }
 }
 
 TEST(Number, ConversionsAreDefinedForEveryValue) {
