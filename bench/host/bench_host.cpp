@@ -20,7 +20,6 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +28,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -192,7 +192,7 @@ unsigned long wait_for_window(Display* display, std::string_view title) {
     }
     XFree(children);
     if (found) return *found;
-    usleep(1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds{1});
   }
   throw std::runtime_error{std::string{"no window "} + std::string{title}};
 }

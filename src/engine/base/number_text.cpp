@@ -16,6 +16,12 @@ namespace {
 
 using limits = std::numeric_limits<double>;
 
+/// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> exact_powers_of_ten{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static_assert(shown_digits < exact_powers_of_ten.size());
+
 /// Room for nearly every number that a sheet shows.
 constexpr std::size_t usual_length = 40;
 
@@ -38,18 +44,16 @@ void append_formatted(std::string& out, double value, std::chars_format format, 
 /// Appends a number that `digits` significant digits show exactly and without an exponent, as
 /// nearly all that were typed are, by integer arithmetic. False, with nothing done, for any other.
 bool append_short_decimal(std::string& out, double value, int digits) {
-  static constexpr std::array<double, shown_digits + 1> powers_of_ten{
-      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   constexpr double smallest_without_exponent = 1e-4;
   const double size = std::abs(value);
   if (digits < 0 || digits > shown_digits) return false;
-  if (!(size >= smallest_without_exponent && size < powers_of_ten[digits])) return false;
+  if (!(size >= smallest_without_exponent && size < exact_powers_of_ten[digits])) return false;
 
   int places = digits;
-  while (size >= powers_of_ten[digits - places]) --places;
-  auto scaled = static_cast<unsigned long long>(std::llround(size * powers_of_ten[places]));
+  while (size >= exact_powers_of_ten[digits - places]) --places;
+  auto scaled = static_cast<unsigned long long>(std::llround(size * exact_powers_of_ten[places]));
   // Both operands are exact, so the division rounds as reading the decimal would.
-  if (static_cast<double>(scaled) / powers_of_ten[places] != size) return false;
+  if (static_cast<double>(scaled) / exact_powers_of_ten[places] != size) return false;
   for (; places >= 4 && scaled % 10000 == 0; places -= 4) scaled /= 10000;
   for (; places >= 1 && scaled % 10 == 0; places -= 1) scaled /= 10;
 
@@ -75,10 +79,7 @@ struct short_decimal {
 /// would. None, with nothing read, for any other numeral.
 std::optional<short_decimal> take_short_decimal(std::string_view numeral) {
   constexpr int most_digits = 15;
-  constexpr int most_places = 22;
-  static constexpr std::array<double, most_places + 1> powers_of_ten{
-      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr int most_places = exact_powers_of_ten.size() - 1;
 
   const char* at = numeral.data();
   const char* const end = at + numeral.size();
@@ -102,7 +103,7 @@ std::optional<short_decimal> take_short_decimal(std::string_view numeral) {
     if (significant > most_digits || places > most_places) return std::nullopt;
   }
   if (!any || (at != end && (*at == 'e' || *at == 'E'))) return std::nullopt;
-  const double magnitude = static_cast<double>(digits) / powers_of_ten[places];
+  const double magnitude = static_cast<double>(digits) / exact_powers_of_ten[places];
   return short_decimal{negative ? -magnitude : magnitude, at};
 }
 

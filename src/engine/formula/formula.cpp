@@ -2,8 +2,7 @@
 
 #include "engine/sheet/names.h"
 
-packed_range node_range(const expr_node& node) {
-  if (node.is_address()) return node.range;
+packed_range node_named_range(const expr_node& node) {
   const packed_range named = node.name->range;
   return node.kind == node_kind::named_cell ? range_make_cell(named.first(), named.flags()) : named;
 }

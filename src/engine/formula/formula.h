@@ -131,9 +131,14 @@ struct parse_status {
   explicit operator bool() const { return ok; }
 };
 
-/// The cells that a cell, range or name node stands for. A named cell is one cell even when its
-/// name has since been given a block.
-packed_range node_range(const expr_node& node);
+/// The cells that a name node stands for. A named cell is one cell even when its name has since
+/// been given a block.
+packed_range node_named_range(const expr_node& node);
+
+/// The cells that a cell, range or name node stands for; an address without a call.
+inline packed_range node_range(const expr_node& node) {
+  return node.is_address() ? node.range : node_named_range(node);
+}
 
 /// Makes a reference node hold `range`, or become "??" when that is invalid.
 void node_set_range(expr_node& node, packed_range range);

@@ -95,7 +95,7 @@ bool change_reach::meets(packed_range block) const {
 bool change_reach::reached_by(const formula_rec& formula) const {
   if (members_.empty()) return false;
   return std::ranges::any_of(formula.nodes, [&](const expr_node& node) {
-    return node.is_reference() && meets(node.is_address() ? node.range : node_range(node));
+    return node.is_reference() && meets(node_range(node));
   });
 }
 
@@ -106,7 +106,7 @@ packed_range change_reach::block_of(const formula_rec& formula) {
   int last_col = -1;
   for (const expr_node& node : formula.nodes) {
     if (!node.is_reference()) continue;
-    const packed_range range = node.is_address() ? node.range : node_range(node);
+    const packed_range range = node_range(node);
     first_row = std::min(first_row, range.first_row());
     first_col = std::min(first_col, range.first_col());
     last_row = std::max(last_row, range.last_row());

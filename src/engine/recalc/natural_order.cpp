@@ -82,7 +82,7 @@ class natural_order {
       const node_index index = current.next_node++;
       const expr_node& node = formula[index];
       if (!node.is_reference() || formula.in_constraint(index)) continue;
-      current.range = node.is_address() ? node.range : node_range(node);
+      current.range = node_range(node);
       enter_column(current, current.range.first_col());
       if (current.at.col <= current.range.last_col()) return true;
     }

@@ -31,7 +31,7 @@ class change_test {
     if (ranges_.empty()) return true;
     if (own_ == changed_cells::recompute && meets({cell.address(), cell.address(), 0})) return true;
     return std::ranges::any_of(cell.formula->nodes, [&](const expr_node& node) {
-      return node.is_reference() && meets(node.is_address() ? node.range : node_range(node));
+      return node.is_reference() && meets(node_range(node));
     });
   }
 
