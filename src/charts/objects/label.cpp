@@ -108,10 +108,10 @@ drawing label_text_make(chart_surface& surface, std::string_view text, const tex
   for (const char c : text) parser.take(c);
   parser.finish();
 
-  std::vector<text_piece> pieces = layout.finish();
+  std::vector<label_run> pieces = layout.finish();
   if (pieces.size() == 1) return text_func{std::move(pieces.front()), style};
   displist_func label;
-  for (text_piece& piece : pieces) label.append(text_func{std::move(piece), style});
+  for (label_run& piece : pieces) label.append(text_func{std::move(piece), style});
   return label;
 }
 

@@ -60,7 +60,7 @@ void label_layout::end_group() {
   label_concat(ended.lines, ended.rise);
 }
 
-std::vector<text_piece> label_layout::finish() {
+std::vector<label_run> label_layout::finish() {
   while (in_group()) end_group();
   end_line();
   for (std::size_t i = 1; i < pieces_.size(); ++i) {

@@ -21,7 +21,7 @@ class label_layout {
   bool in_group() const { return groups_.size() > 1; }
 
   /// Ends whatever is still open.
-  std::vector<text_piece> finish();
+  std::vector<label_run> finish();
 
  private:
   /// The pieces from `first` on, and the box around them; y grows downward.
@@ -45,7 +45,7 @@ class label_layout {
 
   chart_surface& surface_;
   chart_font font_;
-  std::vector<text_piece> pieces_;
+  std::vector<label_run> pieces_;
   /// The place of each piece, and of the one to come, from the piece before it. Moving a block so
   /// costs the same however many pieces it has.
   std::vector<shift> shifts_{1};

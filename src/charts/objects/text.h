@@ -4,7 +4,7 @@
 #include "charts/style/font.h"
 
 /// A run of characters, measured. Without characters it is a strut, which has only a height.
-struct text_piece {
+struct label_run {
   std::string text;
   text_metrics metrics;
   /// Where its baseline starts, in pixels along and below that of the label's first piece.
@@ -15,7 +15,7 @@ struct text_piece {
 /// A piece of a label whose first baseline starts at the origin.
 class text_func final : public copyable<text_func, pinned_obj> {
  public:
-  text_func(text_piece piece, const text_style& style)
+  text_func(label_run piece, const text_style& style)
       : copyable{vec3{}}, piece_{std::move(piece)}, style_{style} {}
 
   std::string_view class_name() const override { return "text_func"; }
@@ -31,6 +31,6 @@ class text_func final : public copyable<text_func, pinned_obj> {
   vec3 device_offset(const xform& view, double along, double below) const;
   vec3 device_start(const xform& view) const;
 
-  text_piece piece_;
+  label_run piece_;
   text_style style_;
 };

@@ -15,7 +15,7 @@ infix_level tighter(infix_level level) {
 
 }  // namespace
 
-std::string text_call(std::string_view name, std::span<const text_piece> args) {
+std::string text_call(std::string_view name, std::span<const formula_piece> args) {
   std::string text = "@" + std::string{name} + "(";
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) text += ',';
@@ -24,7 +24,7 @@ std::string text_call(std::string_view name, std::span<const text_piece> args) {
   return text + ")";
 }
 
-std::string text_call(std::string_view name, std::span<const text_piece> args,
+std::string text_call(std::string_view name, std::span<const formula_piece> args,
                       std::initializer_list<std::size_t> order) {
   std::string text = "@" + std::string{name} + "(";
   bool first = true;
@@ -35,7 +35,7 @@ std::string text_call(std::string_view name, std::span<const text_piece> args,
   return text + ")";
 }
 
-std::string text_at_least(const text_piece& piece, infix_level level) {
+std::string text_at_least(const formula_piece& piece, infix_level level) {
   if (piece.level >= level) return piece.text;
   return "(" + piece.text + ")";
 }
@@ -53,9 +53,9 @@ void text_stack::push_number(double number) {
 
 bool text_stack::binary(std::string_view op, infix_level level) {
   if (size() < 2) return false;
-  const text_piece right = std::move(pieces_.back());
+  const formula_piece right = std::move(pieces_.back());
   pieces_.pop_back();
-  text_piece& left = pieces_.back();
+  formula_piece& left = pieces_.back();
   left.text = text_at_least(left, level).append(op) + text_at_least(right, tighter(level));
   left.level = level;
   return true;
@@ -67,7 +67,7 @@ bool text_stack::power() {
 
 bool text_stack::prefix(std::string_view op) {
   if (empty()) return false;
-  text_piece& operand = pieces_.back();
+  formula_piece& operand = pieces_.back();
   if (op == "-" && operand.level == infix_level::prefix && operand.text.starts_with('-')) {
     operand.text.erase(0, 1);
     operand.level = infix_level::power;
@@ -80,7 +80,7 @@ bool text_stack::prefix(std::string_view op) {
 
 bool text_stack::percent() {
   if (empty()) return false;
-  text_piece& operand = pieces_.back();
+  formula_piece& operand = pieces_.back();
   operand.text = text_at_least(operand, infix_level::operand) + "%";
   operand.level = infix_level::percent;
   return true;
@@ -88,21 +88,21 @@ bool text_stack::percent() {
 
 bool text_stack::parenthesise() {
   if (empty()) return false;
-  text_piece& inner = pieces_.back();
+  formula_piece& inner = pieces_.back();
   inner.text = "(" + inner.text + ")";
   inner.level = infix_level::operand;
   return true;
 }
 
-std::vector<text_piece> text_stack::take(std::size_t count) {
+std::vector<formula_piece> text_stack::take(std::size_t count) {
   if (count > size()) count = size();
-  std::vector<text_piece> taken(std::make_move_iterator(pieces_.end() - count),
-                                std::make_move_iterator(pieces_.end()));
+  std::vector<formula_piece> taken(std::make_move_iterator(pieces_.end() - count),
+                                   std::make_move_iterator(pieces_.end()));
   pieces_.resize(pieces_.size() - count);
   return taken;
 }
 
-void text_full_year(text_piece& year) {
+void text_full_year(formula_piece& year) {
   const std::optional<double> value = number_parse(year.text);
   if (!value || *value < 0 || *value >= 100 || *value != std::floor(*value)) return;
   year.text = number_text_exact(*value + 1900);

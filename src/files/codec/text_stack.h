@@ -30,7 +30,7 @@ enum class infix_level {
   operand,
 };
 
-struct text_piece {
+struct formula_piece {
   std::string text;
   infix_level level = infix_level::operand;
 };
@@ -56,24 +56,24 @@ class text_stack {
   bool parenthesise();
 
   /// The top `count` pieces, the deepest first, which leave the stack.
-  std::vector<text_piece> take(std::size_t count);
+  std::vector<formula_piece> take(std::size_t count);
 
   /// The one text that a successful decode leaves.
   const std::string& result() const { return pieces_.back().text; }
 
  private:
-  std::vector<text_piece> pieces_;
+  std::vector<formula_piece> pieces_;
 };
 
 /// The text of the piece, in parentheses unless it binds at least as tightly as `level`.
-std::string text_at_least(const text_piece& piece, infix_level level);
+std::string text_at_least(const formula_piece& piece, infix_level level);
 
 /// Our call of the function `name` on the pieces: "@NAME(a,b)".
-std::string text_call(std::string_view name, std::span<const text_piece> args);
+std::string text_call(std::string_view name, std::span<const formula_piece> args);
 /// The same with the pieces in the given order; an index past the pieces gives an empty argument.
-std::string text_call(std::string_view name, std::span<const text_piece> args,
+std::string text_call(std::string_view name, std::span<const formula_piece> args,
                       std::initializer_list<std::size_t> order);
 
 /// A literal year of two digits means one of the 1900s in the other programs' files, but one of
 /// ours in our @DATE; it is given in full. Any other text stays.
-void text_full_year(text_piece& year);
+void text_full_year(formula_piece& year);

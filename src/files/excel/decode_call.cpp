@@ -11,9 +11,9 @@
 
 namespace {
 
-using arguments = std::vector<text_piece>;
+using arguments = std::vector<formula_piece>;
 
-bool is_string(const text_piece& piece) {
+bool is_string(const formula_piece& piece) {
   return piece.level == infix_level::operand && piece.text.starts_with('"');
 }
 
@@ -24,7 +24,7 @@ void wrap_string(arguments& args, std::size_t index, std::string_view function) 
 }
 
 /// `piece` with `suffix` (such as "-1") appended, as a sum.
-text_piece shifted(const text_piece& piece, std::string_view suffix) {
+formula_piece shifted(const formula_piece& piece, std::string_view suffix) {
   return {text_at_least(piece, infix_level::sum) + std::string{suffix}, infix_level::sum};
 }
 
@@ -60,9 +60,9 @@ bool negated(std::string_view name) {
          name == "PMT" || name == "PV";
 }
 
-text_piece call_piece(std::string_view name, arguments& args) {
+formula_piece call_piece(std::string_view name, arguments& args) {
   if (name == "IRR") {
-    if (args.size() == 1) args.insert(args.begin(), text_piece{"10%", infix_level::percent});
+    if (args.size() == 1) args.insert(args.begin(), formula_piece{"10%", infix_level::percent});
     return {text_call(name, args, {1, 0})};
   }
   if (name == "XIRR" && args.size() >= 2) {
@@ -108,7 +108,7 @@ bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned>
   if (name == "RATE") return false;
   name = std::string{xls_our_name(name)};
 
-  text_piece piece;
+  formula_piece piece;
   if (negated(name)) {
     piece = call_piece(name, args);
     piece = {"-" + piece.text, infix_level::prefix};

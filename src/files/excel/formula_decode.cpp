@@ -134,7 +134,7 @@ class token_walk {
     if (options & 0x04) in_.skip(2 * (count + 1));
     if (!(options & 0x10)) return in_.ok();
     if (stack_.empty()) return false;
-    const text_piece argument = stack_.take(1).front();
+    const formula_piece argument = stack_.take(1).front();
     return push("@SUM(" + argument.text + ")");
   }
 

@@ -112,7 +112,7 @@ class formula_decoder {
                                   ? code_.u8()
                                   : static_cast<std::size_t>(function.arguments);
     if (!code_.ok() || count > stack_.size()) return wks_error::bad_stack_entry;
-    std::vector<text_piece> arguments = stack_.take(count);
+    std::vector<formula_piece> arguments = stack_.take(count);
     if (function.name == "DATE") text_full_year(arguments.front());
 
     stack_.push(text_call(function.name, arguments));

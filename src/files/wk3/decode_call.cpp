@@ -11,7 +11,7 @@
 
 namespace {
 
-using arguments = std::vector<text_piece>;
+using arguments = std::vector<formula_piece>;
 
 constexpr std::string_view add_in_mark = "@<<@123>>";
 constexpr std::string_view excel_mark = "@<<XL>>";
@@ -45,7 +45,7 @@ void fill(arguments& args, std::size_t count, std::initializer_list<std::string_
   }
 }
 
-text_piece call_text(const std::string& name, arguments& args) {
+formula_piece call_text(const std::string& name, arguments& args) {
   const std::size_t count = args.size();
   if (name == "FACT" && count == 1) return {"@FACT(@INT(" + args[0].text + "))"};
   if (name == "MIRR" && count > 3) return {text_call(name, args, {0, 1, 2})};
@@ -94,7 +94,7 @@ bool wk3_decode_call(text_stack& stack, unsigned opcode, byte_reader& in, int tr
   }
   if (count > stack.size()) return false;
   arguments args = stack.take(count);
-  const text_piece piece = call_text(name, args);
+  const formula_piece piece = call_text(name, args);
   stack.push(piece.text, piece.level);
   return true;
 }
