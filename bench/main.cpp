@@ -2,6 +2,8 @@
 
 #include "engine/base/heap.h"
 
+using namespace norvu;
+
 int main(int argc, char** argv) {
   // As in the program itself.
   heap_prefer_huge_pages();

@@ -8,6 +8,8 @@
 #include "support/x11/norvu_run.h"
 #include "support/x11/test_host.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr int put_val = 33;

@@ -11,6 +11,8 @@
 #include "files/print/postscript.h"
 #include "support/recording_surface.h"
 
+using namespace norvu;
+
 namespace {
 
 /// Graph 1 of a sheet whose first column descends and whose others wave.

@@ -14,6 +14,8 @@
 // Last: its macros break the standard headers.
 #include <f2c.h>
 
+using namespace norvu;
+
 extern "C" {
 integer f_open(olist*);
 integer f_clos(cllist*);

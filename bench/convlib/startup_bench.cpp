@@ -12,6 +12,8 @@
 #include "convlib/startup/startup.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 namespace {
 
 template <typename Child>

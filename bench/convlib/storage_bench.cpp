@@ -11,6 +11,8 @@
 #include "convlib/storage/hash_table.h"
 #include "convlib/storage/storage_manager.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr int live_blocks = 4096;

@@ -11,6 +11,8 @@
 #include "convlib/file/cfi.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr int file_bytes = 1 << 22;

@@ -5,6 +5,8 @@
 #include "engine/formula/printer.h"
 #include "engine/sheet/sheet.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr std::string_view typical_formula = "=(A12345+$B$2)*1.075-C12344/12";

@@ -9,6 +9,8 @@
 #include "engine/sheet/sheet.h"
 #include "functions/function_table.h"
 
+using namespace norvu;
+
 grid_sheet::grid_sheet(int row_count) : id{sheet_create()}, rows{row_count} {
   functions_connect();
   sheet_set_recalc_method(id, recalc_method::foreground);

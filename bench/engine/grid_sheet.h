@@ -3,6 +3,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+using namespace norvu;
+
 /// A sheet whose rows hold five numbers in no order and five formulas on them, with a total under
 /// each column.
 class grid_sheet {

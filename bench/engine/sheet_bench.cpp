@@ -14,6 +14,8 @@
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/settings.h"
 
+using namespace norvu;
+
 namespace {
 
 using command = void (*)(const grid_sheet&);

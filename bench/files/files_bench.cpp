@@ -14,6 +14,8 @@
 #include "functions/function_table.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr int columns = 10;

@@ -35,6 +35,8 @@
 #include "support/x11/host_codes.h"
 #include "support/x11/test_host.h"
 
+using namespace norvu;
+
 extern char** environ;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "functions/function_table.h"
 #include "support/recording_transport.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr peer_window host_window = 0x4000;

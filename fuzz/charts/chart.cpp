@@ -7,6 +7,8 @@
 #include "files/print/postscript.h"
 #include "support/recording_surface.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr int graphs_tried = 3;
   const fuzzed_sheet sheet;

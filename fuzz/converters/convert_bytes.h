@@ -9,6 +9,8 @@
 #include "converters/state.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 /// Converts `bytes` as two logical files, the second transient. Only a refusal may stop it.
 inline void convert_bytes(const std::uint8_t* bytes, std::size_t size, open_routine* open,
                           section_routine* section) {

@@ -5,6 +5,8 @@
 
 #include "convlib/traceback/traceback.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string name(reinterpret_cast<const char*>(data), size);
   std::string shown;

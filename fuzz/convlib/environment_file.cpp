@@ -10,6 +10,8 @@
 #include "convlib/error/error.h"
 #include "convlib/support/environment.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = [] {
     ERROR_init_module_no_log_file();

@@ -9,6 +9,8 @@
 #include "convlib/file/ud_spec.h"
 #include "convlib/file/ud_state.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
   const unsigned options = (data[0] | data[1] << 8) & 0x1FF;

@@ -11,6 +11,8 @@
 #include "convlib/error/error.h"
 #include "convlib/machine/machine.h"
 
+using namespace norvu;
+
 namespace {
 
 std::int32_t convert(int kind, std::vector<unsigned char>& items) {

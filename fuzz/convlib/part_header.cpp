@@ -9,6 +9,8 @@
 #include "convlib/file/cfi.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const test::scratch_folder folder;
   static const bool started = [] {

@@ -15,6 +15,8 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 
+using namespace norvu;
+
 namespace {
 
 /// Every name is a function; "F" is built in, and the others are external.

@@ -8,6 +8,8 @@
 #include "engine/base/bytes.h"
 #include "engine/base/text.h"
 
+using namespace norvu;
+
 namespace {
 
 /// The work grows with a power of the length for each group that is referred to.

@@ -13,6 +13,8 @@
 #include "functions/function_table.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 /// A new sheet whose reports are not shown.
 class fuzzed_sheet {
  public:

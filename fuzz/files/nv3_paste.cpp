@@ -4,6 +4,8 @@
 #include "engine/sheet/cells.h"
 #include "fuzzed_sheet.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   constexpr cell_address target{3, 1};
   const fuzzed_sheet sheet;

@@ -6,6 +6,8 @@
 #include "files/text/import.h"
 #include "fuzzed_sheet.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz_file(data, size);
   const fuzzed_sheet sheet;

@@ -4,6 +4,8 @@
 #include "files/lotus/wks.h"
 #include "fuzzed_sheet.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzed_sheet sheet;
   wks_read_sheet(sheet.id, fuzz_file(data, size));

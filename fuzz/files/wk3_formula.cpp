@@ -7,6 +7,8 @@
 #include "files/wk3/formula_encode.h"
 #include "fuzzed_sheet.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const wk3_name_lookup names = [](std::string_view name) -> std::optional<std::string> {
     return name == "ONE" ? std::optional<std::string>{"One"} : std::nullopt;

@@ -4,6 +4,8 @@
 #include "files/wk3/wk3.h"
 #include "fuzzed_sheet.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzed_sheet sheet;
   const std::string path = fuzz_folder().write("input.wk3", text_of({data, size}));

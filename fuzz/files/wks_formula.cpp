@@ -8,6 +8,8 @@
 #include "files/lotus/wks_encode.h"
 #include "fuzzed_sheet.h"
 
+using namespace norvu;
+
 namespace {
 
 /// False when the text does not parse, or grows too long for a formula with the parentheses

@@ -8,6 +8,8 @@
 #include "files/excel/formula_encode.h"
 #include "fuzzed_sheet.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const xls_name_tables names{{"ONE", "TWO"}, {"HEX2DEC", "QUOTIENT"}};
   const std::optional<std::string> text = xls_formula_text({data, size}, names);

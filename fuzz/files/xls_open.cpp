@@ -3,6 +3,8 @@
 #include "files/excel/xls.h"
 #include "fuzzed_sheet.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzzed_sheet sheet;
   xls_read_sheet(sheet.id, fuzz_file(data, size));

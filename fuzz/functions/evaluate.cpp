@@ -17,6 +17,8 @@
 #include "engine/sheet/sheet.h"
 #include "functions/function_table.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr int formula_col = 4;

@@ -7,6 +7,8 @@
 
 #include "ui/help/help_topics.h"
 
+using namespace norvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text{reinterpret_cast<const char*>(data), size};
   const auto measure = [](const html_face& face, std::string_view run) {

@@ -7,6 +7,8 @@
 #include "ui/settings/app_settings.h"
 #include "ui/settings/setting_text.h"
 
+namespace norvu::inline app {
+
 namespace {
 
 constexpr std::size_t max_instance_name = 79;
@@ -121,3 +123,5 @@ void options_print(command_line::request wanted) {
   if (wanted == version) std::printf(" Version %s\n", program_version);
   if (wanted == usage_error) std::fputs(short_usage, stderr);
 }
+
+}  // namespace norvu::inline app

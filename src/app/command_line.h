@@ -3,7 +3,11 @@
 #include <span>
 #include <string>
 
+namespace norvu::inline ui {
 struct app_resources;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline app {
 
 /// What the command line asks for, besides settings.
 struct command_line {
@@ -20,3 +24,5 @@ command_line options_parse(std::span<const char* const> words, app_resources& se
 
 /// Prints what a request other than `run` asks for.
 void options_print(command_line::request wanted);
+
+}  // namespace norvu::inline app

@@ -19,6 +19,8 @@
 #include "ui/window/host_port.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline app {
+
 namespace {
 
 constexpr report_flags everywhere =
@@ -116,3 +118,5 @@ void event_loop_run(sheet_window& window) {
     });
   }
 }
+
+}  // namespace norvu::inline app

@@ -15,6 +15,8 @@
 #include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline app {
+
 namespace {
 
 /// Gives each layer the later ones that it calls through ports.
@@ -35,7 +37,9 @@ command_line parse_or_exit(int argc, char** argv, app_resources& settings) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+/// The program: settings, the sheet window and its file, the host channel, then the event loop,
+/// which ends only by leaving the process.
+[[noreturn]] void program_run(int argc, char** argv) {
   exit_when_out_of_memory();
   heap_prefer_huge_pages();
   connect_ports();
@@ -54,4 +58,10 @@ int main(int argc, char** argv) {
   hosts().window_ready(window, settings.connect);
   window_show_message(window, fmt::format("Version {}", program_version));
   event_loop_run(window);
+}
+
+}  // namespace norvu::inline app
+
+int main(int argc, char** argv) {
+  norvu::program_run(argc, argv);
 }

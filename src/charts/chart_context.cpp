@@ -2,6 +2,8 @@
 
 #include "files/print/font_metrics.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr chart_font standard_font{3, 2, 4};
@@ -37,3 +39,5 @@ chart_font chart_context::font(chart_font codes) const {
   const chart_font own{graph.font.family, graph.font.style, graph.font.size};
   return completed(codes, completed(own, standard_font));
 }
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/graphs/graph_def.h"
 
+namespace norvu::inline charts {
+
 /// What all builders of one chart share.
 struct chart_context {
   /// A private copy: the stored graph may change or go while its data are read.
@@ -26,3 +28,5 @@ struct chart_context {
     return {color(color_number), font({codes.family, codes.style, codes.size})};
   }
 };
+
+}  // namespace norvu::inline charts

@@ -1,5 +1,7 @@
 #include "charts/chart_error.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 graph_error_scope* current_scope = nullptr;
@@ -26,3 +28,5 @@ void graph_cell_error(cell_address at, message code) {
 void cell_error_log::report() const {
   if (last_) graph_cell_error(last_->at, last_->code);
 }
+
+}  // namespace norvu::inline charts

@@ -6,6 +6,8 @@
 #include "engine/base/report.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline charts {
+
 /// While one of these lives, chart errors go to the error dialog of its sheet, and it remembers
 /// whether there was any.
 class [[nodiscard]] graph_error_scope {
@@ -44,3 +46,5 @@ class cell_error_log {
   };
   std::optional<entry> last_;
 };
+
+}  // namespace norvu::inline charts

@@ -11,6 +11,8 @@
 #include "charts/style/line_style.h"
 #include "charts/style/marker_style.h"
 
+namespace norvu::inline charts {
+
 /// What a chart is drawn on. Coordinates are pixels, with y growing downward.
 ///
 /// Reading a chart's data can wait for a host, which may meanwhile replace or free the picture
@@ -66,3 +68,5 @@ class chart_surface {
   /// The picture that `clear` began is complete, and may be shown.
   virtual void finish() = 0;
 };
+
+}  // namespace norvu::inline charts

@@ -8,6 +8,8 @@
 
 #include "converters/refusal.h"
 
+namespace norvu::inline converters {
+
 binary_reader::binary_reader(std::string name)
     : name_{std::move(name)}, stream_{std::fopen(name_.c_str(), "rb")} {
   struct stat facts {};
@@ -73,3 +75,5 @@ void binary_writer::write_bytes(const void* bytes, std::size_t size) {
     refuse_system_error("write", name_);
   }
 }
+
+}  // namespace norvu::inline converters

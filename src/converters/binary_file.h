@@ -10,6 +10,8 @@
 
 #include "converters/word.h"
 
+namespace norvu::inline converters {
+
 struct stream_closer {
   void operator()(std::FILE* stream) const { std::fclose(stream); }
 };
@@ -60,3 +62,5 @@ class binary_writer {
   std::string name_;
   owned_stream stream_;
 };
+
+}  // namespace norvu::inline converters

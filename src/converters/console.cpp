@@ -8,6 +8,8 @@
 #include "converters/refusal.h"
 #include "convlib/platform/fortran_io.h"
 
+namespace norvu::inline converters {
+
 namespace {
 
 using verb = fortran_statement::verb;
@@ -72,3 +74,5 @@ int console_ask_number(std::string_view prompt) {
 void console_flush() {
   if (std::fflush(stdout) != 0) refuse_console();
 }
+
+}  // namespace norvu::inline converters

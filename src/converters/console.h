@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline converters {
+
 inline constexpr int file_name_length = 20;
 
 void console_line(std::string_view text);
@@ -19,3 +21,5 @@ std::string console_ask_name(std::string_view prompt);
 int console_ask_number(std::string_view prompt);
 
 void console_flush();
+
+}  // namespace norvu::inline converters

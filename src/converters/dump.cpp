@@ -11,6 +11,8 @@
 #include "converters/state.h"
 #include "convlib/platform/fortran_io.h"
 
+namespace norvu::inline converters {
+
 namespace {
 
 bool fits_columns(ut1_word value, int width) {
@@ -158,3 +160,5 @@ void ep2212_(const int* count) {
 void ep2213_(const int* first, const int* last) {
   section_convert_typed_values(*first, *last);
 }
+
+}  // namespace norvu::inline converters

@@ -4,6 +4,8 @@
 
 #include "converters/state.h"
 
+namespace norvu::inline converters {
+
 namespace {
 
 constexpr std::size_t header_words = 10;
@@ -86,3 +88,5 @@ void element_header_convert(header_context context) {
   EXUT1.table_code = record[table] - (record[table] >= table_variant ? table_variant : 0);
   EXUT1.element_type = context.energy_block ? 0 : record[type];
 }
+
+}  // namespace norvu::inline converters

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace norvu::inline converters {
+
 /// What decides the layout of an element header, besides its own words.
 struct header_context {
   bool transient_file;
@@ -9,3 +11,5 @@ struct header_context {
 /// Converts the 146-word record that starts an element group of a general data block, and sets
 /// the section parameters of EXUT1 from it.
 void element_header_convert(header_context context);
+
+}  // namespace norvu::inline converters

@@ -8,6 +8,8 @@
 #include "converters/console.h"
 #include "converters/state.h"
 
+namespace norvu::inline converters {
+
 namespace {
 
 constexpr line_format plain_lead{"(2i10,2a4)"};
@@ -175,3 +177,5 @@ void section_convert_typed_values(int first, int last) {
   }
   files.without_lines(values);
 }
+
+}  // namespace norvu::inline converters

@@ -4,6 +4,8 @@
 
 #include "converters/refusal.h"
 
+namespace norvu::inline converters {
+
 void file_pair::record(const line_format& format, std::span<ut1_word> words) {
   fetch(words);
   lines(format, words);
@@ -32,3 +34,5 @@ bool file_pair::is_finite_real(ut1_word word) {
   constexpr ut1_word exponent_bits = 0x7F800000;
   return (word & exponent_bits) != exponent_bits;
 }
+
+}  // namespace norvu::inline converters

@@ -9,6 +9,8 @@
 #include "converters/line_format.h"
 #include "converters/word.h"
 
+namespace norvu::inline converters {
+
 /// The input and the output of a conversion, which hide its direction from the record walk.
 ///
 /// Every record passes `fetch`, `lines` and `deliver`, in this order. A dump fills the words in
@@ -52,3 +54,5 @@ class file_pair {
   /// False for the bits of an infinity or a NaN, which have no coded form.
   static bool is_finite_real(ut1_word word);
 };
+
+}  // namespace norvu::inline converters

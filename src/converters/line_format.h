@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace norvu::inline converters {
+
 /// A FORMAT such as "(2i8,e15.7)", taken apart at compile time. It applies its edit descriptors to
 /// the words of a record in turn and starts again, on a new line, when it runs out.
 class line_format {
@@ -49,3 +51,5 @@ class line_format {
 
 inline constexpr line_format integer_lines{"(7i10)"};
 inline constexpr line_format real_lines{"(3e15.7)"};
+
+}  // namespace norvu::inline converters

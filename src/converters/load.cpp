@@ -9,6 +9,8 @@
 #include "converters/state.h"
 #include "convlib/platform/fortran_io.h"
 
+namespace norvu::inline converters {
+
 namespace {
 
 class load_files final : public file_pair {
@@ -129,3 +131,5 @@ void ep2202_(const int* count) {
 void ep2203_(const int* first, const int* last) {
   section_convert_typed_values(*first, *last);
 }
+
+}  // namespace norvu::inline converters

@@ -11,6 +11,8 @@
 #include "converters/state.h"
 #include "convlib/platform/fortran_io.h"
 
+namespace norvu::inline converters {
+
 namespace {
 
 constexpr int max_logical_files = 10;
@@ -87,3 +89,5 @@ void converter_run(const converter_program& program) {
   if (complete) fortran_stop();
   std::exit(EXIT_FAILURE);
 }
+
+}  // namespace norvu::inline converters

@@ -5,6 +5,8 @@
 
 #include "converters/record_walk.h"
 
+namespace norvu::inline converters {
+
 /// What an open routine leaves in its status.
 enum open_status { files_opened = 0, input_not_opened = 1, output_not_opened = 2 };
 
@@ -31,3 +33,5 @@ struct converter_program {
 /// Holds the dialogue, converts, and ends the process: with status 0 only when the output is
 /// complete.
 [[noreturn]] void converter_run(const converter_program& program);
+
+}  // namespace norvu::inline converters

@@ -11,6 +11,8 @@
 #include "convlib/error/floating_point.h"
 #include "convlib/support/word_utilities.h"
 
+namespace norvu::inline converters {
+
 namespace {
 
 constexpr int block_name_length = 8;
@@ -121,3 +123,5 @@ void records_convert(const std::vector<bool>& transient, section_routine* sectio
     convert_logical_file(!transient.empty() && transient[i], i + 1 == files, section);
   }
 }
+
+}  // namespace norvu::inline converters

@@ -5,6 +5,8 @@
 
 #include "converters/file_pair.h"
 
+namespace norvu::inline converters {
+
 /// The data blocks whose elements have a fixed layout, and no element header.
 enum class fixed_block { none, cstm, gpdt, gpl };
 
@@ -26,3 +28,5 @@ struct converter_state {
 };
 
 inline converter_state EXUT1;
+
+}  // namespace norvu::inline converters

@@ -15,6 +15,8 @@
 #include "files/version2/nv2.h"
 #include "files/wk3/wk3.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 using bits = file_info_bits;
@@ -139,3 +141,5 @@ bool file_read_sheet(sheet_id sheet, const std::string& path, file_type type) {
 bool file_write_sheet(sheet_id sheet, const std::string& path, file_type type) {
   return format_of(type).write(sheet, path);
 }
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline files {
+
 /// The formats in which a whole sheet is kept.
 enum class file_type { nv2, wk1, wks, nv3, xls, wk3 };
 
@@ -52,3 +54,5 @@ bool file_read_sheet(sheet_id sheet, const std::string& path, file_type type);
 
 /// Saves the sheet. False after a report.
 bool file_write_sheet(sheet_id sheet, const std::string& path, file_type type);
+
+}  // namespace norvu::inline files

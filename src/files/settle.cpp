@@ -4,6 +4,8 @@
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_walk.h"
 
+namespace norvu::inline files {
+
 void settle_range(sheet_id sheet, packed_range range) {
   const cell_pools_lock lock{sheet};
   for (cell_rec& cell : cell_iter_range(sheet, range, pool_mask::formulas)) {
@@ -11,3 +13,5 @@ void settle_range(sheet_id sheet, packed_range range) {
   }
   span_refresh(sheet);
 }
+
+}  // namespace norvu::inline files

@@ -11,6 +11,8 @@
 #include "functions/builtins/arguments.h"
 #include "functions/builtins/notices.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 struct ext_function {
@@ -61,3 +63,5 @@ eval_value ext_function_call(const fn_entry& entry, eval_args args) {
                           entry.name, answer.error_text));
   func_raise(message::remote_function_error);
 }
+
+}  // namespace norvu::inline functions

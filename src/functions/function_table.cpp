@@ -8,6 +8,8 @@
 #include "functions/external_functions.h"
 #include "functions/linked_files.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 std::string_view name_of(const fn_entry* row) {
@@ -63,3 +65,5 @@ void functions_connect() {
   static function_library library;
   library.connect();
 }
+
+}  // namespace norvu::inline functions

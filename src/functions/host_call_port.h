@@ -8,6 +8,8 @@
 #include "engine/formula/eval_value.h"
 #include "engine/ports/port.h"
 
+namespace norvu::inline functions {
+
 /// Who serves an external function.
 struct ext_function_binding {
   static constexpr int no_channel = -1;
@@ -34,3 +36,5 @@ class host_call_port : public port<host_call_port> {
     return {};
   }
 };
+
+}  // namespace norvu::inline functions

@@ -11,6 +11,8 @@
 #include "engine/base/report.h"
 #include "files/native/nv3.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr std::size_t max_linked_files = 32;
@@ -112,3 +114,5 @@ void file_link_release_idle(sheet_id sheet) {
 void file_link_release_all(sheet_id sheet) {
   release_unused_since(sheet, use_counter);
 }
+
+}  // namespace norvu::inline functions

@@ -9,6 +9,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/cell_value.h"
 
+namespace norvu::inline functions {
+
 /// The value that a file stores for a cell, of kind `none` when it stores none. Nothing when the
 /// file cannot be read.
 std::optional<cell_value> file_link_get_value(sheet_id sheet, const std::string& path,
@@ -21,3 +23,5 @@ void file_link_mark();
 void file_link_release_idle(sheet_id sheet);
 
 void file_link_release_all(sheet_id sheet);
+
+}  // namespace norvu::inline functions

@@ -6,6 +6,8 @@
 
 #include "ui/settings/app_settings.h"
 
+using namespace norvu;
+
 namespace {
 
 using request = command_line::request;

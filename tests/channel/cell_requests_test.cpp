@@ -2,6 +2,8 @@
 
 #include "host_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using namespace test;

@@ -8,7 +8,7 @@
 #include "support/recording_transport.h"
 #include "support/sheet_fixture.h"
 
-namespace test {
+namespace norvu::test {
 
 constexpr peer_window host_window = 0x4000;
 
@@ -59,4 +59,4 @@ class channel_fixture : public sheet_fixture {
   recording_transport wire;
 };
 
-}  // namespace test
+}  // namespace norvu::test

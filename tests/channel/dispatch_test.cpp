@@ -4,6 +4,8 @@
 #include "channel_fixture.h"
 #include "engine/formula/evaluator.h"
 
+using namespace norvu;
+
 namespace {
 
 using Dispatch = test::channel_fixture;

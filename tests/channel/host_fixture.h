@@ -6,7 +6,7 @@
 #include "support/x11/test_host.h"
 #include "support/x_fixture.h"
 
-namespace test {
+namespace norvu::test {
 
 using namespace host_op;
 
@@ -39,4 +39,4 @@ inline host_message cell_request(int code, int row, int col) {
   return host_message{code}.u16(4, row).u16(6, col);
 }
 
-}  // namespace test
+}  // namespace norvu::test

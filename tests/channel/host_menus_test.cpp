@@ -2,6 +2,8 @@
 
 #include "ops_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using namespace test::host_op;

@@ -8,7 +8,7 @@
 #include "support/x11/test_host.h"
 #include "support/x_fixture.h"
 
-namespace test {
+namespace norvu::test {
 
 using namespace host_op;
 
@@ -42,4 +42,4 @@ inline host_message& block(host_message& message, std::size_t offset, int first_
       .u16(offset + 6, last_col);
 }
 
-}  // namespace test
+}  // namespace norvu::test

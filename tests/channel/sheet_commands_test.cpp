@@ -4,6 +4,8 @@
 
 #include "ops_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using namespace test::host_op;

@@ -4,6 +4,8 @@
 #include "channel_fixture.h"
 #include "ui/window/host_port.h"
 
+using namespace norvu;
+
 namespace {
 
 using Watches = test::channel_fixture;

@@ -8,6 +8,8 @@
 #include "channel/wire/assembly.h"
 #include "channel/wire/outgoing.h"
 
+using namespace norvu;
+
 namespace {
 
 con_packet packet_of(int k, int n, int code) {

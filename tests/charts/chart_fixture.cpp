@@ -1,6 +1,6 @@
 #include "charts/chart_fixture.h"
 
-namespace test {
+namespace norvu::test {
 
 void chart_fixture::fill_rows(std::initializer_list<std::string_view> rows) {
   cell_address next;
@@ -59,4 +59,4 @@ device_point centre_of(const recording_surface::shape& shape) {
   return device_point_at(x / count, y / count);
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -6,7 +6,7 @@
 #include "support/recording_surface.h"
 #include "support/sheet_fixture.h"
 
-namespace test {
+namespace norvu::test {
 
 /// A sheet with graph 1, and the picture of its last rendering.
 class chart_fixture : public sheet_fixture {
@@ -34,4 +34,4 @@ class chart_fixture : public sheet_fixture {
 /// The mean of the shape's points.
 device_point centre_of(const recording_surface::shape& shape);
 
-}  // namespace test
+}  // namespace norvu::test

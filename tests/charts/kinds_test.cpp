@@ -4,6 +4,8 @@
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cells.h"
 
+using namespace norvu;
+
 namespace {
 
 using test::centre_of;

@@ -11,6 +11,8 @@
 #include "files/print/postscript.h"
 #include "support/recording_surface.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr color_cell red{{1, 0, 0}, 3};

@@ -13,6 +13,8 @@
 #include "files/print/postscript.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 namespace {
 
 struct page_box {

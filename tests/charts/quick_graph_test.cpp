@@ -1,6 +1,8 @@
 #include "charts/chart_fixture.h"
 #include "engine/sheet/settings.h"
 
+using namespace norvu;
+
 namespace {
 
 using QuickGraph = test::chart_fixture;

@@ -11,6 +11,8 @@
 #include "engine/sheet/sheet.h"
 #include "functions/external_functions.h"
 
+using namespace norvu;
+
 namespace {
 
 using Render = test::chart_fixture;

@@ -5,6 +5,8 @@
 #include "charts/scale/tick_labels.h"
 #include "engine/base/calendar.h"
 
+using namespace norvu;
+
 namespace {
 
 std::string labels(const axis_request& request) {

@@ -5,6 +5,8 @@
 
 #include "convlib/startup/startup.h"
 
+using namespace norvu;
+
 int main(int argc, char** argv) {
   SYS_init_cmain(argc, argv);
   volatile double zero = 0.0;

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 struct pipe_ends {
@@ -108,4 +108,4 @@ program_result run_program(const program_run& run) {
   return result;
 }
 
-}  // namespace test
+}  // namespace norvu::test

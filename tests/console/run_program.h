@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace test {
+namespace norvu::test {
 
 struct program_run {
   /// The program, by path or by a name on PATH, and its arguments.
@@ -34,4 +34,4 @@ struct program_result {
 
 program_result run_program(const program_run& run);
 
-}  // namespace test
+}  // namespace norvu::test

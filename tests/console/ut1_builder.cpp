@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 std::int32_t length_of(const words& record) {
@@ -73,4 +73,4 @@ ut1_builder& ut1_builder::section(const std::vector<words>& records) {
   return counts({-5});
 }
 
-}  // namespace test
+}  // namespace norvu::test

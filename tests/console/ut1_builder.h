@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace test {
+namespace norvu::test {
 
 using words = std::vector<std::int32_t>;
 
@@ -46,4 +46,4 @@ class ut1_builder {
   std::string bytes_;
 };
 
-}  // namespace test
+}  // namespace norvu::test

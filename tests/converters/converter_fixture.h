@@ -9,6 +9,8 @@
 #include "console/ut1_builder.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 /// Runs the two programs in a scratch folder, as a user would.
 class Converters : public testing::Test {
  protected:

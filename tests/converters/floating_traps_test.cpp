@@ -12,6 +12,8 @@
 #include <xmmintrin.h>
 #endif
 
+using namespace norvu;
+
 namespace {
 
 using test::real_word;

@@ -5,6 +5,8 @@
 
 #include "converters/converter_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using test::real_word;

@@ -3,6 +3,8 @@
 
 #include "converters/converter_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr long max_growth_kib = 1024;

@@ -2,6 +2,8 @@
 
 #include "support/x_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using Entry = test::x_fixture;

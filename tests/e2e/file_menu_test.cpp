@@ -5,6 +5,8 @@
 
 #include "support/x_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using testing::HasSubstr;

@@ -6,6 +6,8 @@
 
 #include "support/x_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using testing::HasSubstr;

@@ -5,6 +5,8 @@
 // After GoogleTest, whose names its macros would spoil.
 #include <X11/Xlib.h>
 
+using namespace norvu;
+
 namespace {
 
 constexpr unsigned long white = 0xffffff;

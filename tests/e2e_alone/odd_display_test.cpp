@@ -5,6 +5,8 @@
 #include "support/test_files.h"
 #include "support/x_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 struct odd_display {

@@ -5,7 +5,7 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 
-namespace test {
+namespace norvu::test {
 
 std::optional<saved_pane> recording_window::get_pane(sheet_id, int index) {
   return panes.contains(index) ? std::optional{panes.at(index)} : std::nullopt;
@@ -53,4 +53,4 @@ std::string file_fixture::reports() {
   return ::testing::AssertionFailure() << command << " failed:\n" << folder.read("out");
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -10,7 +10,7 @@
 #include "support/sheet_fixture.h"
 #include "support/test_files.h"
 
-namespace test {
+namespace norvu::test {
 
 /// A window that keeps what it is given, and starts without panes.
 class recording_window : public file_window_port {
@@ -53,4 +53,4 @@ class file_fixture : public sheet_fixture {
 /// Runs a shell command; on failure tells what it printed.
 ::testing::AssertionResult runs(const std::string& command, std::string* output = nullptr);
 
-}  // namespace test
+}  // namespace norvu::test

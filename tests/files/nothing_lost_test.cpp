@@ -19,6 +19,8 @@
 #include "files/print/print.h"
 #include "files/text/export.h"
 
+using namespace norvu;
+
 namespace {
 
 /// While one lives, the system call with the given number, counted from 1, does not happen:

@@ -10,6 +10,8 @@
 #include "files/file_type.h"
 #include "files/version2/v2_codes.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 using test::range;

@@ -22,6 +22,8 @@
 #include "files/file_type.h"
 #include "files/native/fields.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 using test::range;

@@ -19,6 +19,8 @@
 #include "files/print/print_job.h"
 #include "files/print/printer_list.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 using test::range;

@@ -13,7 +13,7 @@
 
 #include "support/test_files.h"
 
-namespace test {
+namespace norvu::test {
 
 /// The samples folder with a closing slash; empty when there is none.
 inline std::string samples_folder() {
@@ -46,4 +46,4 @@ inline void for_each_damaged(const std::string& bytes, std::size_t step,
   }
 }
 
-}  // namespace test
+}  // namespace norvu::test

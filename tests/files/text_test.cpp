@@ -10,6 +10,8 @@
 #include "files/text/import.h"
 #include "files/text/import_number.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 using test::range;

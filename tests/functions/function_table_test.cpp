@@ -7,6 +7,8 @@
 #include "engine/formula/evaluator.h"
 #include "functions/function_test.h"
 
+using namespace norvu;
+
 namespace {
 
 using FunctionTable = test::function_test;

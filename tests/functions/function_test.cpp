@@ -8,7 +8,7 @@
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_walk.h"
 
-namespace test {
+namespace norvu::test {
 
 namespace {
 
@@ -100,4 +100,4 @@ void function_test::expect_block(const std::string& formula, const number_rows& 
   EXPECT_EQ(written, rows.size() * rows.front().size()) << formula;
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -8,7 +8,7 @@
 #include "engine/sheet/cells.h"
 #include "support/sheet_fixture.h"
 
-namespace test {
+namespace norvu::test {
 
 using number_rows = std::vector<std::vector<double>>;
 
@@ -49,4 +49,4 @@ class function_test : public sheet_fixture {
   const cell_value& value_of(const std::string& formula);
 };
 
-}  // namespace test
+}  // namespace norvu::test

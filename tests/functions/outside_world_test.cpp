@@ -10,6 +10,8 @@
 #include "functions/function_test.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 namespace {
 
 using Actions = test::function_test;

@@ -7,7 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 /// The children of a window, bottom first.
@@ -138,4 +138,4 @@ bool reaches_program(const std::vector<top_level>& screen, point at) {
   return topmost != screen.rend() && topmost->own && contains(*topmost->own, at);
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -5,7 +5,7 @@
 
 #include "support/x11/x_server.h"
 
-namespace test {
+namespace norvu::test {
 
 /// A window on the screen as the server stacks it.
 struct top_level {
@@ -28,4 +28,4 @@ std::vector<rect> own_areas(const std::vector<top_level>& screen);
 /// moves, resizes and menus, which hold the server until the pointer goes on.
 bool reaches_program(const std::vector<top_level>& screen, point at);
 
-}  // namespace test
+}  // namespace norvu::test

@@ -34,7 +34,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using namespace host_op;
@@ -406,4 +406,4 @@ TEST(Soak, SurvivesRandomEvents) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -10,7 +10,7 @@
 #include "files/print/color_table.h"
 #include "files/print/font_metrics.h"
 
-namespace test {
+namespace norvu::test {
 
 /// A chart surface without a display, which notes what is drawn on it. Its fonts measure as the
 /// printer's do, at one pixel to the point.
@@ -93,4 +93,4 @@ class recording_surface : public chart_surface {
   void finish() override { ++finished; }
 };
 
-}  // namespace test
+}  // namespace norvu::test

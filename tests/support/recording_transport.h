@@ -10,7 +10,7 @@
 
 #include "channel/connections/transport.h"
 
-namespace test {
+namespace norvu::test {
 
 class recording_transport final : public con_transport {
  public:
@@ -44,4 +44,4 @@ class recording_transport final : public con_transport {
   bool owns_selection = false;
 };
 
-}  // namespace test
+}  // namespace norvu::test

@@ -12,7 +12,7 @@
 #include "engine/sheet/sizes.h"
 #include "functions/function_table.h"
 
-namespace test {
+namespace norvu::test {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::string sheet_fixture::evaluate(std::string_view formula) {
   return shown(scratch);
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -12,7 +12,7 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
-namespace test {
+namespace norvu::test {
 
 /// "B2" as an address, and "B2..C9" as a range; both throw for a bad text.
 cell_address at(std::string_view name);
@@ -58,4 +58,4 @@ class sheet_fixture : public ::testing::Test {
   std::unique_ptr<window> window_;
 };
 
-}  // namespace test
+}  // namespace norvu::test

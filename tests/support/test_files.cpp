@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace test {
+namespace norvu::test {
 
 namespace fs = std::filesystem;
 
@@ -61,4 +61,4 @@ std::vector<std::string> scratch_folder::names() const {
   return found;
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace test {
+namespace norvu::test {
 
 /// A path inside the source tree, such as "data/examples/tour.nv3".
 std::string source_path(std::string_view relative);
@@ -38,4 +38,4 @@ class scratch_folder {
   std::string path_;
 };
 
-}  // namespace test
+}  // namespace norvu::test

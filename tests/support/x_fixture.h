@@ -6,7 +6,7 @@
 
 #include "support/x11/norvu_run.h"
 
-namespace test {
+namespace norvu::test {
 
 /// For tests that use the real program as a user would: each has its own X server and folder.
 ///   norvu_run& norvu = start({"-rows", "5"});
@@ -45,4 +45,4 @@ class x_fixture : public ::testing::Test {
   std::vector<std::unique_ptr<norvu_run>> runs_;
 };
 
-}  // namespace test
+}  // namespace norvu::test

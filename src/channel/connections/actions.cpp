@@ -4,6 +4,8 @@
 #include "channel/connections/send.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline channel {
+
 bool con_action_watched(std::uint32_t event) {
   const channel_table& table = con_table();
   for (int channel = 1; channel <= table.highest; ++channel) {
@@ -40,3 +42,5 @@ int con_pick_watch_count() {
 void con_recount_pick_watch(sheet_id sheet) {
   if (con_pick_watch_count() == 0) view_reset_graph_cursors(sheet);
 }
+
+}  // namespace norvu::inline channel

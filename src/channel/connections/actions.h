@@ -7,6 +7,8 @@
 
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline channel {
+
 namespace con_action {
 inline constexpr std::uint32_t visible_area = 1;
 inline constexpr std::uint32_t focus_in = 2;
@@ -26,3 +28,5 @@ void con_action_notify(sheet_id sheet, std::uint32_t event,
 /// How many hosts want graph picks. Chart windows show a crosshair while it is above 0.
 int con_pick_watch_count();
 void con_recount_pick_watch(sheet_id sheet);
+
+}  // namespace norvu::inline channel

@@ -1,5 +1,7 @@
 #include "channel/connections/channel_table.h"
 
+namespace norvu::inline channel {
+
 channel_table& con_table() {
   static channel_table table;
   return table;
@@ -18,3 +20,5 @@ int con_alloc_channel() {
   }
   return 0;
 }
+
+}  // namespace norvu::inline channel

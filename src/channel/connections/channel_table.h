@@ -8,6 +8,8 @@
 #include "channel/wire/packet.h"
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline channel {
+
 /// An X window id as hosts send it: 32 bits on the wire.
 using peer_window = std::uint32_t;
 
@@ -70,3 +72,5 @@ bool con_channel_open(int channel);
 
 /// The lowest free channel 1..63, or 0 when all are taken; raises the highest mark.
 int con_alloc_channel();
+
+}  // namespace norvu::inline channel

@@ -14,6 +14,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 bool served_on_any_channel(std::uint8_t code) {
@@ -121,3 +123,5 @@ void con_send_handshake(peer_window window, std::uint8_t peer_index, const con_o
   handshake.window = 0;
   handshake.peer_index = 0;
 }
+
+}  // namespace norvu::inline channel

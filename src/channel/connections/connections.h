@@ -4,6 +4,8 @@
 #include "channel/wire/message.h"
 #include "channel/wire/outgoing.h"
 
+namespace norvu::inline channel {
+
 /// Empties the table. With `trace`, every message sent, served or awaited is written to standard
 /// output.
 void con_reset(bool trace);
@@ -29,3 +31,5 @@ bool con_input_blocked();
 
 /// Sends on the handshake channel, to a window that has no connection.
 void con_send_handshake(peer_window window, std::uint8_t peer_index, const con_outgoing& message);
+
+}  // namespace norvu::inline channel

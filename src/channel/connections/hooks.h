@@ -9,7 +9,11 @@
 #include "engine/sheet/range.h"
 #include "ui/toolkit/menu.h"
 
+namespace norvu::inline ui {
 struct sheet_window;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline channel {
 
 /// Clears the table of host menus; once, when the window is built.
 void remote_menus_reset();
@@ -28,3 +32,5 @@ void conmenu_show_mode(con_mode mode);
 /// The end of a host's range pick: the range, or nothing when it was cancelled. Answers the
 /// waiting host, if any, and lifts the input block of the pick.
 void con_send_range_ack(std::optional<packed_range> range);
+
+}  // namespace norvu::inline channel

@@ -11,6 +11,8 @@
 #include "engine/recalc/recalc.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 namespace arg_kind {
@@ -166,3 +168,5 @@ void con_out_of_band(const con_packet& packet) {
   for (std::size_t i = 4; i < 12; ++i) call_back.put_u8(i, packet[i]);
   if (con_send(channel, call_back)) con_wait_for(channel, con_op::client_call_back);
 }
+
+}  // namespace norvu::inline channel

@@ -9,6 +9,8 @@
 #include "engine/sheet/range.h"
 #include "functions/host_call_port.h"
 
+namespace norvu::inline channel {
+
 /// Calls a host's @function and waits for its answer, serving the host's requests meanwhile.
 host_answer con_call_ext_function(std::string_view name, ext_function_binding binding,
                                   eval_args args);
@@ -28,3 +30,5 @@ void con_send_range_action(std::uint32_t events, packed_range range, int channel
 
 /// A host's out-of-band message: the sheet calls it back with its tag and waits for the answer.
 void con_out_of_band(const con_packet& packet);
+
+}  // namespace norvu::inline channel

@@ -8,6 +8,8 @@
 #include "channel/operations/operation_table.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline channel {
+
 bool con_send(int channel, const con_outgoing& message) {
   const channel_rec& record = con_channel(channel);
   if (!record.open()) return false;
@@ -28,3 +30,5 @@ bool con_send_or_warn(int channel, const con_outgoing& message) {
   view_message(con_channel(channel).sheet, "Inactive Channel!");
   return false;
 }
+
+}  // namespace norvu::inline channel

@@ -6,6 +6,8 @@
 #include "channel/wire/packet.h"
 #include "engine/ports/port.h"
 
+namespace norvu::inline channel {
+
 /// What the channel needs of the X display; x11/ connects the real one, tests a recording one.
 /// Without a display nothing is sent and no host exists.
 class con_transport : public port<con_transport> {
@@ -34,3 +36,5 @@ class con_transport : public port<con_transport> {
 inline con_transport& con_wire() {
   return con_transport::get();
 }
+
+}  // namespace norvu::inline channel

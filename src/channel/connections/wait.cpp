@@ -8,6 +8,8 @@
 #include "channel/connections/transport.h"
 #include "channel/operations/operation_table.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 void trace_line(const std::string& line) {
@@ -44,3 +46,5 @@ std::optional<con_message> con_wait_for(int channel, con_op expected) {
   }
   return std::nullopt;
 }
+
+}  // namespace norvu::inline channel

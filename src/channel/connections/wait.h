@@ -5,7 +5,11 @@
 #include "channel/wire/con_op.h"
 #include "channel/wire/message.h"
 
+namespace norvu::inline channel {
+
 /// Waits for the channel's host to send a message of code `expected`, and serves every other
 /// request it sends meanwhile, which may wait in turn. Other hosts and the user wait in the X
 /// queue. None when the connection ends first, by the host's leaving or by its ConClose.
 std::optional<con_message> con_wait_for(int channel, con_op expected);
+
+}  // namespace norvu::inline channel

@@ -10,6 +10,8 @@
 #include "ui/grid/pane.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 std::map<sheet_id, std::vector<range_watch>>& watch_lists() {
@@ -171,3 +173,5 @@ void con_range_watch_notify_shift(sheet_id sheet, std::uint32_t event, packed_ra
     con_send_range_action(event, band, channel);
   }
 }
+
+}  // namespace norvu::inline channel

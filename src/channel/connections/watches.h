@@ -9,6 +9,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline channel {
+
 /// A host's watch on a range of a sheet.
 struct range_watch {
   /// Stays the node's own while it lives, so that a walk can find it again after a notice.
@@ -35,3 +37,5 @@ void con_range_watch_notify(sheet_id sheet, std::uint32_t events, packed_range r
 /// Lines were inserted or deleted by moving `source` to `destination`.
 void con_range_watch_notify_shift(sheet_id sheet, std::uint32_t event, packed_range source,
                                   packed_range destination);
+
+}  // namespace norvu::inline channel

@@ -9,6 +9,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 struct mode_item {
@@ -50,3 +52,5 @@ void conmenu_show_mode(con_mode mode) {
   }
   view_message(menu_window->sheet, mode_items[index].message);
 }
+
+}  // namespace norvu::inline channel

@@ -14,6 +14,8 @@
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 struct host_button {
@@ -163,3 +165,5 @@ void host_menus_free_channel(int channel) {
   }
   for (const host_handle handle : owned) host_menu_delete(handle);
 }
+
+}  // namespace norvu::inline channel

@@ -11,6 +11,12 @@
 
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline ui {
+struct sheet_window;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline channel {
+
 using host_handle = std::uint32_t;
 
 /// Who is told, and with which tags, when a button or a taken-over item is activated.
@@ -30,8 +36,6 @@ void host_report_remove(host_handle handle);
 void host_report_attach(Widget widget, host_handle report);
 void host_report_detach(Widget widget, host_handle report);
 
-struct sheet_window;
-
 /// A new menu "extB" in the menu bar; 0 without one.
 host_handle host_menu_create(sheet_window& window, int channel, const std::string& label);
 /// A sheet menu that a host has taken over, to which it may add buttons.
@@ -46,3 +50,5 @@ host_handle host_button_create(host_handle menu, const host_report& report,
 void host_button_delete(host_handle menu, host_handle button);
 /// Null when the menu or the button is not there.
 Widget host_button_widget(host_handle menu, host_handle button);
+
+}  // namespace norvu::inline channel

@@ -9,6 +9,8 @@
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// The longest label, accelerator or accelerator text that ButtonModify takes.
@@ -194,3 +196,5 @@ void remote_menus_restore_channel(int channel) {
   remote_menus_give_back_channel(channel);
   remote_dialog_close_channel(channel);
 }
+
+}  // namespace norvu::inline channel

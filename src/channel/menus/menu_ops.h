@@ -5,6 +5,8 @@
 
 #include "channel/operations/request.h"
 
+namespace norvu::inline channel {
+
 void con_serve_menu_create(con_request& request);
 void con_serve_menu_delete(con_request& request);
 void con_serve_button_create(con_request& request);
@@ -25,3 +27,5 @@ void con_serve_menu_state(con_request& request);
 void con_serve_remote_dialog(con_request& request);
 /// The answer is not shown as it is typed.
 void con_serve_rem_dialog_ne(con_request& request);
+
+}  // namespace norvu::inline channel

@@ -9,6 +9,8 @@
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// The window's prompt, made on first use.
@@ -81,3 +83,5 @@ void remote_dialog_close_channel(int channel) {
   if (prompt.field != nullptr) XmTextFieldSetString(prompt.field, const_cast<char*>(""));
   if (prompt.dialog != nullptr) XtUnmanageChild(prompt.dialog);
 }
+
+}  // namespace norvu::inline channel

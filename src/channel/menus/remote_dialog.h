@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 
+namespace norvu::inline ui {
 struct sheet_window;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline channel {
 
 struct remote_question {
   std::string prompt;
@@ -24,3 +28,5 @@ int remote_dialog_pending();
 
 /// Takes the prompt away without an answer, when its host has gone.
 void remote_dialog_close_channel(int channel);
+
+}  // namespace norvu::inline channel

@@ -5,6 +5,8 @@
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 void set_managed(Widget widget, bool managed) {
@@ -177,3 +179,5 @@ void remote_menus_give_back_channel(int channel) {
     }
   }
 }
+
+}  // namespace norvu::inline channel

@@ -10,7 +10,12 @@
 
 #include "channel/menus/host_menus.h"
 
+namespace norvu::inline ui {
 struct sheet_window;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline channel {
+
 struct remote_menu_item;
 
 /// Empty texts and `NoSymbol` leave that part of the looks as it is.
@@ -43,3 +48,5 @@ bool remote_menu_state(sheet_window& window, int channel, int slot, bool shown);
 
 /// Everything the closing channel took over or hid.
 void remote_menus_give_back_channel(int channel);
+
+}  // namespace norvu::inline channel

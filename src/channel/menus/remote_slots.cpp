@@ -10,6 +10,8 @@
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 // An entry is written as
@@ -295,3 +297,5 @@ void remote_apply_looks(Widget widget, const remote_item_looks& looks) {
                 XmNaccelerator, looks.accelerator.empty() ? nullptr : looks.accelerator.c_str(),
                 XmNmnemonic, looks.mnemonic, nullptr);
 }
+
+}  // namespace norvu::inline channel

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace norvu::inline ui {
 struct sheet_window;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline channel {
 
 inline constexpr int remote_slot_count = 23;
 inline constexpr int remote_entry_count = 64;
@@ -72,3 +76,5 @@ std::vector<remote_menu_slot*> remote_built_slots();
 // Looks of a button.
 remote_item_looks remote_read_looks(Widget widget);
 void remote_apply_looks(Widget widget, const remote_item_looks& looks);
+
+}  // namespace norvu::inline channel

@@ -11,6 +11,8 @@
 #include "ui/window/view.h"
 #include "ui/window/view_metrics.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// Sets one attribute on the range, which must be valid, under the hourglass, and answers 1.
@@ -168,3 +170,5 @@ void con_serve_page_break(con_request& request) {
   if (row >= min_row && row <= max_row)
     line_set_page_break(request.sheet, sheet_axis::row, row, true);
 }
+
+}  // namespace norvu::inline channel

@@ -5,6 +5,8 @@
 
 #include "channel/operations/request.h"
 
+namespace norvu::inline channel {
+
 // In the codes of version 2.
 void con_serve_set_format(con_request& request);
 void con_serve_set_font(con_request& request);
@@ -16,3 +18,5 @@ void con_serve_range_attr(con_request& request);
 void con_serve_col_width(con_request& request);
 void con_serve_row_height(con_request& request);
 void con_serve_page_break(con_request& request);
+
+}  // namespace norvu::inline channel

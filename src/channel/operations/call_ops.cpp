@@ -2,6 +2,8 @@
 
 #include "functions/external_functions.h"
 
+namespace norvu::inline channel {
+
 void con_serve_fn_install(con_request& request) {
   const std::string name = request.text(2);
   if (name.empty()) return;
@@ -9,3 +11,5 @@ void con_serve_fn_install(con_request& request) {
                                .host_word = request.message.u32(8),
                                .channel = request.channel});
 }
+
+}  // namespace norvu::inline channel

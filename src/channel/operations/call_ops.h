@@ -4,4 +4,8 @@
 
 #include "channel/operations/request.h"
 
+namespace norvu::inline channel {
+
 void con_serve_fn_install(con_request& request);
+
+}  // namespace norvu::inline channel

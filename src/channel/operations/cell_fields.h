@@ -7,6 +7,8 @@
 #include "channel/wire/message.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline channel {
+
 /// The cell of a request: row at [4], column at [6]; none off the sheet.
 inline std::optional<cell_address> con_read_cell(const con_message& message) {
   const cell_address at{message.i16(4), message.i16(6)};
@@ -21,3 +23,5 @@ inline constexpr std::uint8_t number = 1;
 inline constexpr std::uint8_t text = 2;
 inline constexpr std::uint8_t error = 3;
 }  // namespace con_value_kind
+
+}  // namespace norvu::inline channel

@@ -4,6 +4,8 @@
 
 #include "channel/operations/request.h"
 
+namespace norvu::inline channel {
+
 void con_serve_create_name(con_request& request);
 void con_serve_delete_name(con_request& request);
 void con_serve_resolve_name(con_request& request);
@@ -27,3 +29,5 @@ void con_serve_put_val(con_request& request);
 void con_serve_put_fmt_val(con_request& request);
 void con_serve_put_tagged(con_request& request);
 void con_serve_put_tagged_str(con_request& request);
+
+}  // namespace norvu::inline channel

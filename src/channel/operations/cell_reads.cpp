@@ -8,6 +8,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 using namespace con_value_kind;
@@ -150,3 +152,5 @@ void con_serve_get_sparse(con_request& request) {
   }
   request.reply(answer);
 }
+
+}  // namespace norvu::inline channel

@@ -13,6 +13,8 @@
 
 // Stores answer nothing, even when they fail, and leave recalculation to the host.
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// The cell's own attributes with another justification.
@@ -129,3 +131,5 @@ void con_serve_put_tagged_str(con_request& request) {
   const std::string constant = "\"" + str_escape(text, quote_style::escaped) + "\"";
   put_tagged_formula(request.sheet, *at, constant, cell_value::of_text(text));
 }
+
+}  // namespace norvu::inline channel

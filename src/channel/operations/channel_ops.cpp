@@ -6,6 +6,8 @@
 #include "channel/operations/replies.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 constexpr std::string_view version_text = "3.1.1h";
@@ -92,3 +94,5 @@ void con_serve_norv_msg(con_request& request) {
   for (std::size_t i = 5; i < con_packet_size; ++i) forwarded.put_u8(i, request.message.u8(i));
   con_send(target, forwarded);
 }
+
+}  // namespace norvu::inline channel

@@ -13,6 +13,8 @@
 
 // ColorVal reads and sets the colours of the slots 1..63, by pixel or by red, green and blue.
 
+namespace norvu::inline channel {
+
 namespace {
 
 enum class color_form { pixel = 0, rgb = 1 };
@@ -128,3 +130,5 @@ void con_serve_color_val(con_request& request) {
   }
   request.reply(reply);
 }
+
+}  // namespace norvu::inline channel

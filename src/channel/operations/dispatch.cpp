@@ -13,6 +13,8 @@
 #include "engine/base/report.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 bool host_evaluation = false;
@@ -67,3 +69,5 @@ host_evaluation_scope::host_evaluation_scope() : former_{std::exchange(host_eval
 host_evaluation_scope::~host_evaluation_scope() {
   host_evaluation = former_;
 }
+
+}  // namespace norvu::inline channel

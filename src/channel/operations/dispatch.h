@@ -3,6 +3,8 @@
 #include "channel/operations/request.h"
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline channel {
+
 /// Runs the handler of the request's code. While it runs, reports are recorded and not shown,
 /// and texts are stored as sent; all of that is restored afterwards, so a request served while
 /// another waits leaves the outer one as it was. No exception leaves.
@@ -37,3 +39,5 @@ class [[nodiscard]] host_evaluation_scope {
  private:
   bool former_;
 };
+
+}  // namespace norvu::inline channel

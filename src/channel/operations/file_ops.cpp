@@ -19,6 +19,8 @@
 // Files are read and written with their texts escaped as in any file, so the dispatcher's raw-text
 // switch is off around them; only the two delimited imports keep backslashes as the file has them.
 
+namespace norvu::inline channel {
+
 namespace {
 
 enum class file_kind : int {
@@ -164,3 +166,5 @@ void con_serve_print(con_request& request) {
   }
   con_reply_result(request, printed && !capture.reported() ? 1 : 0);
 }
+
+}  // namespace norvu::inline channel

@@ -12,6 +12,8 @@
 // GGenChar, GAxisChar and GDataChar speak the codes of version 2. Each sets the fields that its
 // mask names and answers with all of them as they now are.
 
+namespace norvu::inline channel {
+
 namespace {
 
 constexpr double radians_per_degree = 0.017453292519943295;
@@ -259,3 +261,5 @@ void con_serve_g_rotate(con_request& request) {
   }
   request.reply(reply);
 }
+
+}  // namespace norvu::inline channel

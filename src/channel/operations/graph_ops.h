@@ -5,6 +5,8 @@
 
 #include "channel/operations/request.h"
 
+namespace norvu::inline channel {
+
 // In the codes of version 2.
 void con_serve_g_gen_char(con_request& request);
 void con_serve_g_axis_char(con_request& request);
@@ -26,3 +28,5 @@ void con_serve_g_display(con_request& request);
 void con_serve_g_edit(con_request& request);
 void con_serve_g_new(con_request& request);
 void con_serve_g_window(con_request& request);
+
+}  // namespace norvu::inline channel

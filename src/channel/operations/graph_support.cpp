@@ -9,6 +9,8 @@
 #include "engine/sheet/sheet.h"
 #include "ui/graphs/graph_menu.h"
 
+namespace norvu::inline channel {
+
 graph_def* op_graph(const con_request& request) {
   const int number = request.message.u8(con_at(1, 4));
   return number >= 1 && number <= graph_slot_count ? graph_lookup(request.sheet, number) : nullptr;
@@ -25,3 +27,5 @@ void op_graph_changed(const con_request& request) {
   // An open Choose Graph list names the sheet's graphs as they are now.
   if (sheet_window* window = op_window(request)) graph_select_refresh(*window);
 }
+
+}  // namespace norvu::inline channel

@@ -6,8 +6,12 @@
 
 #include "channel/operations/request.h"
 
+namespace norvu::inline engine {
 struct graph_def;
 struct graph_dataset;
+}  // namespace norvu::inline engine
+
+namespace norvu::inline channel {
 
 /// The graph that the request names; null for any other number.
 graph_def* op_graph(const con_request& request);
@@ -17,3 +21,5 @@ graph_dataset* op_dataset(graph_def& graph, const con_request& request);
 
 /// A graph of the sheet has changed, which is saved with it.
 void op_graph_changed(const con_request& request);
+
+}  // namespace norvu::inline channel

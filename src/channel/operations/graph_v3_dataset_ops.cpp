@@ -8,6 +8,8 @@
 
 // V3GDataChar: a dataset of a graph in the sheet's own codes, field by field.
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// What a text field of the request holds, its NUL not counted.
@@ -121,3 +123,5 @@ void con_serve_v3_g_data_char(con_request& request) {
   }
   request.reply(reply);
 }
+
+}  // namespace norvu::inline channel

@@ -19,6 +19,8 @@
 // The graph requests that show, print, copy and delete graphs. Most answer GReturn: [4] 1 when
 // done, [5] the number of a new graph.
 
+namespace norvu::inline channel {
+
 namespace {
 
 int graph_number(const con_request& request) {
@@ -205,3 +207,5 @@ void con_serve_g_window(con_request& request) {
   reply.put_u32(con_at(1, 4), shell != nullptr ? static_cast<std::uint32_t>(XtWindow(shell)) : 0);
   request.reply(reply);
 }
+
+}  // namespace norvu::inline channel

@@ -8,6 +8,8 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline channel {
+
 void con_serve_create_name(con_request& request) {
   const packed_range range = con_read_range(request.message, 4);
   const bool defined = range.valid() && range_name_define(request.sheet, request.text(2), range);
@@ -72,3 +74,5 @@ void con_serve_find_label(con_request& request) {
   }
   request.reply(answer.put_u8(12, 1).put_u8(13, found ? 1 : 0));
 }
+
+}  // namespace norvu::inline channel

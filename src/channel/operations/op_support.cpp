@@ -6,6 +6,8 @@
 #include "ui/settings/sheet_colors.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 int op_packet_after_text(const con_text& text, int first) {
   return first + std::max(text.packets, 1);
 }
@@ -37,3 +39,5 @@ void op_prepare_color(const con_request& request, int color) {
 op_busy::op_busy(const con_request& request) {
   if (sheet_window* window = op_window(request)) busy_.emplace(*window);
 }
+
+}  // namespace norvu::inline channel

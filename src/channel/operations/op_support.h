@@ -10,7 +10,11 @@
 #include "channel/operations/request.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
 struct sheet_window;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline channel {
 
 /// Whether a request's change mask names the field of `bit`.
 constexpr bool mask_has(std::uint32_t mask, std::uint32_t bit) {
@@ -42,3 +46,5 @@ class [[nodiscard]] op_busy {
  private:
   std::optional<busy_scope> busy_;
 };
+
+}  // namespace norvu::inline channel

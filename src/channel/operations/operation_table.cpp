@@ -13,6 +13,8 @@
 #include "channel/operations/view_ops.h"
 #include "channel/operations/watch_ops.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 // clang-format off
@@ -161,3 +163,5 @@ static_assert(in_code_order(), "row i of the table is code i");
 const con_operation& con_operation_of(std::uint8_t code) {
   return operations[code < con_op_count ? code : con_code(con_op::unused_112)];
 }
+
+}  // namespace norvu::inline channel

@@ -6,6 +6,8 @@
 #include "channel/operations/request.h"
 #include "channel/wire/con_op.h"
 
+namespace norvu::inline channel {
+
 /// One row of the operation table. Codes that only the sheet sends, the packet kinds and the
 /// unused code have no handler: such a message goes through the common steps of a dispatch and
 /// changes nothing.
@@ -22,3 +24,5 @@ const con_operation& con_operation_of(std::uint8_t code);
 inline std::string_view con_op_name(std::uint8_t code) {
   return con_operation_of(code).name;
 }
+
+}  // namespace norvu::inline channel

@@ -9,6 +9,8 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 constexpr double points_per_inch = 72;
@@ -151,3 +153,5 @@ void con_serve_imp_char(con_request& request) {
   reply.put_u8(con_at(1, 7), 0);
   request.reply(reply);
 }
+
+}  // namespace norvu::inline channel

@@ -1,5 +1,7 @@
 #include "channel/operations/replies.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 constexpr std::size_t result_byte = 12;
@@ -22,3 +24,5 @@ void con_reply_text(const con_request& request, con_op code, std::uint8_t result
 void con_reply_range(const con_request& request, packed_range range, std::uint8_t flag) {
   request.reply(con_outgoing{con_op::range_ack}.put_range(4, range).put_u8(13, flag));
 }
+
+}  // namespace norvu::inline channel

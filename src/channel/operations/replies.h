@@ -8,6 +8,8 @@
 #include "channel/operations/request.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline channel {
+
 /// ReturnVal with the operation's result byte at [12].
 void con_reply_result(const con_request& request, std::uint8_t result);
 
@@ -20,3 +22,5 @@ void con_reply_text(const con_request& request, con_op code, std::uint8_t result
 
 /// RangeAck: the range field at [4..12] and `flag` at [13].
 void con_reply_range(const con_request& request, packed_range range, std::uint8_t flag);
+
+}  // namespace norvu::inline channel

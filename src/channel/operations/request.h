@@ -7,6 +7,8 @@
 #include "channel/wire/outgoing.h"
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline channel {
+
 /// A complete message from a host, as its handler receives it. The message belongs to the
 /// handler: a host request served while the handler waits has a message of its own.
 struct con_request {
@@ -24,3 +26,5 @@ struct con_request {
 };
 
 using con_handler = void (*)(con_request&);
+
+}  // namespace norvu::inline channel

@@ -6,6 +6,8 @@
 #include "engine/edit/sort.h"
 #include "engine/recalc/goal_seek.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// The key that ends the list of sort keys.
@@ -156,3 +158,5 @@ void con_serve_extract(con_request& request) {
   }
   con_reply_result(request, rows ? std::min(*rows, max_counted_rows) : bad_pattern);
 }
+
+}  // namespace norvu::inline channel

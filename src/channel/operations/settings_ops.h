@@ -6,6 +6,8 @@
 
 #include "channel/operations/request.h"
 
+namespace norvu::inline channel {
+
 // In the codes of version 2.
 void con_serve_sheet_defs(con_request& request);
 void con_serve_cell_defs(con_request& request);
@@ -21,3 +23,5 @@ void con_serve_imp_char(con_request& request);
 
 /// The colours of the slots 1..63. Without a data packet there is nothing to answer.
 void con_serve_color_val(con_request& request);
+
+}  // namespace norvu::inline channel

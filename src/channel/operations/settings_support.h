@@ -6,7 +6,11 @@
 #include "engine/sheet/attributes.h"
 #include "engine/sheet/settings.h"
 
+namespace norvu::inline ui {
 struct sheet_window;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline channel {
 
 inline attr_value default_of(sheet_id sheet, attr_kind kind) {
   return attr_get(sheet_get_cell_defaults(sheet), kind);
@@ -19,3 +23,5 @@ bool settings_valid_color(const con_request& request, int color);
 inline void whenever(sheet_window* window, void (*refresh)(sheet_window&)) {
   if (window != nullptr) refresh(*window);
 }
+
+}  // namespace norvu::inline channel

@@ -11,6 +11,8 @@
 // Host commands call the engine below the user's commands: no protection check and no undo
 // record, and the reports are captured by the dispatcher.
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// A count cut so that the lines from `first` stay on the sheet; nothing for a line off it or a
@@ -141,3 +143,5 @@ void con_serve_delete_rows(con_request& request) {
 void con_serve_delete_cols(con_request& request) {
   answer_delete(request, sheet_axis::column);
 }
+
+}  // namespace norvu::inline channel

@@ -10,7 +10,11 @@
 #include "channel/operations/request.h"
 #include "files/file_type.h"
 
+namespace norvu::inline ui {
 struct sheet_window;
+}  // namespace norvu::inline ui
+
+namespace norvu::inline channel {
 
 void con_serve_recalc(con_request& request);
 void con_serve_scroll_range(con_request& request);
@@ -38,3 +42,5 @@ void con_serve_extract(con_request& request);
 
 /// Saves in the type given, with nothing to follow the save, and texts escaped as in any file.
 bool op_save_only(sheet_window& window, const std::string& path, file_type type);
+
+}  // namespace norvu::inline channel

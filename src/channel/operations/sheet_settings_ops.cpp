@@ -18,6 +18,8 @@
 // Each operation sets the fields that its mask names, where they pass their checks, then answers
 // with every field as it now is, in the request's layout. A mask of 0 only asks.
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// Sets a cell default when it differs; true when it changed.
@@ -197,3 +199,5 @@ void con_serve_misc_opts(con_request& request) {
   }
   con_reply_result(request, 1);
 }
+
+}  // namespace norvu::inline channel

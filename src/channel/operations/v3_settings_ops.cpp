@@ -16,6 +16,8 @@
 // The cell and sheet defaults in the sheet's own codes. Each bit of the mask sets its field when
 // the value is within its limits.
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// A default width or height in hundredths from a host's characters or lines; none when it is not
@@ -176,3 +178,5 @@ void con_serve_v3_sheet_defs(con_request& request) {
   reply.put_double(con_at(2, 12), sheet_get_default_size(sheet, sheet_axis::row) * per_hundredth);
   request.reply(reply);
 }
+
+}  // namespace norvu::inline channel

@@ -21,6 +21,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 constexpr const char* untitled_save = "NorvUntitled";
@@ -197,3 +199,5 @@ void con_serve_norv_quit(con_request& request) {
   con_wire().sync();
   program_exit();
 }
+
+}  // namespace norvu::inline channel

@@ -8,6 +8,8 @@
 #include "channel/operations/request.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline channel {
+
 void con_serve_get_loc(con_request& request);
 /// Clears the selection that it reports.
 void con_serve_get_select(con_request& request);
@@ -25,3 +27,5 @@ void con_serve_set_nv_cursor(con_request& request);
 /// Lets the user pick a range for the host, which is answered at once when another pick is
 /// pending or the window is busy with something else.
 void con_serve_get_range(con_request& request);
+
+}  // namespace norvu::inline channel

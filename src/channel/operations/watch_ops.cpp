@@ -4,6 +4,8 @@
 #include "channel/connections/channel_table.h"
 #include "channel/connections/watches.h"
 
+namespace norvu::inline channel {
+
 void con_serve_rng_action_notify(con_request& request) {
   const con_message& message = request.message;
   const packed_range range = con_read_bare_range(message, 6);
@@ -34,3 +36,5 @@ void con_serve_action_notify(con_request& request) {
     default: return;
   }
 }
+
+}  // namespace norvu::inline channel

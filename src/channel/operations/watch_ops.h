@@ -4,5 +4,9 @@
 
 #include "channel/operations/request.h"
 
+namespace norvu::inline channel {
+
 void con_serve_action_notify(con_request& request);
 void con_serve_rng_action_notify(con_request& request);
+
+}  // namespace norvu::inline channel

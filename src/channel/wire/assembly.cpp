@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace norvu::inline channel {
+
 con_assembly::outcome con_assembly::file(const con_packet& packet) {
   const int k = packet[con_byte::number];
   const int n = packet[con_byte::count];
@@ -41,3 +43,5 @@ void con_assembly::clear() {
   count_ = 0;
   complete_ = false;
 }
+
+}  // namespace norvu::inline channel

@@ -5,6 +5,8 @@
 #include "channel/wire/message.h"
 #include "channel/wire/packet.h"
 
+namespace norvu::inline channel {
+
 /// The packets of one channel's message as they arrive. A packet that does not continue the
 /// message in order is dropped, and so is the message it interrupts; only complete messages
 /// leave.
@@ -33,3 +35,5 @@ class con_assembly {
   int count_ = 0;     ///< n of the message
   bool complete_ = false;
 };
+
+}  // namespace norvu::inline channel

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace norvu::inline channel {
+
 /// The operation code in byte 3 of a message's first packet. Hosts know the numbers; the names
 /// that traces show are in the operation table. Code 112 is not used.
 enum class con_op : std::uint8_t {
@@ -140,3 +142,5 @@ inline constexpr int con_op_count = 128;
 constexpr std::uint8_t con_code(con_op op) {
   return static_cast<std::uint8_t>(op);
 }
+
+}  // namespace norvu::inline channel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace norvu::inline channel {
+
 con_text con_read_text(const con_message& message, int first) {
   con_text read;
   if (first < 1) return read;
@@ -45,3 +47,5 @@ packed_range con_range_set_flags(packed_range range, std::uint8_t flags) {
 std::uint8_t con_range_flags(packed_range range) {
   return static_cast<std::uint8_t>(range.flags());
 }
+
+}  // namespace norvu::inline channel

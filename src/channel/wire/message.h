@@ -8,6 +8,8 @@
 #include "engine/base/bytes.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline channel {
+
 /// A complete message from a host: its n packets one after the other, packet k at (k-1) x 20.
 /// A field that lies beyond the packets that came reads as 0, so a handler may read every field
 /// of its layout without counting packets first.
@@ -62,3 +64,5 @@ packed_range con_range_set_flags(packed_range range, std::uint8_t flags);
 
 /// The flags byte of a range field.
 std::uint8_t con_range_flags(packed_range range);
+
+}  // namespace norvu::inline channel

@@ -6,6 +6,8 @@
 
 #include "engine/base/bytes.h"
 
+namespace norvu::inline channel {
+
 con_outgoing::con_outgoing(con_op code) : code_{code} {
   add_packet();
 }
@@ -93,3 +95,5 @@ std::vector<con_packet> con_outgoing::packets() const {
   }
   return numbered;
 }
+
+}  // namespace norvu::inline channel

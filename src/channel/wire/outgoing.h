@@ -9,6 +9,8 @@
 #include "channel/wire/packet.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline channel {
+
 /// A message to a host, built packet by packet. Offsets are those of the layouts: con_at(2, 4) is
 /// byte 4 of packet 2. Bytes that are not written are 0; k and n are filled in by `packets`, the
 /// receiver byte by the sender.
@@ -54,3 +56,5 @@ class con_outgoing {
 constexpr int con_text_packets(std::size_t length) {
   return static_cast<int>(length / con_payload_size) + 1;
 }
+
+}  // namespace norvu::inline channel

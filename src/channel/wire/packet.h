@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace norvu::inline channel {
+
 using con_packet = std::array<std::uint8_t, 20>;
 
 inline constexpr std::size_t con_packet_size = 20;
@@ -39,3 +41,5 @@ inline constexpr std::uint8_t con_kind_arg = 0;
 constexpr std::size_t con_at(int packet, std::size_t byte) {
   return static_cast<std::size_t>(packet - 1) * con_packet_size + byte;
 }
+
+}  // namespace norvu::inline channel

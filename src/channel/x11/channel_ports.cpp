@@ -17,6 +17,8 @@
 #include "ui/window/host_port.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 std::unique_ptr<x_transport> transport;
@@ -120,3 +122,5 @@ void channel_connect_ports() {
   watches.connect();
   calls.connect();
 }
+
+}  // namespace norvu::inline channel

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+namespace norvu::inline channel {
+
 /// Catches the errors of the requests made while it lives, such as those about a window that a
 /// host has just destroyed; errors of earlier requests are reported as usual. Traps do not nest.
 class x_error_trap {
@@ -30,3 +32,5 @@ class x_error_trap {
   Display* display_;
   XErrorHandler former_;
 };
+
+}  // namespace norvu::inline channel

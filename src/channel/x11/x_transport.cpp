@@ -12,6 +12,8 @@
 #include "channel/connections/host_calls.h"
 #include "channel/x11/error_trap.h"
 
+namespace norvu::inline channel {
+
 namespace {
 
 /// Packets travel as client messages of bytes.
@@ -138,3 +140,5 @@ bool x_transport::is_expected_error(const XErrorEvent& error) const {
          (error.request_code == X_SendEvent || error.request_code == X_ChangeWindowAttributes) &&
          peers_.contains(error.resourceid);
 }
+
+}  // namespace norvu::inline channel

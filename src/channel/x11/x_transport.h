@@ -7,6 +7,8 @@
 
 #include "channel/connections/transport.h"
 
+namespace norvu::inline channel {
+
 /// The channel on the X display: a window of its own that hosts send client messages to, found
 /// through the connect selection and named by a property.
 class x_transport final : public con_transport {
@@ -41,3 +43,5 @@ class x_transport final : public con_transport {
   /// Every window that has been a peer; errors about them are expected once they have gone.
   std::set<Window> peers_;
 };
+
+}  // namespace norvu::inline channel

@@ -11,6 +11,8 @@
 #include "engine/graphs/graph_ranges.h"
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// The numbers, at most four, of a text that begins "(x,y".
@@ -93,3 +95,5 @@ drawing graph_annotations_build(const chart_context& context) {
   }
   return annotations;
 }
+
+}  // namespace norvu::inline charts

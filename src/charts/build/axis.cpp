@@ -11,6 +11,8 @@
 #include "charts/objects/point.h"
 #include "charts/scale/tick_labels.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr int fewest_ticks = 3;
@@ -135,3 +137,5 @@ drawing turned_upright(drawing object) {
   object->transform(xform_rotate(chart_pi / 2));
   return object;
 }
+
+}  // namespace norvu::inline charts

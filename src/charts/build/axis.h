@@ -7,6 +7,8 @@
 #include "charts/data/data_vector.h"
 #include "charts/objects/draw_obj.h"
 
+namespace norvu::inline charts {
+
 /// The ticks of an axis and their labels.
 struct axis_division {
   axis_ticks ticks;
@@ -34,3 +36,5 @@ drawing axis_title(const chart_context& context, const graph_axis& settings);
 
 /// A quarter turn counter-clockwise.
 drawing turned_upright(drawing object);
+
+}  // namespace norvu::inline charts

@@ -8,6 +8,8 @@
 // Each builder reads the sheet, reports what is wrong, and draws what it can in the units of the
 // data. The caller holds a `cell_pools_lock`.
 
+namespace norvu::inline charts {
+
 /// The chart of any kind, with its annotations. A type that is no kind is reported.
 std::optional<drawing> graph_build(const chart_context& context);
 
@@ -26,3 +28,5 @@ drawing contour_graph_build(const chart_context& context);
 /// The texts that the datasets' annotation cells place by "(x,y)text", or by "(x,y,u,v)text" with
 /// the point (u, v) of the text's box at the position.
 drawing graph_annotations_build(const chart_context& context);
+
+}  // namespace norvu::inline charts

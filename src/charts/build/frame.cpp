@@ -9,6 +9,8 @@
 #include "charts/objects/link.h"
 #include "charts/objects/marker.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr int frame_line_width = 2;
@@ -165,3 +167,5 @@ displist_func grid_lines_make(const std::vector<float>& ticks, box_coordinate al
   }
   return lines;
 }
+
+}  // namespace norvu::inline charts

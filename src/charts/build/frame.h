@@ -6,6 +6,8 @@
 // A frame is everything of a chart that is not data. Its axes take their kind of values, and their
 // category labels, from one dataset.
 
+namespace norvu::inline charts {
+
 struct chart_frame {
   /// The grid lines, to be put behind the data.
   drawing grid;
@@ -30,3 +32,5 @@ drawing graph_title(const chart_context& context, int blank_lines = 1);
 /// The third coordinate is that of the plane's `min`.
 displist_func grid_lines_make(const std::vector<float>& ticks, box_coordinate along,
                               box_coordinate across, const box3d& plane, const color_cell& color);
+
+}  // namespace norvu::inline charts

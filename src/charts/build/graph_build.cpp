@@ -1,6 +1,8 @@
 #include "charts/build/builders.h"
 #include "charts/chart_error.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 drawing annotated(const chart_context& context, drawing chart) {
@@ -24,3 +26,5 @@ std::optional<drawing> graph_build(const chart_context& context) {
     default: return annotated(context, xy_graph_build(context));
   }
 }
+
+}  // namespace norvu::inline charts

@@ -16,6 +16,8 @@
 #include "charts/scale/axis_limits.h"
 #include "charts/scale/tick_labels.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// The grid lines may have been sorted; their ordinals still lead to their own heights.
@@ -102,3 +104,5 @@ drawing contour_graph_build(const chart_context& context) {
   }
   return framed(frame_new(context, data, box, std::move(legend)), std::move(map));
 }
+
+}  // namespace norvu::inline charts

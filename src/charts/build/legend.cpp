@@ -6,6 +6,8 @@
 #include "charts/objects/marker.h"
 #include "charts/objects/polygon.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// Left-aligned, a fifth of its own height below.
@@ -58,3 +60,5 @@ drawing legend_entry_line(const chart_context& context, const dataset_data& data
 drawing legend_chain_add(drawing chain, drawing entry) {
   return link_new(std::move(chain), std::move(entry), next_entry);
 }
+
+}  // namespace norvu::inline charts

@@ -3,6 +3,8 @@
 #include "charts/data/dataset.h"
 #include "charts/objects/draw_obj.h"
 
+namespace norvu::inline charts {
+
 /// The colour and font of the dataset's legend.
 text_style legend_style(const chart_context& context, const dataset_data& data);
 
@@ -16,3 +18,5 @@ drawing legend_entry_line(const chart_context& context, const dataset_data& data
 
 /// The legend with one more entry hanging below it.
 drawing legend_chain_add(drawing chain, drawing entry);
+
+}  // namespace norvu::inline charts

@@ -12,6 +12,8 @@
 #include "charts/objects/point.h"
 #include "charts/objects/polygon.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 // A pie has its centre at the origin and a radius of 1.
@@ -124,3 +126,5 @@ drawing pie_graph_build(const chart_context& context) {
   const auto per_row = static_cast<std::size_t>(std::ceil(std::sqrt(active)));
   return link_new(displist_of(pie_grid(pies, per_row)), graph_title(context), align::above);
 }
+
+}  // namespace norvu::inline charts

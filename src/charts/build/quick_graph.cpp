@@ -9,6 +9,8 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// What a kind gives a style field: `plain`, unless the field may vary and the options say so.
@@ -177,3 +179,5 @@ void qgraph_build(sheet_id sheet, int number, packed_range selection, graph_type
     cut_into_series(graph, *cells);
   }
 }
+
+}  // namespace norvu::inline charts

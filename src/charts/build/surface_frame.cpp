@@ -6,6 +6,8 @@
 #include "charts/objects/link.h"
 #include "charts/objects/polygon.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr alignment x_title_place{{0.7, 0.5}, {0, 0}};
@@ -111,3 +113,5 @@ drawing surface_frame_new(const chart_context& context, const dataset_data& data
                           const box3d& box) {
   return surface_frame{context, data, box}.build();
 }
+
+}  // namespace norvu::inline charts

@@ -8,6 +8,8 @@
 #include "charts/objects/link.h"
 #include "charts/scale/axis_limits.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// The datasets of a plot, before it has a frame.
@@ -93,3 +95,5 @@ drawing control_graph_build(const chart_context& context) {
   return link_new(link_new(std::move(lower.parts), std::move(upper.parts), above_right_edge),
                   std::move(legend), align::legend);
 }
+
+}  // namespace norvu::inline charts

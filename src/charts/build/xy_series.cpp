@@ -10,6 +10,8 @@
 #include "charts/objects/point.h"
 #include "charts/objects/polygon.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 // Half-widths, as parts of the least spacing of the X values.
@@ -204,3 +206,5 @@ void xy_point_marks(const dataset_data& data, const box3d& box, displist_func& m
     mark(data.y, *data.marker);
   }
 }
+
+}  // namespace norvu::inline charts

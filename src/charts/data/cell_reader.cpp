@@ -8,6 +8,8 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 float plottable(double number, bool log, cell_address at, cell_error_log& errors) {
@@ -103,3 +105,5 @@ data_vector data_vector_read_sparse(sheet_id sheet, packed_range range, bool log
   }
   return reader.finish();
 }
+
+}  // namespace norvu::inline charts

@@ -9,6 +9,8 @@
 
 // Reading a cell may compute it. The caller holds a `cell_pools_lock`.
 
+namespace norvu::inline charts {
+
 /// A single cell counts as a row.
 namespace range_shape {
 enum : unsigned { row = 1, column = 2, block = 4, line = row | column, any = line | block };
@@ -39,3 +41,5 @@ inline int range_ordinal(packed_range range, cell_address at) {
 inline cell_address range_address(packed_range range, int ordinal) {
   return range.first() + cell_offset{ordinal / range.cols(), ordinal % range.cols()};
 }
+
+}  // namespace norvu::inline charts

@@ -6,6 +6,8 @@
 #include "charts/chart_error.h"
 #include "charts/scale/tick_labels.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 std::optional<message> stacking_fault(const data_vector& vector, const data_vector& previous) {
@@ -98,3 +100,5 @@ float min_x_spacing(const data_vector& vector) {
   }
   return least < chart_infinity ? least : 1;
 }
+
+}  // namespace norvu::inline charts

@@ -6,6 +6,8 @@
 #include "charts/scale/axis_scale.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline charts {
+
 enum class entry_kind { text, number, skip };
 
 /// One value of a range. A skip is a blank or unusable cell.
@@ -60,3 +62,5 @@ bool data_vector_stack(data_vector& vector, const data_vector& previous);
 
 /// The least distance between two values that are not skips; 1 when there are not two.
 float min_x_spacing(const data_vector& vector);
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/data/gather.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 int or_default(int setting, int fallback) {
@@ -57,3 +59,5 @@ int graph_count_active(const graph_def& graph, int count) {
   return static_cast<int>(
       std::count_if(graph.datasets.begin(), graph.datasets.begin() + count, active));
 }
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 #include "charts/data/data_vector.h"
 #include "charts/style/brush.h"
 
+namespace norvu::inline charts {
+
 /// One dataset of a chart, with its values read and its look settled.
 struct dataset_data {
   int index = 0;
@@ -37,3 +39,5 @@ dataset_data dataset_new(const chart_context& context, int index);
 
 /// How many of the first `count` datasets are enabled and have an X or Y range.
 int graph_count_active(const graph_def& graph, int count);
+
+}  // namespace norvu::inline charts

@@ -8,6 +8,8 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// The rows, or columns, of the range at which the format lists may change, and the one after it.
@@ -58,3 +60,5 @@ axis_value_kind format_majority(sheet_id sheet, packed_range range) {
   }
   return static_cast<axis_value_kind>(std::max_element(votes.begin(), votes.end()) - votes.begin());
 }
+
+}  // namespace norvu::inline charts

@@ -7,6 +7,8 @@
 #include "charts/data/cell_reader.h"
 #include "charts/data/histogram.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// A grid takes memory for every position of its block, whether or not a cell is there.
@@ -231,3 +233,5 @@ class gatherer {
 bool dataset_gather(const graph_def& graph, dataset_data& data) {
   return has_ranges(graph.type, graph.datasets[data.index]) && gatherer{graph, data}.gather();
 }
+
+}  // namespace norvu::inline charts

@@ -7,6 +7,8 @@
 #include "charts/scale/axis_limits.h"
 #include "engine/base/number.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr int default_bin_count = 10;
@@ -56,3 +58,5 @@ void histogram_bin(const graph_def& graph, dataset_data& data, std::string_view 
     data.y.entries.push_back(count_entry(bin, counts[bin], data.y.log));
   }
 }
+
+}  // namespace norvu::inline charts

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace norvu::inline charts {
+
 namespace {
 
 vec3 lower_corner(const vec3& a, const vec3& b) {
@@ -66,3 +68,5 @@ box3d box3d_intersect(const box3d& a, const box3d& b) {
 bool box3d_overlap(const box3d& a, const box3d& b) {
   return box3d_intersect(a, b).valid;
 }
+
+}  // namespace norvu::inline charts

@@ -2,6 +2,8 @@
 
 #include "charts/geometry/vec3.h"
 
+namespace norvu::inline charts {
+
 /// An axis-aligned box; empty until something is put into it.
 struct box3d {
   vec3 min{};
@@ -49,3 +51,5 @@ box3d box3d_intersect(const box3d& a, const box3d& b);
 
 /// Touching counts.
 bool box3d_overlap(const box3d& a, const box3d& b);
+
+}  // namespace norvu::inline charts

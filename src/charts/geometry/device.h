@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace norvu::inline charts {
+
 struct device_point {
   std::int16_t x;
   std::int16_t y;
@@ -33,3 +35,5 @@ constexpr device_point device_point_at(double x, double y) {
   };
   return {pixel(x), pixel(y)};
 }
+
+}  // namespace norvu::inline charts

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr double degree = chart_pi / 180;
@@ -35,3 +37,5 @@ vec3 projection::project_3d(const vec3& point) const {
                          double{offset.z} / size.z - 0.5};
   return {vec3_dot(horizontal_, from_centre), vec3_dot(vertical_, from_centre)};
 }
+
+}  // namespace norvu::inline charts

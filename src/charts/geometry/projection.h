@@ -2,6 +2,8 @@
 
 #include "charts/geometry/box3d.h"
 
+namespace norvu::inline charts {
+
 /// The parallel projection of a box, taken as the unit cube, onto the plane of the picture.
 class projection {
  public:
@@ -17,3 +19,5 @@ class projection {
   vec3 horizontal_;
   vec3 vertical_;
 };
+
+}  // namespace norvu::inline charts

@@ -1,5 +1,7 @@
 #include "charts/geometry/spline.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr int samples_per_stretch = 10;
@@ -80,3 +82,5 @@ std::vector<vec3> line_bezier_points(std::span<const vec3> points) {
   }
   return controls;
 }
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/chart_error.h"
 
+namespace norvu::inline charts {
+
 vec3 vec3_add(const vec3& a, const vec3& b) {
   return {double{a.x} + b.x, double{a.y} + b.y, double{a.z} + b.z};
 }
@@ -46,3 +48,5 @@ double quad_light(const vec3& p1, const vec3& p2, const vec3& p3, const vec3& p4
   }
   return vec3_dot(vector_norm(normal), vector_norm({0, -1, 1}));
 }
+
+}  // namespace norvu::inline charts

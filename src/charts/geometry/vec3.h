@@ -4,6 +4,8 @@
 
 // Chart geometry is kept in single precision and computed in double, with y pointing up.
 
+namespace norvu::inline charts {
+
 inline constexpr double chart_pi = 3.14159265358979323846;
 
 /// No number in a chart's data is larger in magnitude.
@@ -45,3 +47,5 @@ vec3 vector_norm(const vec3& a);
 
 /// How squarely light from (0, -1, 1) falls on a quadrilateral: -1..1.
 double quad_light(const vec3& p1, const vec3& p2, const vec3& p3, const vec3& p4);
+
+}  // namespace norvu::inline charts

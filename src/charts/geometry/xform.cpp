@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace norvu::inline charts {
+
 namespace {
 
 xform xform_of(double a, double b, double c, double d, double e, double f) {
@@ -91,3 +93,5 @@ box3d xform_pixel_box(const xform& view, const vec3& anchor, const box3d& pixels
   back.f = anchor.y;
   return xform_apply_box(back, pixels);
 }
+
+}  // namespace norvu::inline charts

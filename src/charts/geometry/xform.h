@@ -3,6 +3,8 @@
 #include "charts/geometry/box3d.h"
 #include "charts/geometry/device.h"
 
+namespace norvu::inline charts {
+
 /// x' = a x + b y + c, y' = d x + e y + f. The default is the identity.
 struct xform {
   float a = 1;
@@ -45,3 +47,5 @@ bool gr_direction_is_vertical(const xform& view, const vec3& direction);
 
 /// The box in an object's coordinates that the view makes into `pixels`, measured from `anchor`.
 box3d xform_pixel_box(const xform& view, const vec3& anchor, const box3d& pixels);
+
+}  // namespace norvu::inline charts

@@ -3,6 +3,8 @@
 #include "charts/chart_surface.h"
 #include "files/print/postscript.h"
 
+namespace norvu::inline charts {
+
 void clip_func::transform(const xform& by) {
   shape_.transform(by);
   content_->transform(by);
@@ -30,3 +32,5 @@ void clip_func::postscript(const xform& view, ps_ctx& ps) const {
   content_->postscript(view, ps);
   ps_restore(ps);
 }
+
+}  // namespace norvu::inline charts

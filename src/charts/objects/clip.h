@@ -2,6 +2,8 @@
 
 #include "charts/objects/polygon.h"
 
+namespace norvu::inline charts {
+
 /// Keeps its content within a shape: on paper exactly, on the screen within 5 pixels of the
 /// shape's box, so that what lies on the edge is drawn whole. Clips do not nest.
 class clip_func final : public copyable<clip_func> {
@@ -24,3 +26,5 @@ class clip_func final : public copyable<clip_func> {
   drawing content_;
   poly_func shape_;
 };
+
+}  // namespace norvu::inline charts

@@ -6,6 +6,8 @@
 #include "charts/objects/polygon.h"
 #include "engine/base/number.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// Where the edge from `from` to `to` passes through the level.
@@ -71,3 +73,5 @@ void contour_func::paint(const xform& view, const draw_target& target) const {
 void contour_func::postscript(const xform& view, ps_ctx& ps) const {
   for_each_shape([&](const draw_obj& shape) { shape.postscript(view, ps); });
 }
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/objects/height_grid.h"
 
+namespace norvu::inline charts {
+
 /// Equally wide bands of height, and their colours.
 struct contour_bands {
   double lo;
@@ -41,3 +43,5 @@ class contour_func final : public copyable<contour_func> {
   line_brush lines_;
   contour_bands bands_;
 };
+
+}  // namespace norvu::inline charts

@@ -8,6 +8,8 @@
 #include "charts/objects/point.h"
 #include "charts/objects/text.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 void print_point(std::string& out, double x, double y) {
@@ -72,3 +74,5 @@ void text_func::print(std::string& out) const {
   }
   out += ")\n";
 }
+
+}  // namespace norvu::inline charts

@@ -1,5 +1,7 @@
 #include "charts/objects/display_list.h"
 
+namespace norvu::inline charts {
+
 void displist_func::rotate(const projection& by) {
   for (drawing& member : members_) member->rotate(by);
 }
@@ -20,3 +22,5 @@ void displist_func::postscript(const xform& view, ps_ctx& ps) const {
   const xform inner = xform_compose(own_, view);
   for (const drawing& member : members_) member->postscript(inner, ps);
 }
+
+}  // namespace norvu::inline charts

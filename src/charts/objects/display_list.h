@@ -4,6 +4,8 @@
 
 #include "charts/objects/draw_obj.h"
 
+namespace norvu::inline charts {
+
 /// Objects that are drawn in order, under a transform of their own.
 class displist_func final : public copyable<displist_func> {
  public:
@@ -29,3 +31,5 @@ displist_func displist_of(Members... members) {
   (list.append(std::move(members)), ...);
   return list;
 }
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/chart_error.h"
 
+namespace norvu::inline charts {
+
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink that the overrides move from
 void draw_obj::append(drawing) {
   unanswered();
@@ -37,3 +39,5 @@ vec3 paper_point(const xform& view, const vec3& point) {
   const vec3 image = xform_apply(view, point);
   return {std::clamp(image.x, -limit, limit), std::clamp(image.y, -limit, limit)};
 }
+
+}  // namespace norvu::inline charts

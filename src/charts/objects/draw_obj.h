@@ -11,11 +11,16 @@
 // A chart is a tree of drawing objects. An object works in the coordinates of its parent, and the
 // `view` that it is given maps those to the device.
 
+namespace norvu::inline files {
+struct ps_ctx;
+}  // namespace norvu::inline files
+
+namespace norvu::inline charts {
+
 class chart_surface;
 class drawing;
 class pick_list;
 class projection;
-struct ps_ctx;
 
 /// Whether a bounding box includes what has a size in pixels: texts and the symbols of markers.
 enum class extents { positions, pixels };
@@ -133,3 +138,5 @@ class nodraw_func final : public copyable<nodraw_func, unseen_obj> {
 
 /// Where the view puts a point on paper. It is held within what every interpreter can handle.
 vec3 paper_point(const xform& view, const vec3& point);
+
+}  // namespace norvu::inline charts

@@ -10,6 +10,8 @@
 #include "charts/objects/text.h"
 #include "files/print/font_metrics.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// The faces are normal, bold, italic and bold italic.
@@ -144,3 +146,5 @@ void surf_func::editable_postscript(const xform& view, editable_page& page) cons
 void contour_func::editable_postscript(const xform& view, editable_page& page) const {
   for_each_shape([&](const draw_obj& shape) { shape.editable_postscript(view, page); });
 }
+
+}  // namespace norvu::inline charts

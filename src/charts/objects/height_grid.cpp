@@ -1,5 +1,7 @@
 #include "charts/objects/height_grid.h"
 
+namespace norvu::inline charts {
+
 box3d height_grid::box() const {
   box3d box;
   for (const node& each : nodes) box = box3d_extend(box, each.point);
@@ -13,3 +15,5 @@ std::array<pick_vertex, 4> facet_vertices(const height_grid::corners& facet, con
   }
   return vertices;
 }
+
+}  // namespace norvu::inline charts

@@ -7,6 +7,8 @@
 #include "charts/objects/pick_list.h"
 #include "charts/style/brush.h"
 
+namespace norvu::inline charts {
+
 /// Heights over the crossings of `nx` by `ny` grid lines.
 struct height_grid {
   struct node {
@@ -36,3 +38,5 @@ struct height_grid {
 
 /// The pixels of a facet's corners, each with the cell of its height.
 std::array<pick_vertex, 4> facet_vertices(const height_grid::corners& facet, const xform& view);
+
+}  // namespace norvu::inline charts

@@ -7,6 +7,8 @@
 #include "charts/objects/label_layout.h"
 #include "charts/objects/polygon.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 void report(message code) {
@@ -119,3 +121,5 @@ drawing label_box(drawing label) {
   poly_func margin{margin_points(label)};
   return displist_of(std::move(margin), std::move(label));
 }
+
+}  // namespace norvu::inline charts

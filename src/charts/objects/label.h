@@ -3,6 +3,8 @@
 #include "charts/objects/draw_obj.h"
 #include "charts/style/font.h"
 
+namespace norvu::inline charts {
+
 /// The drawing of a text with markup; its first baseline starts at the origin.
 ///
 /// "^" raises and "_" lowers the next character or {group}, but "^" at the start of a line centres
@@ -12,3 +14,5 @@ drawing label_text_make(chart_surface& surface, std::string_view text, const tex
 
 /// The label with an unseen margin of a tenth of its size.
 drawing label_box(drawing label);
+
+}  // namespace norvu::inline charts

@@ -2,6 +2,8 @@
 
 #include "charts/chart_surface.h"
 
+namespace norvu::inline charts {
+
 label_layout::label_layout(chart_surface& surface, chart_font font)
     : surface_{surface}, font_{font} {}
 
@@ -69,3 +71,5 @@ std::vector<label_run> label_layout::finish() {
   }
   return std::move(pieces_);
 }
+
+}  // namespace norvu::inline charts

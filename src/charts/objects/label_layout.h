@@ -4,6 +4,8 @@
 
 #include "charts/objects/text.h"
 
+namespace norvu::inline charts {
+
 /// Sets the pieces of a label as they come: side by side in a line, line under line, and groups as
 /// blocks within a line. It works in pixels, since a text is as large under any view.
 class label_layout {
@@ -51,3 +53,5 @@ class label_layout {
   std::vector<shift> shifts_{1};
   std::vector<group> groups_{1};
 };
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 #include "charts/geometry/spline.h"
 #include "files/print/postscript.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// Printers limit the length of a path, so a line is stroked after so many points.
@@ -97,3 +99,5 @@ line_func arc_line_new(const vec3& centre, double radius, double from, double to
   arc_points_add(points, centre, radius, from, to);
   return {std::move(points), brush};
 }
+
+}  // namespace norvu::inline charts

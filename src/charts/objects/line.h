@@ -3,6 +3,8 @@
 #include "charts/objects/point_list.h"
 #include "charts/style/brush.h"
 
+namespace norvu::inline charts {
+
 /// Points joined by straight or smoothed lines, with the brush's marker on each.
 class line_func : public copyable<line_func> {
  public:
@@ -37,3 +39,5 @@ line_func line_segment(const vec3& from, const vec3& to, const line_brush& brush
 
 line_func arc_line_new(const vec3& centre, double radius, double from, double to,
                        const line_brush& brush);
+
+}  // namespace norvu::inline charts

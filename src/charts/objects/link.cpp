@@ -1,5 +1,7 @@
 #include "charts/objects/link.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 xform placement(const box3d& base, const box3d& own, const alignment& where) {
@@ -55,3 +57,5 @@ link_func link_new(drawing base, drawing attached, const alignment& where) {
   link.attach(std::move(attached), where);
   return link;
 }
+
+}  // namespace norvu::inline charts

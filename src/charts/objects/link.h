@@ -4,6 +4,8 @@
 
 #include "charts/objects/draw_obj.h"
 
+namespace norvu::inline charts {
+
 /// An attached object is moved until its point `own` meets the point `base` of what it is attached
 /// to.
 struct alignment {
@@ -61,3 +63,5 @@ class link_func final : public copyable<link_func> {
 
 /// A link around `base` with one attachment.
 link_func link_new(drawing base, drawing attached, const alignment& where);
+
+}  // namespace norvu::inline charts

@@ -5,6 +5,8 @@
 #include "charts/chart_surface.h"
 #include "files/print/postscript.h"
 
+namespace norvu::inline charts {
+
 void pinned_obj::transform(const xform& by) {
   at_ = xform_apply(by, at_);
   direction_ = vec3_sub(xform_apply(by, direction_), xform_apply(by, {}));
@@ -38,3 +40,5 @@ void mark_func::postscript(const xform& view, ps_ctx& ps) const {
   ps_marker(ps, style_->index);
   ps_restore(ps);
 }
+
+}  // namespace norvu::inline charts

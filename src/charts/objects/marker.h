@@ -3,6 +3,8 @@
 #include "charts/objects/draw_obj.h"
 #include "charts/style/marker_style.h"
 
+namespace norvu::inline charts {
+
 /// Something with a size in pixels that stands at a point, either upright or turned by a quarter.
 class pinned_obj : public draw_obj {
  public:
@@ -38,3 +40,5 @@ class mark_func final : public copyable<mark_func, pinned_obj> {
   const marker_style* style_;
   color_cell color_;
 };
+
+}  // namespace norvu::inline charts

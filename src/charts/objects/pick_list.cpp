@@ -6,6 +6,8 @@
 
 #include "charts/geometry/vec3.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// Seen from inside, a polygon's outline goes once around; seen from outside, it does not.
@@ -52,3 +54,5 @@ std::optional<pick_info> pick_list::nearest(double x, double y) const {
   }
   return found;
 }
+
+}  // namespace norvu::inline charts

@@ -7,6 +7,8 @@
 #include "charts/geometry/device.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline charts {
+
 /// The cells from which a plotted value came: usually its X and its Y.
 struct pick_info {
   cell_address first;
@@ -35,3 +37,5 @@ class pick_list {
   /// Where each target begins among the vertices.
   std::vector<std::size_t> starts_;
 };
+
+}  // namespace norvu::inline charts

@@ -3,6 +3,8 @@
 #include "charts/objects/draw_obj.h"
 #include "charts/objects/pick_list.h"
 
+namespace norvu::inline charts {
+
 /// A point that is never drawn, to which links attach other things.
 class tack_func : public copyable<tack_func, unseen_obj> {
  public:
@@ -30,3 +32,5 @@ class selpoint_func final : public copyable<selpoint_func, tack_func> {
 
   pick_info cells_;
 };
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/geometry/projection.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 box3d box_around(const std::vector<vec3>& points) {
@@ -63,3 +65,5 @@ void arc_points_add(point_list& points, const vec3& centre, double radius, doubl
   }
   points.add(vec3_polar(centre, radius, to));
 }
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/objects/draw_obj.h"
 
+namespace norvu::inline charts {
+
 /// The points of a line or polygon. They are either fixed, or given as fractions of another
 /// object's box and so follow it under every view.
 class point_list {
@@ -38,3 +40,5 @@ point_list margin_points(drawing reference);
 /// Adds a point every five degrees of the arc, and its end. The angles are in radians, and the arc
 /// runs counter-clockwise.
 void arc_points_add(point_list& points, const vec3& centre, double radius, double from, double to);
+
+}  // namespace norvu::inline charts

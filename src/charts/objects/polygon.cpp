@@ -6,6 +6,8 @@
 #include "charts/chart_surface.h"
 #include "files/print/postscript.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// The longest of the vectors that `measure` makes of the points; of equals, the first.
@@ -94,3 +96,5 @@ std::optional<vec3> plane_norm(std::span<const vec3> points, const vec3& view) {
   }
   return vec3_scale(vector_norm(normal), vec3_dot(normal, view) < 0 ? -1 : 1);
 }
+
+}  // namespace norvu::inline charts

@@ -6,6 +6,8 @@
 #include "charts/objects/line.h"
 #include "charts/objects/pick_list.h"
 
+namespace norvu::inline charts {
+
 /// A closed line whose inside may be filled.
 class poly_func : public copyable<poly_func, line_func> {
  public:
@@ -51,3 +53,5 @@ poly_func wedge_new(const vec3& centre, double radius, double from, double to,
 
 /// The unit normal of the points' plane that leans toward `view`. Points on one line are reported.
 std::optional<vec3> plane_norm(std::span<const vec3> points, const vec3& view);
+
+}  // namespace norvu::inline charts

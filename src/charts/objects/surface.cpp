@@ -4,6 +4,8 @@
 #include "charts/geometry/projection.h"
 #include "files/print/postscript.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// 0..1 from the bottom of the box to its top.
@@ -88,3 +90,5 @@ void surf_func::postscript(const xform& view, ps_ctx& ps) const {
   });
   ps_scale(ps, enlargement, enlargement);
 }
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/objects/height_grid.h"
 
+namespace norvu::inline charts {
+
 /// A grid of heights drawn as shaded facets under a mesh.
 class surf_func final : public copyable<surf_func> {
  public:
@@ -31,3 +33,5 @@ class surf_func final : public copyable<surf_func> {
   /// By the facet's first corner.
   std::vector<std::uint8_t> shades_;
 };
+
+}  // namespace norvu::inline charts

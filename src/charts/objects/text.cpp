@@ -3,6 +3,8 @@
 #include "charts/chart_surface.h"
 #include "files/print/postscript.h"
 
+namespace norvu::inline charts {
+
 vec3 text_func::device_offset(const xform& view, double along, double below) const {
   along += piece_.along;
   below += piece_.below;
@@ -39,3 +41,5 @@ void text_func::postscript(const xform& view, ps_ctx& ps) const {
   ps_show(ps, piece_.text, 0, 0);
   ps_restore(ps);
 }
+
+}  // namespace norvu::inline charts

@@ -3,6 +3,8 @@
 #include "charts/objects/marker.h"
 #include "charts/style/font.h"
 
+namespace norvu::inline charts {
+
 /// A run of characters, measured. Without characters it is a strut, which has only a height.
 struct label_run {
   std::string text;
@@ -34,3 +36,5 @@ class text_func final : public copyable<text_func, pinned_obj> {
   label_run piece_;
   text_style style_;
 };
+
+}  // namespace norvu::inline charts

@@ -9,6 +9,8 @@
 #include "charts/objects/polygon.h"
 #include "charts/render/view_fit.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr double preview_margin = 0.1;
@@ -59,3 +61,5 @@ void compass_render(sheet_id sheet, chart_surface& surface, double theta, double
   compass.draw(view, {surface, unused});
   surface.finish();
 }
+
+}  // namespace norvu::inline charts

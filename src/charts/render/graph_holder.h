@@ -5,6 +5,8 @@
 #include "charts/objects/draw_obj.h"
 #include "charts/objects/pick_list.h"
 
+namespace norvu::inline charts {
+
 /// What a rendering leaves with its graph, for picking and printing.
 struct graph_holder {
   /// None when the graph's type is no kind.
@@ -16,3 +18,5 @@ struct graph_holder {
   xform view{};
   pick_list picks{};
 };
+
+}  // namespace norvu::inline charts

@@ -11,6 +11,8 @@
 #include "engine/sheet/settings.h"
 #include "files/print/postscript.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr int round_ends = 1;
@@ -100,3 +102,5 @@ void chart_printer::print_in_cell(ps_ctx& ps, sheet_id sheet, int graph) {
   prepare_cell_(sheet, graph);
   graph_ps_render(ps, sheet, graph, graph_placement::at_origin);
 }
+
+}  // namespace norvu::inline charts

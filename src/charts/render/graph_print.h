@@ -4,6 +4,8 @@
 
 #include "files/ports/graph_print_port.h"
 
+namespace norvu::inline charts {
+
 /// Where a printed chart goes.
 enum class graph_placement {
   own_page,   ///< On a page that is begun and ended for it, by the sheet's page options.
@@ -28,3 +30,5 @@ class chart_printer : public graph_print_port {
  private:
   std::function<void(sheet_id, int graph)> prepare_cell_;
 };
+
+}  // namespace norvu::inline charts

@@ -11,6 +11,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr double picture_margin = 0.05;
@@ -88,3 +90,5 @@ std::optional<pick_info> graph_pick(sheet_id sheet, int graph, int x, int y) {
   if (!record || !record->holder) return std::nullopt;
   return record->holder->picks.nearest(x, y);
 }
+
+}  // namespace norvu::inline charts

@@ -7,6 +7,8 @@
 #include "charts/objects/pick_list.h"
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline charts {
+
 /// Builds the chart from the graph and the sheet's cells as they are now, and draws it. After an
 /// error, which is reported, the picture shows only the background. The graph keeps what is needed
 /// for `graph_pick` and for printing.
@@ -18,3 +20,5 @@ void graph_render(sheet_id sheet, int graph, std::shared_ptr<chart_surface> surf
 
 /// The cells of the value nearest to a pixel of the graph's last rendering.
 std::optional<pick_info> graph_pick(sheet_id sheet, int graph, int x, int y);
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/chart_error.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// Moves two edges of the device box inward by the pixels that texts reach beyond the data. False
@@ -42,3 +44,5 @@ xform graph_fit_view(const drawing& tree, box3d device) {
   }
   return graph_fit_transform(data, device);
 }
+
+}  // namespace norvu::inline charts

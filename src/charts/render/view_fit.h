@@ -2,6 +2,8 @@
 
 #include "charts/objects/draw_obj.h"
 
+namespace norvu::inline charts {
+
 /// A picture must be larger than this, and a plot at least as large, in each direction.
 inline constexpr int smallest_plot_pixels = 16;
 
@@ -15,3 +17,5 @@ box3d graph_device_box(device_size size, double margin);
 /// The view that shows the tree with all its texts in the device box. If they leave too little
 /// room for the plot, that is reported.
 xform graph_fit_view(const drawing& tree, box3d device);
+
+}  // namespace norvu::inline charts

@@ -6,6 +6,8 @@
 #include "charts/chart_error.h"
 #include "engine/graphs/graph_def.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 float usable_limit(float limit, std::string_view name) {
@@ -62,3 +64,5 @@ box3d graph_apply_axis_limits(box3d box, const graph_def& graph) {
   }
   return box;
 }
+
+}  // namespace norvu::inline charts

@@ -7,6 +7,8 @@
 #include "charts/scale/log_scale.h"
 #include "engine/base/number.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 value_range ordered(value_range range) {
@@ -73,3 +75,5 @@ axis_ticks axis_fill_ticks(value_range range, int count, float step) {
   }
   return ticks;
 }
+
+}  // namespace norvu::inline charts

@@ -4,6 +4,8 @@
 
 #include "charts/geometry/box3d.h"
 
+namespace norvu::inline charts {
+
 /// What the values on an axis mean.
 enum class axis_value_kind { number, date, time };
 
@@ -36,3 +38,5 @@ axis_ticks axis_linear_auto(value_range range);
 
 /// `count` ticks from `range.min` on. One that misses 0 only by rounding is put on it.
 axis_ticks axis_fill_ticks(value_range range, int count, float step);
+
+}  // namespace norvu::inline charts

@@ -6,6 +6,8 @@
 
 #include "engine/base/calendar.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr int days_per_week = 7;
@@ -110,3 +112,5 @@ std::optional<axis_ticks> axis_time_auto(value_range range) {
   ticks.notation = tick_notation::time;
   return ticks;
 }
+
+}  // namespace norvu::inline charts

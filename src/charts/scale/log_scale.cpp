@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr float largest_logarithm = 500;
@@ -70,3 +72,5 @@ std::optional<axis_ticks> axis_log_fixed(value_range range, int count) {
   }
   return axis_log_ticks(-missing < std::abs(automatic->count() - count) ? fine : *automatic);
 }
+
+}  // namespace norvu::inline charts

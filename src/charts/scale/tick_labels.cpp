@@ -10,6 +10,8 @@
 #include "engine/base/number.h"
 #include "engine/base/number_text.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 /// What "%g" shows, and the places of "%e".
@@ -109,3 +111,5 @@ std::vector<std::string> axis_tick_labels(const axis_ticks& ticks) {
   }
   return labels;
 }
+
+}  // namespace norvu::inline charts

@@ -6,6 +6,8 @@
 
 #include "charts/scale/axis_scale.h"
 
+namespace norvu::inline charts {
+
 /// Whether "%g" writes the number with an exponent. One that is not finite is reported.
 bool is_sci_notate(double value);
 
@@ -15,3 +17,5 @@ std::string gr_number_to_string(double value, bool scientific = false,
 
 /// One text for each tick. Numbers all get the decimals of the one that needs most.
 std::vector<std::string> axis_tick_labels(const axis_ticks& ticks);
+
+}  // namespace norvu::inline charts

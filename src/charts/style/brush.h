@@ -5,6 +5,8 @@
 #include "charts/style/line_style.h"
 #include "charts/style/marker_style.h"
 
+namespace norvu::inline charts {
+
 /// How a line is drawn. The default draws nothing.
 struct line_brush {
   const line_style* style = &line_style_get(graph_line::none);
@@ -33,3 +35,5 @@ inline fill_brush fill_for_color(const color_cell& color, bool monochrome) {
   if (!monochrome) return fill_solid(color);
   return {&fill_pattern_for_luminance(gcolor_luminance(color.rgb)), color};
 }
+
+}  // namespace norvu::inline charts

@@ -9,6 +9,8 @@
 #include "engine/graphs/graph_codes.h"
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr color_rgb flat_stops[] = {rgb_white, rgb_white};
@@ -114,3 +116,5 @@ std::string_view idraw_color_name(color_rgb color) {
   const auto nearer = [&](const auto& a, const auto& b) { return distance(a) < distance(b); };
   return std::min_element(std::begin(idraw_colors), std::end(idraw_colors), nearer)->name;
 }
+
+}  // namespace norvu::inline charts

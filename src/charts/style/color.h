@@ -5,6 +5,8 @@
 
 #include "engine/graphs/graph_codes.h"
 
+namespace norvu::inline charts {
+
 class chart_surface;
 
 /// Components 0..1.
@@ -50,3 +52,5 @@ int ramp_index(double position);
 
 /// The nearest of the twelve colours that editable PostScript knows by name.
 std::string_view idraw_color_name(color_rgb color);
+
+}  // namespace norvu::inline charts

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr chart_bitmap repeated(std::initializer_list<std::uint16_t> rows) {
@@ -32,3 +34,5 @@ const fill_pattern& fill_pattern_for_luminance(double luminance) {
   constexpr int steps = graph_fill::grey_100 - graph_fill::grey_0;
   return patterns[graph_fill::grey_0 + std::lround(std::clamp(luminance, 0.0, 1.0) * steps)];
 }
+
+}  // namespace norvu::inline charts

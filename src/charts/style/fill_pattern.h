@@ -3,6 +3,8 @@
 #include "charts/style/bitmap.h"
 #include "engine/graphs/graph_codes.h"
 
+namespace norvu::inline charts {
+
 inline constexpr int fill_pattern_count = 8;
 
 struct fill_pattern {
@@ -23,3 +25,5 @@ inline bool fill_pattern_is_none(const fill_pattern& pattern) {
 inline bool fill_pattern_is_solid(const fill_pattern& pattern) {
   return pattern.index == graph_fill::solid;
 }
+
+}  // namespace norvu::inline charts

@@ -2,6 +2,8 @@
 
 #include "charts/style/color.h"
 
+namespace norvu::inline charts {
+
 /// Family 1..15, style 1..4 and size 1..7, as for cells.
 struct chart_font {
   int family;
@@ -22,3 +24,5 @@ struct text_style {
   color_cell color;
   chart_font font;
 };
+
+}  // namespace norvu::inline charts

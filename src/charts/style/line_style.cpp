@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace norvu::inline charts {
+
 namespace {
 
 constexpr char dotted[] = {2, 4, 2, 4};
@@ -35,3 +37,5 @@ void ps_write_dash_procs(std::string& out, double scale) {
     out += "] 0 setdash} bind def\n";
   }
 }
+
+}  // namespace norvu::inline charts

@@ -5,6 +5,8 @@
 
 #include "engine/graphs/graph_codes.h"
 
+namespace norvu::inline charts {
+
 inline constexpr int line_style_count = 7;
 
 struct line_style {
@@ -25,3 +27,5 @@ inline bool line_style_is_solid(const line_style& style) {
 
 /// Appends the PostScript procedures LS0 to LS6.
 void ps_write_dash_procs(std::string& out, double scale);
+
+}  // namespace norvu::inline charts

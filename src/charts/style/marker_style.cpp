@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace norvu::inline charts {
+
 namespace {
 
 using picture_rows = std::initializer_list<std::string_view>;
@@ -172,3 +174,5 @@ void build_marker_functions(std::string& out) {
     out += fmt::format("/M{} {{{}}} bind def\n", marker.index, procedure_body(marker.index));
   }
 }
+
+}  // namespace norvu::inline charts

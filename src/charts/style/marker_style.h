@@ -6,6 +6,8 @@
 #include "charts/style/bitmap.h"
 #include "engine/graphs/graph_codes.h"
 
+namespace norvu::inline charts {
+
 inline constexpr int marker_style_count = 18;
 
 /// The markers after the `graph_marker`s, which no dataset chooses.
@@ -47,3 +49,5 @@ const marker_style& marker_filled(const marker_style& marker);
 
 /// Appends the PostScript procedures M0 to M17.
 void build_marker_functions(std::string& out);
+
+}  // namespace norvu::inline charts

@@ -3,6 +3,7 @@
 
 /// Entered from libf2c's main().
 extern "C" int MAIN__() {
+  using namespace norvu;
   sys_ftn_init_main_();
   converter_run({
       .name = "rcload",

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace norvu::inline convlib {
+
 /// A message table is a list of rows ended by a row with code 0.
 struct error_message_row {
   std::int32_t code;
@@ -133,3 +135,5 @@ int ERROR_ask_base(int code);
 
 /// Raises the internal error with errno and its text in front of the caller's text.
 [[noreturn]] void ERROR__unix_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace norvu::inline convlib

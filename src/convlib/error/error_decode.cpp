@@ -2,6 +2,8 @@
 
 #include "convlib/error/error_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr error_message_row own_table[] = {
@@ -65,3 +67,5 @@ int ERROR_ask_base(int code) {
   }
   return 0;
 }
+
+}  // namespace norvu::inline convlib

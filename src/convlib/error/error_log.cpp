@@ -5,6 +5,8 @@
 #include "convlib/platform/system_info.h"
 #include "convlib/traceback/traceback.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr const char* default_log_name = "system_log";
@@ -227,3 +229,5 @@ void ERROR_set_traceback(int flag) {
 int ERROR_ask_traceback() {
   return error_module().traceback ? 1 : 0;
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include "convlib/platform/process_services.h"
 #include "convlib/traceback/traceback.h"
 
+namespace norvu::inline convlib {
+
 error_state& error_module() {
   static error_state state;
   return state;
@@ -190,3 +192,5 @@ void ERROR_ask_statistics(int* notes, int* errors, int* internal_errors) {
   if (errors) *errors = module.errors;
   if (internal_errors) *internal_errors = module.internal_errors;
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include "convlib/error/error_state.h"
 #include "convlib/traceback/traceback.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr const char* handler_rule = "====================================================\n";
@@ -238,3 +240,5 @@ void ERROR__unix_error(const char* format, ...) {
   va_end(arguments);
   ERROR_internal(__FILE__, __LINE__, "%s", text.c_str());
 }
+
+}  // namespace norvu::inline convlib

@@ -3,6 +3,8 @@
 #include "convlib/error/error_state.h"
 #include "convlib/platform/process_services.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// Signal 22 of the other platform is its abort signal; here that is SIGABRT.
@@ -56,3 +58,5 @@ void general_fault_handler(int signal, int code) {
   ERROR_raise(__FILE__, __LINE__, -signal, "O/S ERROR: signal %d, code %08x", signal,
               static_cast<unsigned>(code));
 }
+
+}  // namespace norvu::inline convlib

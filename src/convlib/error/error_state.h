@@ -8,6 +8,8 @@
 
 #include "convlib/error/error.h"
 
+namespace norvu::inline convlib {
+
 enum class error_module_state { not_started, without_log, with_log };
 
 struct error_handler_entry {
@@ -99,3 +101,5 @@ void error_install_signal_table();
 
 /// Starts the log stream on standard error when there is none yet.
 std::FILE* error_log_stream(const char* warning);
+
+}  // namespace norvu::inline convlib

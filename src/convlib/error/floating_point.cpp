@@ -7,6 +7,8 @@
 #include "convlib/platform/fp_traps.h"
 #include "convlib/platform/process_services.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int notes_shown = 10;
@@ -116,3 +118,5 @@ fpe_traps_masked::fpe_traps_masked() : saved_control_(platform_fp_mask_all()) {}
 fpe_traps_masked::~fpe_traps_masked() {
   platform_fp_set_control(saved_control_);
 }
+
+}  // namespace norvu::inline convlib

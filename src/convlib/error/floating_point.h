@@ -7,6 +7,8 @@
 
 #include "convlib/support/compact_message.h"
 
+namespace norvu::inline convlib {
+
 /// How loudly a floating-point event is reported.
 enum fpe_mode : int {
   fpe_continue_silently = 1,
@@ -42,3 +44,5 @@ void fpe_message_(const cmsg* text);
 int int_overflow_to_zero_(const int* value);
 void double_nan_to_zero_();
 }
+
+}  // namespace norvu::inline convlib

@@ -8,6 +8,8 @@
 
 #include "convlib/file/cfi_types.h"
 
+namespace norvu::inline convlib {
+
 extern "C" {
 
 // Open and close.
@@ -160,3 +162,5 @@ void CFI__init_error_decoder();
 
 /// Whether entry `number` is the armed debug trap; the hook may end the entry.
 bool cfi_debug_trap(int number, int* st);
+
+}  // namespace norvu::inline convlib

@@ -11,6 +11,8 @@
 #include "convlib/file/ud_names.h"
 #include "convlib/file/ud_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 enum class keyword { debug, osedit, prefix, purgekeep, upper, lower, hiname, loname };
@@ -170,3 +172,5 @@ void fm1940_(const int* entry, const int* value) {
   cfi_state().trap_entry = *entry;
   cfi_state().trap_value = *value;
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 
 #include "convlib/file/cfi_types.h"
 
+namespace norvu::inline convlib {
+
 struct cfi_module_state {
   bool initialised = false;
   int caller_kind = 0;
@@ -24,3 +26,5 @@ cfi_module_state& cfi_state();
 
 /// Applies the options of "KVTR_OPTION".
 void cfi_read_options(std::string_view text);
+
+}  // namespace norvu::inline convlib

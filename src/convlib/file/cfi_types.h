@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline convlib {
+
 inline constexpr int cfi_spec_capacity = 132;
 inline constexpr int cfi_name_capacity = 30;
 inline constexpr int cfi_channel_count = 20;
@@ -118,3 +120,5 @@ inline counted_spec make_spec(std::string_view text) {
   counted_store(spec, text);
   return spec;
 }
+
+}  // namespace norvu::inline convlib

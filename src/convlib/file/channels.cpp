@@ -9,6 +9,8 @@
 #include "convlib/file/ud_channels.h"
 #include "convlib/file/ud_listing.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 struct channel_table {
@@ -161,3 +163,5 @@ int fm_set_buffer(fm_fcb& fcb, int bytes) {
   if (bytes > static_cast<int>(fcb.buffer.size())) fcb.buffer = udAlcBuf(bytes);
   return 0;
 }
+
+}  // namespace norvu::inline convlib

@@ -11,6 +11,8 @@
 
 #include "convlib/file/cfi_types.h"
 
+namespace norvu::inline convlib {
+
 namespace fcb_flag {
 inline constexpr unsigned unwritten = 0x02, writable = 0x04, marked = 0x08, keep_last_block = 0x20;
 }
@@ -80,3 +82,5 @@ int fmBlkWrite(fm_fcb& fcb, std::int64_t position, std::int64_t bytes, const voi
 std::vector<unsigned char> udAlcBuf(int bytes);
 /// A new buffer of `bytes` before the first block transfer.
 int fm_set_buffer(fm_fcb& fcb, int bytes);
+
+}  // namespace norvu::inline convlib

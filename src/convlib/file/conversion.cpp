@@ -11,6 +11,8 @@
 #include "convlib/machine/machine.h"
 #include "convlib/support/environment.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 enum class direction { read_copy, convert_at_close };
@@ -176,3 +178,5 @@ int cfi_close_converted(int channel, int code) {
        {"SOURCE", local_name()},
        {"TEMPLATE", std::string{spec.text, static_cast<std::size_t>(spec.length)}}});
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 
 #include "convlib/file/cfi_types.h"
 
+namespace norvu::inline convlib {
+
 /// The name of the conversion program in the "KVTR_ROOT_DIR" directory.
 inline constexpr const char* conversion_program = "kvtrconv";
 
@@ -16,3 +18,5 @@ bool cfi_is_converted(int channel);
 /// Closes the channel and converts what it wrote, unless the close discarded it or failed.
 int cfi_close_converted(int channel, int code);
 void cfi_forget_converted(int channel);
+
+}  // namespace norvu::inline convlib

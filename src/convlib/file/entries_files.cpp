@@ -9,6 +9,8 @@
 #include "convlib/file/ud_spec.h"
 #include "convlib/machine/machine.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// The text of a specification argument, or nothing with `st` set to -172.
@@ -190,3 +192,5 @@ void fm1874_(const counted_spec* name, int* index, int* st) {
   *index = found.value_or(0);
   *st = found ? 0 : cfi::illegal_format;
 }
+
+}  // namespace norvu::inline convlib

@@ -10,6 +10,8 @@
 #include "convlib/file/ud_channels.h"
 #include "convlib/file/ud_listing.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int no_conversion = 100;
@@ -193,3 +195,5 @@ void fm1440_(const int* ch, const int* item, void* out, int* st) {
     default: *st = cfi::bad_parameter;
   }
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include "convlib/file/ud_channels.h"
 #include "convlib/file/ud_listing.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// The position of `channel`, or a negative status.
@@ -112,3 +114,5 @@ void fm1161_(const int* listing, const counted_spec* name, counted_spec* spec, i
   *st = udDirSpc(fcb->ud_channel, *wanted, out);
   if (*st >= 0) counted_store(*spec, out);
 }
+
+}  // namespace norvu::inline convlib

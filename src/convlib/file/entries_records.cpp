@@ -8,6 +8,8 @@
 #include "convlib/file/channels.h"
 #include "convlib/file/ud_channels.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// The open channel of this type whose status lets a transfer start, or null with `st` set.
@@ -174,3 +176,5 @@ void fm1230_(const int* ch, const int* length, const void* data, int* st) {
   if (fcb == nullptr) return;
   *st = sticky(*fcb, udWrite(fcb->ud_channel, *length, data));
 }
+
+}  // namespace norvu::inline convlib

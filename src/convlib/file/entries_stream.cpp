@@ -6,6 +6,8 @@
 #include "convlib/file/channels.h"
 #include "convlib/machine/machine.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::int64_t rounded_up(int n, int multiple) {
@@ -158,3 +160,5 @@ void fm1206u_(const int* ch, const int* n, void* b, int* st) {
 void fm1207u_(const int* ch, const int* n, void* b, int* st) {
   write_converted(ch, n, b, st, 2, MACH_convert_shorts);
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 
 #include "convlib/file/ud_spec.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr file_type_row blank_binary{"    ", "   ", file_class::binary};
@@ -152,3 +154,5 @@ std::string_view privilege_name(int privilege_class) {
     default: return {};
   }
 }
+
+}  // namespace norvu::inline convlib

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace norvu::inline convlib {
+
 enum class file_class : unsigned char { binary = 0, text = 1, directory = 2 };
 
 struct file_type_row {
@@ -45,3 +47,5 @@ void fm1872_(const int* type, int* kind);
 
 /// The name of privilege class 0..15 ("MANAGER", "PLOTTER", "USE_CLI" or empty).
 std::string_view privilege_name(int privilege_class);
+
+}  // namespace norvu::inline convlib

@@ -12,6 +12,8 @@
 #include "convlib/file/runtime_links.h"
 #include "convlib/file/ud_errors.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int last_code = 183;
@@ -127,3 +129,5 @@ void fm1930_(const int* code, counted_spec* text) {
   const std::optional<std::string> found = cfi_decode(number);
   counted_store(*text, found ? *found : "CFI: unknown error code " + std::to_string(number));
 }
+
+}  // namespace norvu::inline convlib

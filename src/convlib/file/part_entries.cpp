@@ -8,6 +8,8 @@
 #include "convlib/file/ud_files.h"
 #include "convlib/file/ud_spec.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int part_file_type = 2;
@@ -166,3 +168,5 @@ void fm2400_(const counted_spec* spec, const int* type, int* release, int* st) {
     return status;
   });
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include "convlib/file/channels.h"
 #include "convlib/machine/machine.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr std::int64_t release_offset = 8, machine_offset = 28, header_word_offset = 30,
@@ -220,3 +222,5 @@ void cfi_read_part_fields(const std::string& spec, ud_hdr& header) {
   const int close = 100;
   fm1400_(&channel, &close, &st);
 }
+
+}  // namespace norvu::inline convlib

@@ -8,6 +8,8 @@
 
 #include "convlib/file/cfi_types.h"
 
+namespace norvu::inline convlib {
+
 namespace part_field {
 inline constexpr unsigned machine = 0x01, header_word = 0x02, text1 = 0x04, text2 = 0x08,
                           date = 0x10, all = 0x1F;
@@ -26,3 +28,5 @@ int cfi_channel_release(int channel, std::int32_t& release);
 
 /// Reads every field of a part file into `header`, quietly leaving it when that fails.
 void cfi_read_part_fields(const std::string& spec, ud_hdr& header);
+
+}  // namespace norvu::inline convlib

@@ -7,6 +7,8 @@
 #include "convlib/file/messages.h"
 #include "convlib/support/environment.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int cfi_error_count = 5000;
@@ -46,3 +48,5 @@ void cfi_register_messages() {
   registered = true;
   ERROR_register_decoder_fn(cfi_error_base, cfi_error_count, decode, cfi_message_table());
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace norvu::inline convlib {
+
 /// A configuration variable: the process environment first, then the environment file. An unset
 /// "KVTR_ROOT_DIR" raises, so a caller asking for it holds no owning object.
 std::optional<std::string> cfi_variable(const char* name);
@@ -21,3 +23,5 @@ std::optional<std::string> cfi_decode(int number);
 
 /// Registers the interface's message table with the error module.
 void cfi_register_messages();
+
+}  // namespace norvu::inline convlib

@@ -11,6 +11,8 @@
 #include "convlib/platform/posix_shims.h"
 #include "convlib/support/environment.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int entry_capacity = 132;
@@ -211,3 +213,5 @@ void fm2370_(int* pid, int* st) {
   *pid = platform::process_id();
   *st = 0;
 }
+
+}  // namespace norvu::inline convlib

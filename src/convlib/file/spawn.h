@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace norvu::inline convlib {
+
 inline constexpr int spawn_argument_limit = 128;
 
 /// Empties the list; entry 0 stays reserved for the command.
@@ -24,3 +26,5 @@ int spawn_start(int mode, std::string_view program, int& pid, int& result);
 
 /// Forgets the record of a process that has ended; -178 unknown, -181 still running.
 int spawn_forget(int pid);
+
+}  // namespace norvu::inline convlib

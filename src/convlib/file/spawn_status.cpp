@@ -12,6 +12,8 @@
 #include "convlib/file/ud_channels.h"
 #include "convlib/platform/posix_shims.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::string status_file(int pid) {
@@ -77,3 +79,5 @@ void fm2351_(const int* pid, counted_spec* text, int* st) {
   *st = read;
   if (read == 0) counted_store(*text, value);
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 #include "convlib/file/channels.h"
 #include "convlib/file/ud_channels.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr std::int64_t block = cfi_block;
@@ -235,3 +237,5 @@ int fmSkip(int channel, std::int64_t bytes) {
   if (fcb->status < 0) return fcb->status;
   return fmSeek(*fcb, fcb->position + bytes);
 }
+
+}  // namespace norvu::inline convlib

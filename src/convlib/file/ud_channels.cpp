@@ -13,6 +13,8 @@
 #include "convlib/file/ud_spec.h"
 #include "convlib/file/ud_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::array<std::unique_ptr<udfcb>, cfi_channel_count> channels;
@@ -261,3 +263,5 @@ int udOpen(std::string_view spec, int mode, int type, ud_hdr& header, std::strin
   spec_out = name;
   return channel;
 }
+
+}  // namespace norvu::inline convlib

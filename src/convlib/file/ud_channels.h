@@ -11,6 +11,8 @@
 #include "convlib/file/cfi_types.h"
 #include "convlib/platform/posix_shims.h"
 
+namespace norvu::inline convlib {
+
 /// Bits of a listing's options word.
 namespace listing_option {
 inline constexpr unsigned files_only_pattern = 0x0400, pattern_argument = 0x0800,
@@ -56,3 +58,5 @@ std::int64_t udNote(int channel);
 /// Opens an existing regular file of this user, or creates it, never through a link; the file is
 /// emptied. The descriptor, or -1 with errno set.
 int ud_open_private(const std::string& path);
+
+}  // namespace norvu::inline convlib

@@ -7,6 +7,8 @@
 #include "convlib/file/ud_errors.h"
 #include "convlib/platform/posix_shims.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// Prints the file on the named printer (the system's default when the name is empty).
@@ -88,3 +90,5 @@ int udClose(int channel, bool discard) {
   ud_release(channel);
   return status;
 }
+
+}  // namespace norvu::inline convlib

@@ -7,6 +7,8 @@
 #include "convlib/file/cfi_types.h"
 #include "convlib/file/runtime_links.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 struct errno_row {
@@ -39,3 +41,5 @@ std::string udGetErr() {
   if (!last_unmapped) return "unknown error";
   return std::strerror(*last_unmapped);
 }
+
+}  // namespace norvu::inline convlib

@@ -11,6 +11,8 @@
 #include "convlib/file/ud_spec.h"
 #include "convlib/file/ud_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr unsigned expand_with_type = 0x182;
@@ -229,3 +231,5 @@ int udResolveLink(std::string_view spec, int type, std::string& out) {
   out = merged.text;
   return 0;
 }
+
+}  // namespace norvu::inline convlib

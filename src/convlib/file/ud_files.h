@@ -9,6 +9,8 @@
 #include "convlib/file/cfi_types.h"
 #include "convlib/platform/posix_shims.h"
 
+namespace norvu::inline convlib {
+
 /// Day and time of a moment in local time, as `ud_hdr` keeps them.
 ud_date udDateTime(std::int64_t seconds);
 
@@ -52,3 +54,5 @@ int udChkPriv(int privilege_class);
 /// The type from the extension; 100 for a directory unless `type` is 500 or more.
 int udGetType(std::string_view spec, int type);
 int udResolveLink(std::string_view spec, int type, std::string& out);
+
+}  // namespace norvu::inline convlib

@@ -9,6 +9,8 @@
 #include "convlib/file/ud_spec.h"
 #include "convlib/file/ud_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 udfcb* listing_channel(int listing) {
@@ -136,3 +138,5 @@ int udDirCls(int listing) {
   if (listing_channel(listing) == nullptr) return cfi::not_open;
   return udClose(listing, false);
 }
+
+}  // namespace norvu::inline convlib

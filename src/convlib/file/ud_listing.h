@@ -7,6 +7,8 @@
 
 #include "convlib/file/cfi_types.h"
 
+namespace norvu::inline convlib {
+
 /// `options` carries the listing options in bits 8..15; `spec_out` gets the expanded directory.
 int udDirOpn(std::string_view spec, unsigned options, std::string_view pattern,
              std::string& spec_out);
@@ -17,3 +19,5 @@ int udDirGet(int listing, ud_hdr& header);
 /// The listing's specification, or that of `name` inside it.
 int udDirSpc(int listing, std::string_view name, std::string& out);
 int udDirCls(int listing);
+
+}  // namespace norvu::inline convlib

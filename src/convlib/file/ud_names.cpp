@@ -8,6 +8,8 @@
 #include "convlib/file/ud_state.h"
 #include "convlib/platform/posix_shims.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int unique_counter_limit = 1679616;  // 36 to the fourth
@@ -118,3 +120,5 @@ bool udSetPrefix(char c, int slot) {
   ud_state().prefix[static_cast<std::size_t>(slot - 1)] = c;
   return true;
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline convlib {
+
 struct parsed_option {
   std::string name;  ///< upper-cased
   std::string value;
@@ -24,3 +26,5 @@ bool udSetPrefix(char c, int slot);
 
 /// The user's login name, at most 16 characters; empty when the system cannot name the user.
 const std::string& ud_user_name();
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include "convlib/file/ud_names.h"
 #include "convlib/file/ud_spec.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 struct protection_group {
@@ -77,3 +79,5 @@ int udChkPriv(int privilege_class) {
   }
   return 0;
 }
+
+}  // namespace norvu::inline convlib

@@ -7,6 +7,8 @@
 #include "convlib/file/file_types.h"
 #include "convlib/file/ud_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr std::string_view name_punctuation = "$%-.:_";
@@ -262,3 +264,5 @@ bool spec_same_upper(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+}  // namespace norvu::inline convlib

@@ -8,6 +8,8 @@
 
 #include "convlib/file/cfi_types.h"
 
+namespace norvu::inline convlib {
+
 namespace spec_option {
 inline constexpr unsigned expand = 0x001, add_extension = 0x002, remove_extension = 0x004,
                           split = 0x008, default_name = 0x010, empty_name = 0x020,
@@ -53,3 +55,5 @@ spec_result udGlobl(std::string_view name, int type);
 /// Whether a character may stand in a name, or as a wildcard.
 bool spec_name_character(unsigned char c);
 bool spec_wildcard(unsigned char c);
+
+}  // namespace norvu::inline convlib

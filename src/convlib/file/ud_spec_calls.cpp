@@ -7,6 +7,8 @@
 
 #include "convlib/file/ud_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 set_spec_function replacement = nullptr;
@@ -86,3 +88,5 @@ spec_result udSimple(std::string_view spec, int type) {
 spec_result udGlobl(std::string_view name, int type) {
   return udMerge(ud_dir(ud_directory::utility), type, name);
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include "convlib/file/ud_names.h"
 #include "convlib/file/ud_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr const char* default_utility_directory = "/usr/bls/bin";
@@ -73,3 +75,5 @@ int udQuery(int code, void* out) {
     default: return cfi::invalid_request;
   }
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace norvu::inline convlib {
+
 namespace name_case {
 inline constexpr unsigned upper = 0x40, lower = 0x80, hi_name = 0x100, lo_name = 0x200,
                           all = upper | lower | hi_name | lo_name;
@@ -29,3 +31,5 @@ bool ud_multibyte();
 inline std::string& ud_dir(ud_directory which) {
   return ud_state().directories[static_cast<int>(which)];
 }
+
+}  // namespace norvu::inline convlib

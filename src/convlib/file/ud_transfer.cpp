@@ -7,6 +7,8 @@
 #include "convlib/file/ud_files.h"
 #include "convlib/platform/posix_shims.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int variable_length_digits = 4;
@@ -182,3 +184,5 @@ std::int64_t udNote(int channel) {
     default: return cfi::not_open;
   }
 }
+
+}  // namespace norvu::inline convlib

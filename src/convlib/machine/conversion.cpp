@@ -4,6 +4,8 @@
 
 #include "convlib/machine/charset_tables.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 bool same_formats(const mach_desc& a, const mach_desc& b) {
@@ -104,3 +106,5 @@ void MACH_convert_int(void* item) {
 std::int32_t MACH_convert_ints(std::int32_t n, void* buffer) {
   return reverse_items<4>(n, buffer);
 }
+
+}  // namespace norvu::inline convlib

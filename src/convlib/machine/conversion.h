@@ -4,6 +4,8 @@
 
 #include "convlib/machine/machine.h"
 
+namespace norvu::inline convlib {
+
 struct mach_conversion {
   mach_desc source;
   mach_desc target;
@@ -15,3 +17,5 @@ mach_conversion& mach_current_conversion();
 
 /// Reverses the bytes of one item.
 void mach_reverse_bytes(unsigned char* item, int size);
+
+}  // namespace norvu::inline convlib

@@ -8,6 +8,8 @@
 
 #include "convlib/platform/system_info.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 using enum mach_byte_order;
@@ -200,3 +202,5 @@ bool MACH_is_address_on_stack(const void* address) {
   const std::uintptr_t probe = reinterpret_cast<std::uintptr_t>(address);
   return probe > here && probe < state().stack_base;
 }
+
+}  // namespace norvu::inline convlib

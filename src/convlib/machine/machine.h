@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+namespace norvu::inline convlib {
+
 enum class mach_byte_order : std::int32_t { big_endian = 0, little_endian = 1 };
 enum class mach_real_format : std::int32_t { ieee = 0, vax = 1, hexadecimal = 2 };
 enum class mach_charset : std::int32_t { ascii = 0, ebcdic = 1 };
@@ -87,3 +89,5 @@ void MACH_convert_float(void* item);
 std::int32_t MACH_convert_floats(std::int32_t n, void* buffer);
 void MACH_convert_double(void* item);
 std::int32_t MACH_convert_doubles(std::int32_t n, void* buffer);
+
+}  // namespace norvu::inline convlib

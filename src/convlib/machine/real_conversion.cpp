@@ -1,6 +1,8 @@
 #include "convlib/machine/conversion.h"
 #include "convlib/machine/real_formats.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 mach_real_format format_of(const mach_desc& machine, mach_precision size) {
@@ -45,3 +47,5 @@ void MACH_convert_double(void* item) {
 std::int32_t MACH_convert_doubles(std::int32_t n, void* buffer) {
   return convert_reals(n, buffer, mach_precision::dual);
 }
+
+}  // namespace norvu::inline convlib

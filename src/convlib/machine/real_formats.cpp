@@ -5,6 +5,8 @@
 
 #include "convlib/machine/conversion.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr mach_byte_order local_order = mach_byte_order::little_endian;
@@ -192,3 +194,5 @@ void mach_encode_real(const mach_real& value, unsigned char* item, mach_precisio
   }
   store(bits, item, static_cast<int>(size), format, order);
 }
+
+}  // namespace norvu::inline convlib

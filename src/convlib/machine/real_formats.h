@@ -8,6 +8,8 @@
 
 #include "convlib/machine/machine.h"
 
+namespace norvu::inline convlib {
+
 struct mach_real {
   bool negative = false;
   int exponent = 0;
@@ -27,3 +29,5 @@ void mach_encode_real(const mach_real& value, unsigned char* item, mach_precisio
 
 /// Notes a conversion problem through the error module; the conversion goes on.
 void mach_note(const char* format, int value);
+
+}  // namespace norvu::inline convlib

@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+namespace norvu::inline convlib {
+
 std::byte* address_space_base() {
   static std::byte* const base = [] {
     void* range = mmap(nullptr, address_space_size, PROT_NONE,
@@ -24,3 +26,5 @@ bool address_space_decommit(std::size_t offset, std::size_t size) {
   return mmap(base + offset, size, PROT_NONE,
               MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_FIXED, -1, 0) != MAP_FAILED;
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace norvu::inline convlib {
+
 /// The base of the range, reserving it on first use; null when the system refuses.
 std::byte* address_space_base();
 
@@ -16,3 +18,5 @@ bool address_space_commit(std::size_t offset, std::size_t size);
 
 /// Gives the pages back to the system; the range stays reserved.
 bool address_space_decommit(std::size_t offset, std::size_t size);
+
+}  // namespace norvu::inline convlib

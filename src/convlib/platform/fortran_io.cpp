@@ -11,6 +11,8 @@
 // Last, and in this file only: its macros break the standard headers.
 #include <f2c.h>
 
+namespace norvu::inline convlib {
+
 extern "C" {
 integer f_open(olist*);
 integer f_clos(cllist*);
@@ -162,3 +164,5 @@ void fortran_stop() {
   s_stop(&no_text, 0);
   std::exit(EXIT_SUCCESS);
 }
+
+}  // namespace norvu::inline convlib

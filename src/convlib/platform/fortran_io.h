@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+namespace norvu::inline convlib {
+
 inline constexpr int fortran_console_in = 5;
 inline constexpr int fortran_console_out = 6;
 
@@ -59,3 +61,5 @@ void fortran_write_list(int unit, std::string_view text);
 
 /// STOP without a text: closes every unit and exits with status 0.
 [[noreturn]] void fortran_stop();
+
+}  // namespace norvu::inline convlib

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr unsigned mxcsr_flags = 0x3F;
@@ -130,3 +132,5 @@ void platform_fp_install_handler(platform_fp_reporter report) {
   catch_signal(SIGTRAP, after_trapped_instruction);
   catch_signal(SIGFPE, on_trap);
 }
+
+}  // namespace norvu::inline convlib

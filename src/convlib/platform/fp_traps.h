@@ -5,6 +5,8 @@
 // instruction runs again under a single-step trap; on that trap the register it changed is
 // zeroed and the traps are unmasked. Scalar SSE code only.
 
+namespace norvu::inline convlib {
+
 /// The causes, as the other platform's exception codes.
 enum class fp_trap_cause : unsigned {
   divide_by_zero = 0xC000008E,
@@ -28,3 +30,5 @@ using platform_fp_reporter = void (*)(fp_trap_cause cause);
 /// Catches the floating-point signal, unless a handler is already in place; each trap goes to
 /// `reporter` and the failing operation gives 0.0.
 void platform_fp_install_handler(platform_fp_reporter reporter);
+
+}  // namespace norvu::inline convlib

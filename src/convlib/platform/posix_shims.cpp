@@ -12,6 +12,8 @@
 #include <ctime>
 #include <utility>
 
+namespace norvu::inline convlib {
+
 namespace posix {
 
 struct directory_handle {
@@ -234,3 +236,5 @@ unsigned attr_to_mode(unsigned attributes, std::string_view name) {
 }
 
 }  // namespace posix
+
+}  // namespace norvu::inline convlib

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace norvu::inline convlib {
+
 namespace posix {
 
 /// What a file's status tells the file interface. Times are seconds since 1970.
@@ -127,3 +129,5 @@ int run(const std::vector<std::string>& arguments);
 FILE* stream_on(int fd, const char* mode);
 
 }  // namespace platform
+
+}  // namespace norvu::inline convlib

@@ -15,6 +15,8 @@
 
 extern char** environ;
 
+namespace norvu::inline convlib {
+
 const char* platform_getenv(const char* name) {
   return std::getenv(name);
 }
@@ -129,3 +131,5 @@ std::string platform_locale_codeset() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset ? codeset : "";
 }
+
+}  // namespace norvu::inline convlib

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace norvu::inline convlib {
+
 /// A process environment value, or null.
 const char* platform_getenv(const char* name);
 /// False when the system refuses.
@@ -43,3 +45,5 @@ bool platform_catch_signal(int signal, platform_signal_action action);
 /// The code-set name of the user's locale (`nl_langinfo(CODESET)`), after setting every
 /// category from the environment and the numbers to "C".
 std::string platform_locale_codeset();
+
+}  // namespace norvu::inline convlib

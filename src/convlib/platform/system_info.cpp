@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::int32_t clamped(unsigned long long bytes) {
@@ -40,3 +42,5 @@ std::string platform_user_name() {
   }
   return found != nullptr && found->pw_name != nullptr ? found->pw_name : "";
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace norvu::inline convlib {
+
 /// Memory figures in bytes, each clamped to 2^31 − 1 so that 32-bit callers can hold them.
 struct platform_memory {
   std::int32_t physical_total;
@@ -21,3 +23,5 @@ platform_memory platform_ask_memory();
 
 /// The name of the process's real user, or empty when the system cannot name it.
 std::string platform_user_name();
+
+}  // namespace norvu::inline convlib

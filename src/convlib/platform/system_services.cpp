@@ -15,6 +15,8 @@
 
 extern char** environ;
 
+namespace norvu::inline convlib {
+
 namespace platform {
 
 int remove_file(const std::string& path) {
@@ -160,3 +162,5 @@ FILE* stream_on(int fd, const char* mode) {
 }
 
 }  // namespace platform
+
+}  // namespace norvu::inline convlib

@@ -9,6 +9,8 @@
 
 #include "convlib/error/error.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int block_count = 5000;
@@ -155,3 +157,5 @@ void getarg_(const int*, char*, int) {
 void arg__ftn_getarg_(const int* n, const int*, char* result, int length) {
   getarg_(n, result, length);
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 
 #include "convlib/support/compact_message.h"
 
+namespace norvu::inline convlib {
+
 enum arg_status : int {
   arg_ok = 0,
   arg_switch_without_value = 1,
@@ -42,3 +44,5 @@ void arg_ftn_get_argument_(const int* n, const int* maximum, cmsg* value, int* s
 [[noreturn]] void getarg_(const int* n, char* result, int length);
 [[noreturn]] void arg__ftn_getarg_(const int* n, const int* maximum, char* result, int length);
 }
+
+}  // namespace norvu::inline convlib

@@ -10,6 +10,8 @@
 #include "convlib/startup/arguments.h"
 #include "convlib/startup/startup.h"
 
+namespace norvu::inline convlib {
+
 extern "C" {
 extern int xargc;
 extern char** xargv;
@@ -67,3 +69,5 @@ void poster_(const int* code) {
   line.resize(cmsg_max_length, ' ');
   fortran_write_list(fortran_console_out, line);
 }
+
+}  // namespace norvu::inline convlib

@@ -17,6 +17,8 @@
 #include "convlib/support/environment.h"
 #include "convlib/support/text.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int block_count = 5000;
@@ -148,3 +150,5 @@ int SYS__signal_handler(int signal) {
 void SYS__handle_kill() {
   ERROR_set_signal_handler(SYS__signal_handler);
 }
+
+}  // namespace norvu::inline convlib

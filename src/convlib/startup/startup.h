@@ -5,6 +5,8 @@
 
 #include "convlib/support/compact_message.h"
 
+namespace norvu::inline convlib {
+
 inline constexpr int sys_error_base = 1040000;
 
 /// The modules without the command line, the log and the file interface.
@@ -37,3 +39,5 @@ struct lcomon_area {
   int quiet = 0;
 };
 extern "C" lcomon_area LCOMON;
+
+}  // namespace norvu::inline convlib

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace norvu::inline convlib {
+
 enum bsm_error : std::int32_t {
   bsm_ok = 0,
   bsm_out_of_memory = 101,   ///< the system refused, the pseudo limit, or backing failed
@@ -101,3 +103,5 @@ std::uint64_t BSM_reset_watermark();
 
 void BSM_print_statistics();
 void BSM_custom_print_statistics(std::FILE* stream, bsm_print_fn print);
+
+}  // namespace norvu::inline convlib

@@ -3,6 +3,8 @@
 
 #include "convlib/storage/bsm_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 bsm_pool& pool_of(bsm_state& state, int pool) {
@@ -218,3 +220,5 @@ bool BSM_is_pool_backable(int pool) {
   }
   return state.pools[static_cast<std::size_t>(pool)].backable;
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 #include "convlib/platform/address_space.h"
 #include "convlib/storage/bsm_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// Never handed out, so that offset 0 of the range names no block.
@@ -133,3 +135,5 @@ std::uint64_t BSM_reset_watermark() {
   totals.watermark = totals.bytes_in_use;
   return before;
 }
+
+}  // namespace norvu::inline convlib

@@ -1,5 +1,7 @@
 #include "convlib/storage/bsm_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 unsigned long shown(std::uint64_t figure) {
@@ -34,3 +36,5 @@ void BSM_custom_print_statistics(std::FILE* stream, bsm_print_fn print) {
 void BSM_print_statistics() {
   BSM_custom_print_statistics(stdout, std::fprintf);
 }
+
+}  // namespace norvu::inline convlib

@@ -8,6 +8,8 @@
 
 #include "convlib/storage/block_storage.h"
 
+namespace norvu::inline convlib {
+
 struct bsm_pool {
   std::string name;
   bool in_use = false;
@@ -56,3 +58,5 @@ bool bsm_pool_usable(const bsm_state& state, int pool);
 
 /// Frees the block at `index` of the table.
 bsm_error bsm_free_at(int index);
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 
 // Memory comes from one reserved range, handed out first fit in whole pages.
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::size_t in_pages(const bsm_state& state, std::size_t size) {
@@ -88,3 +90,5 @@ bsm_error BSM_os_free(std::byte* address, std::size_t size) {
   state.cached_size = size;
   return cached;
 }
+
+}  // namespace norvu::inline convlib

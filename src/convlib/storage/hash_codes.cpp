@@ -4,6 +4,8 @@
 
 #include "convlib/storage/hash_record.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr std::string_view alphabet =
@@ -113,3 +115,5 @@ void rt_hash_copy_out(const rt_hash_table& table, rt_hash_entry* entry, rt_hash_
   std::memcpy(copy.key.data(), key, rt_hash_key_bytes(table, key));
   std::memcpy(copy.data.data(), rt_hash_data_of(entry), static_cast<std::size_t>(table.data_size));
 }
+
+}  // namespace norvu::inline convlib

@@ -4,6 +4,8 @@
 #include "convlib/storage/hash_record.h"
 #include "convlib/storage/storage_manager.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr error_message_row decoder_texts[] = {
@@ -91,3 +93,5 @@ void rt_hash_key_error(const rt_hash_table& table, rt_hash_code code, const char
     }
   }
 }
+
+}  // namespace norvu::inline convlib

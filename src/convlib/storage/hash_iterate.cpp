@@ -6,6 +6,8 @@
 #include "convlib/storage/hash_record.h"
 #include "convlib/storage/storage_manager.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// What the sorted walk sorts: a key copy followed by a data copy.
@@ -131,3 +133,5 @@ void RT_HASH_ask_3d_ball(rt_hash_table* table, double radius, const double* cent
     ++*count;
   }
 }
+
+}  // namespace norvu::inline convlib

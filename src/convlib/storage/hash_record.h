@@ -9,6 +9,8 @@
 
 #include "convlib/storage/hash_table.h"
 
+namespace norvu::inline convlib {
+
 struct rt_hash_entry {
   rt_hash_entry* next;
 };
@@ -74,3 +76,5 @@ void rt_hash_copy_out(const rt_hash_table& table, rt_hash_entry* entry, rt_hash_
                                     const char* operation, const char* problem, const void* key);
 /// Refuses a string key longer than 255 characters.
 void rt_hash_check_key(const rt_hash_table& table, const void* key);
+
+}  // namespace norvu::inline convlib

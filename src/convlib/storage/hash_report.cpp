@@ -5,6 +5,8 @@
 #include "convlib/storage/hash_record.h"
 #include "convlib/storage/storage_statistics.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 void print(int where, const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -155,3 +157,5 @@ int RT_HASH_print_all_statistics(int where, int detail) {
   }
   return rt_hash_valid_table;
 }
+
+}  // namespace norvu::inline convlib

@@ -6,6 +6,8 @@
 #include "convlib/storage/hash_record.h"
 #include "convlib/storage/storage_manager.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr std::int32_t key_sizes[] = {256, 4, 12, 24, 8, 4, 16};
@@ -246,3 +248,5 @@ int RT_HASH_ask_data_type(const rt_hash_table* table) {
 std::int32_t RT_HASH_ask_number_of_keys(const rt_hash_table* table) {
   return table->key_count;
 }
+
+}  // namespace norvu::inline convlib

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace norvu::inline convlib {
+
 enum rt_hash_key_type : std::int32_t {
   rt_hash_string_key = 0,   ///< up to 255 characters
   rt_hash_integer_key = 1,  ///< std::int32_t
@@ -89,3 +91,5 @@ void RT_HASH_ask_3d_ball(rt_hash_table* table, double radius, const double* cent
 
 int RT_HASH_print_statistics(rt_hash_table* table, int where, int detail);
 int RT_HASH_print_all_statistics(int where, int detail);
+
+}  // namespace norvu::inline convlib

@@ -1,6 +1,8 @@
 #include "convlib/storage/block_storage.h"
 #include "convlib/storage/sm_heap.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// False, after a report, for a size that no block can have.
@@ -136,3 +138,5 @@ void* SM_calloc_persistent(std::int32_t count, std::int32_t size) {
   std::int32_t n = 0;
   return sm_product_fits(count, size, &n) ? zeroed(SM_alloc_persistent(n), n) : nullptr;
 }
+
+}  // namespace norvu::inline convlib

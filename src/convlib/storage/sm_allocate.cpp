@@ -3,6 +3,8 @@
 #include "convlib/storage/block_storage.h"
 #include "convlib/storage/sm_heap.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// The large list's exact-fit search looks no further than this.
@@ -122,3 +124,5 @@ std::byte* sm_allocate(int index, std::int32_t n) {
   sm_take_block(area, p, total, n);
   return p;
 }
+
+}  // namespace norvu::inline convlib

@@ -2,6 +2,8 @@
 #include "convlib/storage/block_storage.h"
 #include "convlib/storage/sm_heap.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// False after reporting 920 for an invalid area, or 921 for a system area.
@@ -180,3 +182,5 @@ bool SM_is_transient(const void* block) {
   const int pool = BSM_pool_locate(static_cast<const std::byte*>(block) - sm_chunk_prefix, &index);
   return pool >= 0 && pool == state.areas[sm_transient_area].pool;
 }
+
+}  // namespace norvu::inline convlib

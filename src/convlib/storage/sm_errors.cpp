@@ -8,6 +8,8 @@
 // The hook that turns each report of the storage manager into a raised error, and the texts
 // that decode its numbers.
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr error_message_row decoder_texts[] = {
@@ -128,3 +130,5 @@ void SM_init_module() {
   }
   ERROR_register_decoder_fn(sm_error_base, sm_error_count, ERROR_decode_in_table, decoder_texts);
 }
+
+}  // namespace norvu::inline convlib

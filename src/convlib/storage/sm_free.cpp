@@ -1,6 +1,8 @@
 #include "convlib/storage/block_storage.h"
 #include "convlib/storage/sm_heap.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::byte* older_of(std::byte* p) {
@@ -140,3 +142,5 @@ void SM_free(void* block) {
 void SM_free_in_area(int area, void* block) {
   sm_release(area, block);
 }
+
+}  // namespace norvu::inline convlib

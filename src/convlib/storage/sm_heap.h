@@ -17,6 +17,8 @@
 #include "convlib/platform/address_space.h"
 #include "convlib/storage/storage_manager.h"
 
+namespace norvu::inline convlib {
+
 using sm_word = std::int32_t;
 using sm_link = std::uint32_t;  ///< offset from the range's base; 0 is none
 
@@ -188,3 +190,5 @@ void sm_chain_unlink(std::byte* p, std::int32_t total);
 void sm_chain_push(std::byte* p, std::int32_t total);
 void sm_chain_insert_newer_than(std::byte* p, std::byte* anchor);
 void sm_chain_insert_older_than(std::byte* p, std::byte* anchor);
+
+}  // namespace norvu::inline convlib

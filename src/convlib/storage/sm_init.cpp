@@ -6,6 +6,8 @@
 #include "convlib/storage/sm_heap.h"
 #include "convlib/storage/stack_debug.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// List-head arrays are cut from supply blocks of this size, rounded up to the allocation unit.
@@ -149,3 +151,5 @@ bool SM_ask_check_on_free() {
 void SM_set_check_on_free() {
   sm().check_on_free = false;
 }
+
+}  // namespace norvu::inline convlib

@@ -3,6 +3,8 @@
 // Lists are circular and doubly linked through their heads; a node's next link is its first
 // word and its previous link its second.
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::byte* next_of(const std::byte* node) {
@@ -65,3 +67,5 @@ void sm_mark_free(std::byte* p, std::int32_t payload) {
   sm_store(p - 4, payload);
   sm_store(sm_trailer_at(p, payload + 8), payload);
 }
+
+}  // namespace norvu::inline convlib

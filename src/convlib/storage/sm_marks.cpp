@@ -4,6 +4,8 @@
 // A mark's record is a transient block of three words {mark id, the older mark, 0}; the blocks
 // newer than it in the transient chain are those allocated after the mark.
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::int32_t mark_id(const std::byte* record) {
@@ -130,3 +132,5 @@ void SM_attach_to_previous_mark(void* block, std::int32_t id) {
   sm_chain_unlink(p, sm_total_of(p));
   sm_chain_insert_older_than(p, record);
 }
+
+}  // namespace norvu::inline convlib

@@ -1,6 +1,8 @@
 #include "convlib/storage/sm_heap.h"
 #include "convlib/storage/storage_marks.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 enum class resize_result { done, not_possible, failed };
@@ -147,3 +149,5 @@ void* SM_crealloc_persistent(void* block, std::int32_t count, std::int32_t size)
   const std::int32_t old_length = SM_length(block);
   return zero_grown(SM_realloc_persistent(block, n), old_length);
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 #include "convlib/storage/sm_heap.h"
 #include "convlib/storage/storage_statistics.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int linear_buckets = 64;
@@ -176,3 +178,5 @@ void SM_print_top_transient_users(int /*n*/) {
     tell("%s", text);
   }
 }
+
+}  // namespace norvu::inline convlib

@@ -1,6 +1,8 @@
 #include "convlib/storage/sm_walk.h"
 #include "convlib/storage/storage_statistics.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 void add_area(const sm_area& area, sm_usage& usage) {
@@ -118,3 +120,5 @@ void SM_ask_top_size_allocators(int n, int /*type*/, void** callers, std::int32_
 void SM_reset_allocator() {}
 
 void SM_zero_allocators() {}
+
+}  // namespace norvu::inline convlib

@@ -2,6 +2,8 @@
 
 #include "convlib/storage/sm_heap.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 char* copy_into(void* block, const char* text, std::size_t length) {
@@ -79,3 +81,5 @@ char* SM_string_append(char* text, const char* tail) {
 char* SM_string_nappend(char* text, const char* tail, std::int32_t k) {
   return appended(text, tail, strnlen(tail, static_cast<std::size_t>(k < 0 ? 0 : k)));
 }
+
+}  // namespace norvu::inline convlib

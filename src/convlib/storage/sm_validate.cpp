@@ -1,6 +1,8 @@
 #include "convlib/storage/sm_walk.h"
 #include "convlib/storage/storage_marks.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 /// The checks that fail with 914 tell which by their extra value.
@@ -136,3 +138,5 @@ sm_code SM_validate_all() {
   }
   return answer;
 }
+
+}  // namespace norvu::inline convlib

@@ -1,5 +1,7 @@
 #include "convlib/storage/sm_walk.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 bool state_wanted(sm_block_state state, const std::byte* p) {
@@ -58,3 +60,5 @@ std::int32_t sm_shown_size(const std::byte* p) {
   const bool transient = sm_load(sm_trailer_at(p, sm_total_for(-header))) == sm_trailer_base;
   return -header - (transient ? sm().link_size : 0);
 }
+
+}  // namespace norvu::inline convlib

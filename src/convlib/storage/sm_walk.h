@@ -6,6 +6,8 @@
 #include "convlib/storage/block_storage.h"
 #include "convlib/storage/sm_heap.h"
 
+namespace norvu::inline convlib {
+
 struct sm_block_walk {
   sm_storage_type type;
   sm_block_state state;
@@ -31,3 +33,5 @@ enum sm_check_flags : unsigned {
 
 /// Checks one block, reporting and answering the first failure, or 0.
 sm_code sm_check_block(const void* block, unsigned flags);
+
+}  // namespace norvu::inline convlib

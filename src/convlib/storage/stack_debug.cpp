@@ -2,6 +2,8 @@
 
 #include "convlib/machine/machine.h"
 
+namespace norvu::inline convlib {
+
 stkdbg_state STKDBG__global_state{false, 512, 0, 20};
 
 void STKDBG_init_module() {
@@ -14,3 +16,5 @@ void STKDBG_init_module() {
 void STKDBG_set_shredding_state(bool flag) {
   STKDBG__global_state.shredding = flag;
 }
+
+}  // namespace norvu::inline convlib

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace norvu::inline convlib {
+
 /// Only the shredding flag means anything here; the three figures keep the values that the
 /// start-up has always given them, and nothing in the system reads them.
 struct stkdbg_state {
@@ -17,3 +19,5 @@ extern stkdbg_state STKDBG__global_state;
 
 void STKDBG_init_module();
 void STKDBG_set_shredding_state(bool flag);
+
+}  // namespace norvu::inline convlib

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace norvu::inline convlib {
+
 enum sm_code : std::int32_t {
   sm_ok = 0,
   sm_invalid_address = 901,
@@ -132,3 +134,5 @@ sm_storage_type SM_ask_type(const void* block);
 /// The owning area; −2 for null, −1 after a report.
 int SM_ask_area(const void* block);
 bool SM_is_transient(const void* block);
+
+}  // namespace norvu::inline convlib

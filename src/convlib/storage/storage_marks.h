@@ -5,6 +5,8 @@
 
 #include "convlib/storage/storage_manager.h"
 
+namespace norvu::inline convlib {
+
 /// A new mark, or −1 when its record cannot be allocated. Marks do not show in the figures.
 std::int32_t SM_set_mark();
 void SM_free_to_mark(std::int32_t mark);
@@ -21,3 +23,5 @@ void SM_attach_to_previous_mark(void* block, std::int32_t mark);
 sm_code SM_validate(const void* block);
 /// 0 when every list, block and count of the heap agrees, else the first failure.
 sm_code SM_validate_all();
+
+}  // namespace norvu::inline convlib

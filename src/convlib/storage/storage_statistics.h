@@ -7,6 +7,8 @@
 
 #include "convlib/storage/storage_manager.h"
 
+namespace norvu::inline convlib {
+
 /// One kind of storage. Bytes in use count what callers asked for; bytes from BSM what the
 /// areas' pools hold.
 struct sm_usage {
@@ -55,3 +57,5 @@ void SM_print_terse_statistics();
 void SM_print_top_allocators(int area);
 void SM_print_top_allocators_in_area(int area);
 void SM_print_top_transient_users(int n);
+
+}  // namespace norvu::inline convlib

@@ -7,6 +7,8 @@
 #include "convlib/storage/storage_manager.h"
 #include "convlib/support/text.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 struct codeset_name {
@@ -136,3 +138,5 @@ char* OM_convert_8bit_string_write(char* s) {
   copy[length] = '\0';
   return copy;
 }
+
+}  // namespace norvu::inline convlib

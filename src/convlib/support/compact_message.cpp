@@ -6,6 +6,8 @@
 
 #include "convlib/error/error.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int block_count = 5000;
@@ -90,3 +92,5 @@ void TSERR_report_error(int severity, const char* const* texts, int count, int) 
   }
   end_when_fatal(severity);
 }
+
+}  // namespace norvu::inline convlib

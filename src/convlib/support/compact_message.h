@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace norvu::inline convlib {
+
 inline constexpr int cmsg_max_length = 132;
 
 /// A counted text; a length outside 0..132 makes it corrupt.
@@ -42,3 +44,5 @@ extern "C" {
 void cmsg_ftn_convert_cmsg_to_char_(const cmsg* message, char* field, int field_length);
 void tserr_(const int* severity, const int* length, const char* text, int text_length);
 }
+
+}  // namespace norvu::inline convlib

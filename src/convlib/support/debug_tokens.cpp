@@ -2,6 +2,8 @@
 
 #include "convlib/error/error.h"
 
+namespace norvu::inline convlib {
+
 void RDEBUG_init_module() {}
 void RDEBUG_init_debug_flags(const char*) {}
 void RDEBUG_register_token(const char*) {}
@@ -20,3 +22,5 @@ int RDEBUG_get_list(rdebug_list** list, int) {
 }
 
 void RDEBUG_free_list(rdebug_list*) {}
+
+}  // namespace norvu::inline convlib

@@ -3,6 +3,8 @@
 // Named debug switches that modules ask before writing trace output. Every switch is off and
 // stays off whatever it is given, so no trace output ever appears.
 
+namespace norvu::inline convlib {
+
 enum rdebug_flag : int { rdebug_off = 0, rdebug_on = 1, rdebug_not_registered = 2 };
 
 /// Neither on nor off; callers treat only 1 as on.
@@ -19,3 +21,5 @@ int RDEBUG_ask_hash_debug();
 /// Sets the list to null; a null list pointer is an internal error.
 int RDEBUG_get_list(rdebug_list** list, int value);
 void RDEBUG_free_list(rdebug_list* list);
+
+}  // namespace norvu::inline convlib

@@ -7,6 +7,8 @@
 #include "convlib/platform/process_services.h"
 #include "convlib/support/environment_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int block_count = 5000;
@@ -205,3 +207,5 @@ void env_ftn_translate_variable_(const cmsg* name, const int* maximum, cmsg* val
   value->text[value->length] = '\0';
   *status = cut ? env_buffer_too_small : env_ok;
 }
+
+}  // namespace norvu::inline convlib

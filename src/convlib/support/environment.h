@@ -10,6 +10,8 @@
 
 #include "convlib/support/compact_message.h"
 
+namespace norvu::inline convlib {
+
 enum env_status : int {
   env_ok = 0,
   env_no_translation = 1035000,
@@ -64,3 +66,5 @@ const char* ENV_translate_registry_variable(const char* key, const char* subkey,
 extern "C" {
 void env_ftn_translate_variable_(const cmsg* name, const int* maximum, cmsg* value, int* status);
 }
+
+}  // namespace norvu::inline convlib

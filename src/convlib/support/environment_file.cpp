@@ -15,6 +15,8 @@
 #include "convlib/platform/process_services.h"
 #include "convlib/support/environment_state.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int max_include_depth = 10;
@@ -257,3 +259,5 @@ int ENV_load_file(const char* path) {
   if (outermost) ERROR_cancel_handler(handler);
   return read ? env_ok : env_no_file;
 }
+
+}  // namespace norvu::inline convlib

@@ -8,6 +8,8 @@
 
 #include "convlib/support/environment.h"
 
+namespace norvu::inline convlib {
+
 struct env_state {
   bool initialised = false;
   /// "name=value", the newest load first; a list, so that answers stay where they are.
@@ -26,3 +28,5 @@ env_state& env_module();
 
 /// The value of `name` in `variables` ("name=value" each), or null.
 const char* env_find(const std::list<std::string>& variables, std::string_view name);
+
+}  // namespace norvu::inline convlib

@@ -11,6 +11,8 @@
 #include "convlib/support/environment.h"
 #include "convlib/support/text.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int record_words = 512;
@@ -107,3 +109,5 @@ void TEXT_cs_init_8bit() {
   int status = 0;
   fm1400_(&channel, &close_discard, &status);
 }
+
+}  // namespace norvu::inline convlib

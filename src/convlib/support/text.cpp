@@ -11,6 +11,8 @@
 #include "convlib/error/error.h"
 #include "convlib/storage/storage_manager.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr int block_count = 5000;
@@ -210,3 +212,5 @@ char* TEXT_format_string(const char* format, ...) {
   text.resize(static_cast<std::size_t>(length));
   return persistent_copy(text);
 }
+
+}  // namespace norvu::inline convlib

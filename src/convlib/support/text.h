@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace norvu::inline convlib {
+
 enum text_status : int {
   text_no_translation = 1510000,
   text_invalid_character = 1510001,
@@ -83,3 +85,5 @@ int OM_set_file_codeset(int codeset);
 void OM_convert_8bit_string_read(char* s);
 /// A new transient string for that pair; else s itself.
 char* OM_convert_8bit_string_write(char* s);
+
+}  // namespace norvu::inline convlib

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+namespace norvu::inline convlib {
+
 namespace {
 
 constexpr unsigned word_bits = 32;
@@ -144,3 +146,5 @@ int xlcmpu_(const int* n, const void* a, const int* offset_a, const int* m, cons
   const int position_b = *offset_b + 1;
   return *n == *m && cmbytu_(n, a, &position_a, b, &position_b) == 0;
 }
+
+}  // namespace norvu::inline convlib

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace norvu::inline convlib {
+
 extern "C" {
 
 /// Copy first to last, so a target just above its source repeats the first items.
@@ -55,3 +57,5 @@ int cmbytu_(const int* n, const void* a, const int* position_a, const void* b,
 int xlcmpu_(const int* n, const void* a, const int* offset_a, const int* m, const void* b,
             const int* offset_b);
 }
+
+}  // namespace norvu::inline convlib

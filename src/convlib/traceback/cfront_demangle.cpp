@@ -8,6 +8,8 @@
 
 #include "convlib/traceback/traceback.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 struct operator_row {
@@ -321,3 +323,5 @@ bool ERROR_cxx_demangle(const char* mangled, std::string* result, int* kind) {
   if (kind) *kind = found_kind;
   return true;
 }
+
+}  // namespace norvu::inline convlib

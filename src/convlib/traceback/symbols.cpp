@@ -11,6 +11,8 @@
 
 #include "convlib/traceback/traceback.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::vector<trace_module>& module_list() {
@@ -157,3 +159,5 @@ void ERROR_note_module_loaded(void*) {
 bool ERROR_shared_library_unloaded() {
   return true;
 }
+
+}  // namespace norvu::inline convlib

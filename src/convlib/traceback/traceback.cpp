@@ -5,6 +5,8 @@
 
 #include "convlib/traceback/traceback.h"
 
+namespace norvu::inline convlib {
+
 namespace {
 
 std::FILE* traceback_output = stderr;
@@ -82,3 +84,5 @@ void ERROR_trace_set_output(std::FILE* stream) {
   }
   if (number) *number = stored;
 }
+
+}  // namespace norvu::inline convlib

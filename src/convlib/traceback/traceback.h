@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+namespace norvu::inline convlib {
+
 /// One executable image of the process.
 struct trace_module {
   std::uintptr_t base = 0;
@@ -56,3 +58,5 @@ enum demangle_kind : int {
 
 /// Decodes a name mangled in the cfront scheme; false when it is not one.
 bool ERROR_cxx_demangle(const char* mangled, std::string* result, int* kind);
+
+}  // namespace norvu::inline convlib

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace norvu::inline engine {
+
 namespace {
 
 void store(std::span<std::uint8_t> bytes, std::size_t offset, std::uint64_t value,
@@ -99,3 +101,5 @@ void msg_put_u32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint64_
 void msg_put_double(std::span<std::uint8_t> bytes, std::size_t offset, double value) {
   store(bytes, offset, std::bit_cast<std::uint64_t>(value), sizeof value);
 }
+
+}  // namespace norvu::inline engine

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace norvu::inline engine {
+
 using byte_view = std::span<const std::uint8_t>;
 using byte_buffer = std::vector<std::uint8_t>;
 
@@ -136,3 +138,5 @@ double msg_get_double(byte_view bytes, std::size_t offset = 0);
 void msg_put_u16(std::span<std::uint8_t> bytes, std::size_t offset, std::uint64_t value);
 void msg_put_u32(std::span<std::uint8_t> bytes, std::size_t offset, std::uint64_t value);
 void msg_put_double(std::span<std::uint8_t> bytes, std::size_t offset, double value);
+
+}  // namespace norvu::inline engine

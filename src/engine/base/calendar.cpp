@@ -5,6 +5,8 @@
 
 #include "engine/base/clock.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr int february = 2;
@@ -132,3 +134,5 @@ std::optional<time_of_day> time_split(double number) {
                      .minutes = seconds / seconds_per_minute % minutes_per_hour,
                      .seconds = seconds % seconds_per_minute};
 }
+
+}  // namespace norvu::inline engine

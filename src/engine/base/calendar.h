@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace norvu::inline engine {
+
 inline constexpr int first_calendar_year = 1900;
 inline constexpr int last_calendar_year = 2099;
 inline constexpr int last_date_serial = 73050;
@@ -67,3 +69,5 @@ std::optional<double> time_value(time_of_day time);
 /// The fractional part of a number, rounded to seconds, which may give 24:00:00. Nothing for a
 /// number that is negative or not finite.
 std::optional<time_of_day> time_split(double number);
+
+}  // namespace norvu::inline engine

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace norvu::inline engine {
+
 /// A reading position in a text that it does not own. To go back, keep a copy.
 class char_scanner {
  public:
@@ -51,3 +53,5 @@ class char_scanner {
   std::string_view text_;
   std::size_t position_ = 0;
 };
+
+}  // namespace norvu::inline engine

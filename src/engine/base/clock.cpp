@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr int tm_year_origin = 1900;
@@ -31,3 +33,5 @@ int clock_century() {
 }
 
 fixed_clock::fixed_clock(local_time now) : now_{fixed_now, now}, century_{century, std::nullopt} {}
+
+}  // namespace norvu::inline engine

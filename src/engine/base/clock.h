@@ -5,6 +5,8 @@
 #include "engine/base/calendar.h"
 #include "engine/base/scoped_value.h"
 
+namespace norvu::inline engine {
+
 struct local_time {
   calendar_date date;
   time_of_day time;
@@ -25,3 +27,5 @@ class [[nodiscard]] fixed_clock {
   scoped_value<std::optional<local_time>> now_;
   scoped_value<std::optional<int>> century_;
 };
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/text.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr int code_count = 256;
@@ -68,3 +70,5 @@ int collation_compare_trimmed(std::string_view a, std::string_view b,
                               const collation_order& order) {
   return collation_compare(str_trim_trailing_space(a), str_trim_trailing_space(b), order);
 }
+
+}  // namespace norvu::inline engine

@@ -8,6 +8,8 @@
 
 #include "engine/base/scoped_value.h"
 
+namespace norvu::inline engine {
+
 /// Where a lower-case letter ranks. Files and hosts hold the numbers.
 enum class case_order : std::uint8_t {
   byte_order = 0,  ///< After all upper-case letters.
@@ -55,3 +57,5 @@ int collation_compare(std::string_view a, std::string_view b,
 /// `collation_compare` of the texts without their trailing blanks.
 int collation_compare_trimmed(std::string_view a, std::string_view b,
                               const collation_order& order = collation_get());
+
+}  // namespace norvu::inline engine

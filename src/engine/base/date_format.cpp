@@ -4,6 +4,8 @@
 
 #include "engine/base/date_text.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr int first_four_digit_year = 2000;
@@ -50,3 +52,5 @@ std::string time_format_hms(double number) {
   if (!time) return std::string{invalid_time_text};
   return fmt::format("{:02}:{:02}:{:02}", time->hours, time->minutes, time->seconds);
 }
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 #include "engine/base/number_text.h"
 #include "engine/base/text.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr std::size_t max_date_digits = 4;
@@ -134,3 +136,5 @@ std::optional<time_of_day> time_parse_text(std::string_view text) {
   if (!at_end(input) || !time_value(time)) return std::nullopt;
   return time;
 }
+
+}  // namespace norvu::inline engine

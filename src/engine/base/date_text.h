@@ -8,6 +8,8 @@
 
 #include "engine/base/calendar.h"
 
+namespace norvu::inline engine {
+
 /// What stands for a date or a time that cannot be shown.
 inline constexpr std::string_view invalid_date_text = " Date! ";
 inline constexpr std::string_view invalid_time_text = " Time! ";
@@ -37,3 +39,5 @@ std::optional<calendar_date> date_parse_text(std::string_view text);
 /// Reads 1:05:07 pm, 13:05:07 (also with "." or ",") or 13h05m07s, each with or without its
 /// seconds, as a time that `time_value` accepts.
 std::optional<time_of_day> time_parse_text(std::string_view text);
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/text.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// The escape letters of the consecutive codes from bell to carriage return.
@@ -105,3 +107,5 @@ ascii_escape_scope::ascii_escape_scope(bool on) : mode_{ascii_escape, on} {}
 bool str_get_ascii_escape() {
   return ascii_escape;
 }
+
+}  // namespace norvu::inline engine

@@ -7,6 +7,8 @@
 
 #include "engine/base/scoped_value.h"
 
+namespace norvu::inline engine {
+
 /// Whether a double quote is written with a backslash before it.
 enum class quote_style { plain, escaped };
 
@@ -31,3 +33,5 @@ class [[nodiscard]] ascii_escape_scope {
 };
 
 bool str_get_ascii_escape();
+
+}  // namespace norvu::inline engine

@@ -1,5 +1,7 @@
 #include "engine/base/eval_error.h"
 
+namespace norvu::inline engine {
+
 const char* eval_function_name = nullptr;
 
 void func_raise(message code) {
@@ -9,3 +11,5 @@ void func_raise(message code) {
 void eval_raise_error(message code, const char* function) {
   throw eval_error{code, function};
 }
+
+}  // namespace norvu::inline engine

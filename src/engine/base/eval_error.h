@@ -2,6 +2,8 @@
 
 #include "engine/base/message.h"
 
+namespace norvu::inline engine {
+
 /// The one exception of evaluation. The evaluator's guards catch it and make it an error value.
 struct eval_error {
   message code = message::unknown_error;
@@ -19,3 +21,5 @@ extern const char* eval_function_name;
 /// Blames the @function being called.
 [[noreturn]] void func_raise(message code);
 [[noreturn]] void eval_raise_error(message code, const char* function = nullptr);
+
+}  // namespace norvu::inline engine

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace norvu::inline engine {
+
 void heap_prefer_huge_pages() {
   // Address space only: a page costs memory once it is used.
   constexpr int reserve = 256 << 20;
@@ -23,3 +25,5 @@ void heap_prefer_huge_pages() {
   const std::uintptr_t from = (start / small + 2) * small;
   if (from < end) madvise(static_cast<char*>(sbrk(0)) - (end - from), end - from, MADV_HUGEPAGE);
 }
+
+}  // namespace norvu::inline engine

@@ -2,6 +2,8 @@
 
 // Classes and forms of the characters of ISO 8859-1, whatever the locale.
 
+namespace norvu::inline engine {
+
 /// The code of a character, 0..255, fit to index a table.
 constexpr unsigned char char_code(char c) {
   return static_cast<unsigned char>(c);
@@ -74,3 +76,5 @@ constexpr int hex_digit_value(char c) {
 constexpr bool char_is_hex_digit(char c) {
   return hex_digit_value(c) >= 0;
 }
+
+}  // namespace norvu::inline engine

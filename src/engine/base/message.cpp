@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr std::string_view message_table[] = {
@@ -30,3 +32,5 @@ message message_from_number(int number) {
 std::string_view message_text(message code) {
   return message_table[message_number(message_from_number(message_number(code)))];
 }
+
+}  // namespace norvu::inline engine

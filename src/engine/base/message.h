@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace norvu::inline engine {
+
 /// The one vocabulary of errors and notices. messages.def lists the numbers, names and texts.
 enum class message : std::uint16_t {
 #define MESSAGE(number, name, text) name = (number),
@@ -20,3 +22,5 @@ message message_from_number(int number);
 
 /// The text of a message, which is followed by a NUL. It may hold a "%": never use it as a format.
 std::string_view message_text(message code);
+
+}  // namespace norvu::inline engine

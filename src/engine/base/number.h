@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace norvu::inline engine {
+
 /// Whether the number, truncated, fits neither a signed nor an unsigned 32-bit word.
 constexpr bool num_exceeds_32bit(double value) {
   return !(value > -2147483649.0 && value < 4294967296.0);
@@ -24,3 +26,5 @@ constexpr std::uint32_t num_low_32_bits(double value) {
   const bool fits = value > -limit && value < limit;
   return fits ? static_cast<std::uint32_t>(static_cast<std::int64_t>(value)) : 0;
 }
+
+}  // namespace norvu::inline engine

@@ -12,6 +12,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/number.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 using limits = std::numeric_limits<double>;
@@ -191,3 +193,5 @@ std::optional<int> integer_parse(std::string_view text) {
   if (error != std::errc{} || end != numeral->end()) return std::nullopt;
   return value;
 }
+
+}  // namespace norvu::inline engine

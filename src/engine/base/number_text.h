@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline engine {
+
 /// The significant digits with which a number is shown for editing.
 inline constexpr int shown_digits = 15;
 
@@ -34,3 +36,5 @@ std::optional<double> number_parse(std::string_view text);
 
 /// A whole text of decimal digits with an optional sign, within the range of int.
 std::optional<int> integer_parse(std::string_view text);
+
+}  // namespace norvu::inline engine

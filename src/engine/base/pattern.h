@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace norvu::inline engine {
+
 /// What a match overlooks. A set is tested against the folded character as it was written, so
 /// [A-Z] matches nothing when case is ignored. Back-references are compared exactly.
 struct pattern_folding {
@@ -58,3 +60,5 @@ pattern_result pattern_compile_or_previous(std::string_view source, pattern_fold
 /// that a pattern with a leading "^" may match the empty text. Without back-references the time is
 /// at most in proportion to the pattern's length times the text's.
 bool pattern_matches(const text_pattern& pattern, std::string_view text);
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/pattern.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 using operation = pattern_step::operation;
@@ -155,3 +157,5 @@ pattern_result pattern_compile_or_previous(std::string_view source, pattern_fold
   if (!result.pattern) previous.clear();
   return result;
 }
+
+}  // namespace norvu::inline engine

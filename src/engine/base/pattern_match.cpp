@@ -4,6 +4,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/pattern.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 using operation = pattern_step::operation;
@@ -130,3 +132,5 @@ bool pattern_matches(const text_pattern& pattern, std::string_view text) {
   }
   return false;
 }
+
+}  // namespace norvu::inline engine

@@ -7,6 +7,8 @@
 
 #include "engine/ports/report_port.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr std::size_t max_line_length = 511;
@@ -76,3 +78,5 @@ void exit_when_out_of_memory() {
     std::_Exit(fatal_exit_status);
   });
 }
+
+}  // namespace norvu::inline engine

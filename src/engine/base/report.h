@@ -8,6 +8,8 @@
 #include "engine/base/scoped_value.h"
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline engine {
+
 /// How grave a report is.
 enum class report_level {
   fatal = 0,           ///< Rescue save, standard error, exit.
@@ -54,3 +56,5 @@ class [[nodiscard]] error_capture {
 /// From now on a failed allocation reports "out of memory" on standard error and ends the program,
 /// without a rescue save and whatever is being captured. Called once, at start-up.
 void exit_when_out_of_memory();
+
+}  // namespace norvu::inline engine

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+namespace norvu::inline engine {
+
 /// Sorts the range as `std::sort` does, with no promise about the order of equal items. Where it
 /// is a few ascending runs, as a list of cells taken in nearly their storage order is, the runs are
 /// merged in linear time instead.
@@ -24,3 +26,5 @@ void sort_by_runs(Iterator first, Iterator last, Less less) {
     std::inplace_merge(first, run_starts[run], run_end, less);
   }
 }
+
+}  // namespace norvu::inline engine

@@ -3,6 +3,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace norvu::inline engine {
+
 /// Gives a variable a value for the guard's lifetime, then restores the former one.
 template <typename T>
 class [[nodiscard]] scoped_value {
@@ -18,3 +20,5 @@ class [[nodiscard]] scoped_value {
   T& variable_;
   T former_;
 };
+
+}  // namespace norvu::inline engine

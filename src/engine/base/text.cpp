@@ -4,6 +4,8 @@
 
 #include "engine/base/latin1.h"
 
+namespace norvu::inline engine {
+
 int str_count_lines(std::string_view text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
 }
@@ -29,3 +31,5 @@ std::string_view str_trim_trailing_space(std::string_view text) {
   while (!text.empty() && char_is_blank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+}  // namespace norvu::inline engine

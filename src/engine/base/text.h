@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline engine {
+
 /// The longest label, string value, display text or edit line.
 inline constexpr std::size_t max_text_length = 511;
 
@@ -18,3 +20,5 @@ std::string str_to_lower(std::string_view text);
 
 /// The text without the `char_is_blank` characters at its end.
 std::string_view str_trim_trailing_space(std::string_view text);
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline engine {
+
 /// The text that the grid shows, after computing a stale formula. `look` receives the attributes
 /// to show it with: defaults applied, justification decided, highlight colours set.
 std::string cell_display_text(sheet_id sheet, cell_rec& cell, cell_attrs* look = nullptr);
@@ -17,3 +19,5 @@ std::string cell_input_text(sheet_id sheet, const cell_rec* cell);
 
 /// The input text for files: uncut, and with numbers that read back exactly.
 std::string cell_saved_text(sheet_id sheet, const cell_rec& cell);
+
+}  // namespace norvu::inline engine

@@ -11,6 +11,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/settings.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 std::string error_text(eval_error error) {
@@ -123,3 +125,5 @@ std::string number_display_text(sheet_id sheet, double number, cell_format forma
   }
   return number_format(number, format, places).text;
 }
+
+}  // namespace norvu::inline engine

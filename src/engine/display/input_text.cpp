@@ -4,6 +4,8 @@
 #include "engine/display/overflow.h"
 #include "engine/formula/printer.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// The first characters that make the edit line take a text for something other than a label.
@@ -51,3 +53,5 @@ std::string cell_input_text(sheet_id sheet, const cell_rec* cell) {
 std::string cell_saved_text(sheet_id sheet, const cell_rec& cell) {
   return whole_input_text(sheet, cell, number_digits::exact);
 }
+
+}  // namespace norvu::inline engine

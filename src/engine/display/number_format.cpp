@@ -7,6 +7,8 @@
 #include "engine/base/number_text.h"
 #include "engine/formula/printer.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// From here on, a hundred times the number is infinite.
@@ -100,3 +102,5 @@ formatted_number number_format(double number, cell_format format, int places) {
   }
   return failure(" Format? ");
 }
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline engine {
+
 /// A number written in one of the cell formats.
 struct formatted_number {
   std::string text;
@@ -17,3 +19,5 @@ struct formatted_number {
 
 /// The format must be an actual one, not the sheet's default.
 formatted_number number_format(double number, cell_format format, int places);
+
+}  // namespace norvu::inline engine

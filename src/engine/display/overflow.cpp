@@ -11,6 +11,8 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr pool_mask shown_pools = pool_mask::contents | pool_mask::aliases;
@@ -148,3 +150,5 @@ bulk_change::~bulk_change() {
   sheet_view().set_paint_suppressed(sheet_, was_suppressed_);
   if (outermost) sheet_view().repaint_all(sheet_);
 }
+
+}  // namespace norvu::inline engine

@@ -10,6 +10,8 @@
 #include "engine/sheet/cell.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 /// What a sheet remembers between marking and refreshing.
 struct overflow_state {
   std::vector<cell_address> marked;
@@ -65,3 +67,5 @@ class bulk_change {
   sheet_id sheet_;
   bool was_suppressed_;
 };
+
+}  // namespace norvu::inline engine

@@ -7,6 +7,8 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sizes.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 bool is_free(sheet_id sheet, cell_address at) {
@@ -98,3 +100,5 @@ bool span_contains(sheet_id sheet, const cell_rec& cell, cell_address at) {
   return at == cell.address() || is_alias_of(&cell, at) ||
          (cell.has_aliases && is_alias_of(cell_lookup(sheet, at), cell.address()));
 }
+
+}  // namespace norvu::inline engine

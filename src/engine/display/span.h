@@ -7,6 +7,8 @@
 #include "engine/ports/view_port.h"
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline engine {
+
 /// Whether the cell shows a label, an error text or a graph.
 bool cell_may_overflow(const cell_rec& cell);
 
@@ -19,3 +21,5 @@ void span_cover(sheet_id sheet, cell_rec& owner, packed_range span);
 
 /// Removes the owner's aliases, and returns the span that it had.
 packed_range span_uncover(sheet_id sheet, cell_rec& owner);
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 bool ranks_before(const attr_node& a, const attr_node& b) {
@@ -49,3 +51,5 @@ void attr_snapshot::restore(sheet_id sheet) const {
     attr_list_assign(sheet, kind, all);
   }
 }
+
+}  // namespace norvu::inline engine

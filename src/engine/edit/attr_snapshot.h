@@ -6,6 +6,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/cell_props.h"
 
+namespace norvu::inline engine {
+
 /// The attribute lists of a sheet as they were before a command moved or cut their ranges.
 class attr_snapshot {
  public:
@@ -25,3 +27,5 @@ class attr_snapshot {
 
   std::array<saved_list, attr_kind_count> lists_;
 };
+
+}  // namespace norvu::inline engine

@@ -8,6 +8,8 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// A block that may hold most of the sheet is read in storage order, which the processor's caches
@@ -77,3 +79,5 @@ void block_relocate(sheet_id sheet, packed_range block,
     cell_insert(sheet, std::move(cell));
   }
 }
+
+}  // namespace norvu::inline engine

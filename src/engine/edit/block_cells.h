@@ -9,6 +9,8 @@
 #include "engine/sheet/cell.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 /// Computes the stale formulas of the block.
 void block_compute(sheet_id sheet, packed_range block);
 
@@ -22,3 +24,5 @@ void block_remove_outside(sheet_id sheet, packed_range block, packed_range spare
 /// found there is removed.
 void block_relocate(sheet_id sheet, packed_range block,
                     const std::function<cell_address(cell_address)>& new_address);
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 struct block_move {
   /// Invalid when there is nothing to move.
   packed_range source = {};
@@ -47,3 +49,5 @@ struct line_shift {
     return index <= axis_max(axis) ? range_make_lines(axis, index, axis_max(axis)) : packed_range{};
   }
 };
+
+}  // namespace norvu::inline engine

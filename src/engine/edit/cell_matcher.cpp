@@ -3,6 +3,8 @@
 #include "engine/display/cell_text.h"
 #include "engine/formula/parser.h"
 
+namespace norvu::inline engine {
+
 cell_matcher::cell_matcher(sheet_id sheet, match_mode mode, const std::string& text,
                            case_order cases, accent_order accents)
     : sheet_{sheet}, collation_{collation_build(cases, accents)} {
@@ -20,3 +22,5 @@ condition_result cell_matcher::test(cell_rec& cell) const {
   const collation_scope order{collation_};
   return eval_condition(sheet_, cell.address(), {&*condition_, condition_->root});
 }
+
+}  // namespace norvu::inline engine

@@ -9,6 +9,8 @@
 #include "engine/formula/evaluator.h"
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline engine {
+
 /// The test of a find or an extract. It owns its pattern, because the formulas that it evaluates
 /// on the way may compile others.
 class cell_matcher {
@@ -28,3 +30,5 @@ class cell_matcher {
   std::optional<text_pattern> pattern_;
   std::optional<formula_rec> condition_;
 };
+
+}  // namespace norvu::inline engine

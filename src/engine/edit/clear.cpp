@@ -5,6 +5,8 @@
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 bool range_clear(sheet_id sheet, packed_range range) {
   const std::optional<packed_range> used = range_clip_to_used(sheet, range);
   if (!used) return false;
@@ -16,3 +18,5 @@ bool range_clear(sheet_id sheet, packed_range range) {
   recalc_sheet(sheet);
   return true;
 }
+
+}  // namespace norvu::inline engine

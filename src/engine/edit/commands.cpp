@@ -14,6 +14,8 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 bool refuse_if(bool refused, sheet_id sheet, std::string_view command, message reason) {
@@ -136,3 +138,5 @@ bool op_set_page_break(sheet_id sheet, sheet_axis axis, int index, bool on) {
   sheet_view().repaint_range(sheet, range_make_lines(axis, index, index));
   return true;
 }
+
+}  // namespace norvu::inline engine

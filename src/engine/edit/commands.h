@@ -8,6 +8,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 /// When protection is checked and covers part of the range, reports that in the command's name.
 bool refused_by_protection(sheet_id sheet, packed_range range, std::string_view command);
 
@@ -23,3 +25,5 @@ bool op_delete_lines(sheet_id sheet, sheet_axis axis, int first, int count);
 
 /// A break at a row is the "vertical" one.
 bool op_set_page_break(sheet_id sheet, sheet_axis axis, int index, bool on);
+
+}  // namespace norvu::inline engine

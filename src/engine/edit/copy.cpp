@@ -14,6 +14,8 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 enum class copy_mode { formulas, values };
@@ -168,3 +170,5 @@ void block_copy_values(sheet_id sheet, packed_range source, cell_address destina
 void expr_shift_references(formula_rec& formula, cell_offset by) {
   for (expr_node& node : formula.nodes) node_shift_reference(node, by, range_flag::all_absolute);
 }
+
+}  // namespace norvu::inline engine

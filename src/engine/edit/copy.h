@@ -4,6 +4,8 @@
 #include "engine/formula/formula.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 // A cell, a row or a column is repeated to fill the destination; a block needs a single cell or
 // its own shape. Both recalculate, and return false when the shapes do not fit (which they
 // report) or the source lies outside the used area.
@@ -19,3 +21,5 @@ void block_copy_values(sheet_id sheet, packed_range source, cell_address destina
 
 /// Shifts the relative references, as copying the formula by that distance does.
 void expr_shift_references(formula_rec& formula, cell_offset by);
+
+}  // namespace norvu::inline engine

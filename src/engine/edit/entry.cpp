@@ -18,6 +18,8 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 std::optional<std::string_view> after_prefix(std::string_view text, std::string_view prefix) {
@@ -104,3 +106,5 @@ void cell_entry_finish(sheet_id sheet, cell_address at) {
   const sheet_rec& rec = sheet_get(sheet);
   if (undo_get_kind(sheet) == undo_kind::edit) rec.undo->passes = rec.recalc.passes;
 }
+
+}  // namespace norvu::inline engine

@@ -13,6 +13,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr std::string_view command_name = "Extract";
@@ -72,3 +74,5 @@ std::optional<int> range_extract(sheet_id sheet, const extract_request& request)
   sheet_view().update_scrollbars(sheet);
   return count;
 }
+
+}  // namespace norvu::inline engine

@@ -9,6 +9,8 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// Visits the addresses of a range in the order of a search, leaving out the rows and columns
@@ -112,3 +114,5 @@ find_state& find_state_reset(sheet_id sheet) {
   if (state == nullptr) state = std::make_unique<find_state>();
   return *state = {};
 }
+
+}  // namespace norvu::inline engine

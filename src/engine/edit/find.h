@@ -8,6 +8,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 enum class match_mode {
   pattern,    ///< A regular expression, applied to the display text.
   condition,  ///< A formula without its "=", evaluated at the cell.
@@ -50,3 +52,5 @@ struct extract_request {
 /// Copies the values of the rows whose key cell matches, and counts those rows; nothing after an
 /// error, which it reports.
 std::optional<int> range_extract(sheet_id sheet, const extract_request& request);
+
+}  // namespace norvu::inline engine

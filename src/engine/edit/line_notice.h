@@ -4,6 +4,8 @@
 #include "engine/edit/block_move.h"
 #include "engine/ports/watch_port.h"
 
+namespace norvu::inline engine {
+
 /// Tells watching hosts of an insertion or a deletion; `extra` is added to the event.
 inline void line_shift_notify(sheet_id sheet, const line_shift& shift, watch_event extra = {}) {
   const bool rows = shift.axis == sheet_axis::row;
@@ -13,3 +15,5 @@ inline void line_shift_notify(sheet_id sheet, const line_shift& shift, watch_eve
   range_watch_notify_shift(sheet, event | extra, shift.move().source,
                            shift.reversed().move().source);
 }
+
+}  // namespace norvu::inline engine

@@ -13,6 +13,8 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 const std::string& print_area(sheet_id sheet) {
@@ -217,3 +219,5 @@ bool sheet_delete_lines(sheet_id sheet, sheet_axis axis, int first, int count) {
   const std::optional<line_shift> shift = line_shift_make(axis, first, count);
   return shift && shift_and_notify(sheet, shift->reversed());
 }
+
+}  // namespace norvu::inline engine

@@ -8,6 +8,8 @@
 
 // While undo is not recording, these drop an undo record whose cells they disturb.
 
+namespace norvu::inline engine {
+
 enum class move_scope {
   /// References, names, attributes, the print range and graphs follow; then it recalculates.
   everything,
@@ -28,3 +30,5 @@ std::optional<line_shift> line_shift_make(sheet_axis axis, int first, int count)
 
 /// Inserts or deletes and recalculates, but tells no host.
 void sheet_shift_lines(sheet_id sheet, const line_shift& shift);
+
+}  // namespace norvu::inline engine

@@ -2,6 +2,8 @@
 
 #include "engine/sheet/names.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 packed_range range_of(sheet_id sheet, const std::string& name) {
@@ -31,3 +33,5 @@ void name_snapshot::restore(sheet_id sheet) const {
     if (range_of(sheet, item.name) != item.before) range_name_define(sheet, item.name, item.before);
   }
 }
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 /// What the names of a sheet stood for before and after a command.
 class name_snapshot {
  public:
@@ -27,3 +29,5 @@ class name_snapshot {
 
   std::vector<entry> entries_;
 };
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 bool same_reference(const expr_node& a, const expr_node& b) {
@@ -96,3 +98,5 @@ void reference_patches_apply(sheet_id sheet, const reference_patches& patches) {
     if (name_deleted) node_unbind_name(node);
   }
 }
+
+}  // namespace norvu::inline engine

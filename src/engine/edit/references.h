@@ -10,6 +10,8 @@
 #include "engine/formula/formula.h"
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline engine {
+
 /// A reference that going back the way it came does not restore: it became "??", its corners were
 /// exchanged, it lost its name, or it already lay where the moved cells landed.
 struct reference_patch {
@@ -54,3 +56,5 @@ void formula_change_nodes(cell_rec& cell, bool (expr_node::*wanted)() const, Cha
 
 /// For formulas that are back in their places. One that was replaced meanwhile is left alone.
 void reference_patches_apply(sheet_id sheet, const reference_patches& patches);
+
+}  // namespace norvu::inline engine

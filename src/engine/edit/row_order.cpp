@@ -7,6 +7,8 @@
 #include "engine/edit/block_cells.h"
 #include "engine/sheet/cell_walk.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 enum class key_class { text, number, other, blank };
@@ -77,3 +79,5 @@ std::vector<int> rows_in_key_order(sheet_id sheet, packed_range block,
   });
   return rows;
 }
+
+}  // namespace norvu::inline engine

@@ -13,6 +13,8 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr unsigned rows_absolute = range_flag::first_row_absolute | range_flag::last_row_absolute;
@@ -110,3 +112,5 @@ bool sort_range(sheet_id sheet, const sort_request& request) {
   recalc_sheet(sheet);
   return true;
 }
+
+}  // namespace norvu::inline engine

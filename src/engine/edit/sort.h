@@ -6,6 +6,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 inline constexpr int max_sort_keys = 5;
 
 struct sort_key {
@@ -26,3 +28,5 @@ struct sort_request {
 
 /// Reorders the rows of the block and recalculates; false when refused.
 bool sort_range(sheet_id sheet, const sort_request& request);
+
+}  // namespace norvu::inline engine

@@ -10,6 +10,8 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 void replace_record(sheet_id sheet, undo_kind kind, packed_range target) {
@@ -129,3 +131,5 @@ void undo_perform(sheet_id sheet) {
   sheet_view().redraw_cursor(sheet);
   notify_undone(sheet, *undo);
 }
+
+}  // namespace norvu::inline engine

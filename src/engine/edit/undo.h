@@ -7,6 +7,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 enum class undo_kind {
   none,
   edit,
@@ -51,3 +53,5 @@ undo_kind undo_get_kind(sheet_id sheet);
 std::string_view undo_label(undo_kind kind);
 
 void undo_perform(sheet_id sheet);
+
+}  // namespace norvu::inline engine

@@ -18,6 +18,8 @@
 #include "engine/graphs/graph_ranges.h"
 #include "engine/sheet/sizes.h"
 
+namespace norvu::inline engine {
+
 /// Of a move, an insertion or a deletion.
 struct move_undo {
   block_move move;
@@ -70,3 +72,5 @@ void undo_drop_if_overlapping(sheet_id sheet, packed_range range);
 // These two note their changes and expect a `bulk_change` around them.
 void move_take_back(sheet_id sheet, move_undo& undo);
 void sort_take_back(sheet_id sheet, sort_undo& undo);
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 
 #include "engine/formula/evaluator.h"
 
+namespace norvu::inline engine {
+
 /// The evaluation in progress.
 struct eval_context {
   sheet_id sheet = sheet_id::none;
@@ -37,3 +39,5 @@ constexpr bool op_is_numeric(expr_op op) {
   return op != expr_op::ampersand && op != expr_op::conditional && op != expr_op::range &&
          op != expr_op::invalid_reference;
 }
+
+}  // namespace norvu::inline engine

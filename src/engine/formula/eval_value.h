@@ -8,6 +8,8 @@
 #include "engine/base/eval_error.h"
 #include "engine/formula/formula.h"
 
+namespace norvu::inline engine {
+
 enum class eval_type : std::uint8_t { number, string, range, cell, unevaluated, na, error };
 
 /// An expression that has not been evaluated yet.
@@ -63,3 +65,5 @@ class eval_value {
 
 /// The arguments of a call, in written order. The function may change them in place.
 using eval_args = std::span<eval_value>;
+
+}  // namespace norvu::inline engine

@@ -11,6 +11,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/settings.h"
 
+namespace norvu::inline engine {
+
 eval_context eval_current;
 
 namespace {
@@ -144,3 +146,5 @@ cell_address eval_get_current_cell() {
 bool eval_may_spill() {
   return eval_current.spill == spill_policy::allowed;
 }
+
+}  // namespace norvu::inline engine

@@ -11,6 +11,8 @@
 #include "engine/formula/eval_value.h"
 #include "engine/sheet/cell_value.h"
 
+namespace norvu::inline engine {
+
 /// Whether a matrix result may be written into the cells beside the evaluated one.
 enum class spill_policy { forbidden, allowed };
 
@@ -60,3 +62,5 @@ std::int32_t eval_to_int32(const eval_value& value);
 
 /// Replaces a cell reference by the cell's value; false when the result is no usable operand.
 bool eval_deref_cell(eval_value& value);
+
+}  // namespace norvu::inline engine

@@ -2,6 +2,8 @@
 
 #include "engine/sheet/names.h"
 
+namespace norvu::inline engine {
+
 packed_range node_named_range(const expr_node& node) {
   const packed_range named = node.name->range;
   return node.kind == node_kind::named_cell ? range_make_cell(named.first(), named.flags()) : named;
@@ -46,3 +48,5 @@ bool expr_is_plain_number(const formula_rec& formula) {
   return formula.nodes.size() == 1 && formula[0].kind == node_kind::number && !formula[0].hex &&
          formula.comment == formula_rec::no_text;
 }
+
+}  // namespace norvu::inline engine

@@ -8,6 +8,8 @@
 #include "engine/base/message.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 struct fn_entry;
 struct name_node;
 
@@ -152,3 +154,5 @@ bool expr_needs_recalculation(const formula_rec& formula);
 
 /// Whether the formula is nothing but a decimal number.
 bool expr_is_plain_number(const formula_rec& formula);
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 #include "engine/base/text.h"
 #include "engine/formula/eval_context.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 const cell_value& argument_cell(cell_address at) {
@@ -69,3 +71,5 @@ void func_append_bounded(std::string& result, std::string_view text) {
 void func_reraise(const eval_value& error) {
   eval_raise_error(error.error().code, error.error().function);
 }
+
+}  // namespace norvu::inline engine

@@ -10,6 +10,8 @@
 
 #include "engine/formula/eval_value.h"
 
+namespace norvu::inline engine {
+
 /// The only argument, as a number; a string, a label or an empty cell counts as 0.
 double func_arg_number(eval_args args);
 
@@ -31,3 +33,5 @@ void func_append_bounded(std::string& result, std::string_view text);
 
 /// Raises the error of an error value as it is.
 [[noreturn]] void func_reraise(const eval_value& error);
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 
 #include "engine/formula/eval_value.h"
 
+namespace norvu::inline engine {
+
 enum class fn_arg_kind : std::uint8_t {
   number = 1,
   list = 2,  ///< Numbers and ranges.
@@ -66,3 +68,5 @@ struct fn_entry {
 
   constexpr bool external() const { return implementation == nullptr; }
 };
+
+}  // namespace norvu::inline engine

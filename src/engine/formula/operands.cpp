@@ -7,6 +7,8 @@
 #include "engine/formula/function_args.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 const cell_value no_value;
@@ -97,3 +99,5 @@ cell_value eval_value_to_cell_value(sheet_id sheet, const eval_value& value) {
     default: return {};
   }
 }
+
+}  // namespace norvu::inline engine

@@ -2,6 +2,8 @@
 
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 using token = expr_token_code;
@@ -108,3 +110,5 @@ std::string_view operator_text(expr_op op, formula_dialect dialect) {
   }
   return {};
 }
+
+}  // namespace norvu::inline engine

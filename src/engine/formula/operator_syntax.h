@@ -9,6 +9,8 @@
 #include "engine/formula/formula.h"
 #include "engine/formula/scanner.h"
 
+namespace norvu::inline engine {
+
 formula_dialect formula_dialect_of(sheet_id sheet);
 
 inline constexpr int loosest_binding = 1;
@@ -28,3 +30,5 @@ std::optional<expr_op> prefix_operator_of(expr_token_code token);
 bool begins_operand(expr_token_code token);
 
 std::string_view operator_text(expr_op op, formula_dialect dialect);
+
+}  // namespace norvu::inline engine

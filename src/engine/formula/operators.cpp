@@ -6,6 +6,8 @@
 #include "engine/base/text.h"
 #include "engine/formula/eval_context.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// The two sides of an operator. Each is evaluated when it is asked for, so callers ask for the
@@ -224,3 +226,5 @@ std::optional<eval_value> eval_folded(expr_ref expr) {
   if (result->error) return eval_value::of_error({*result->error});
   return result->number;
 }
+
+}  // namespace norvu::inline engine

@@ -16,6 +16,8 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 using token = expr_token_code;
@@ -356,3 +358,5 @@ parse_status expr_parse(sheet_id sheet, std::string_view text, formula_rec& form
     return failure;
   }
 }
+
+}  // namespace norvu::inline engine

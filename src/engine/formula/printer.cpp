@@ -11,6 +11,8 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// Fifteen digits round the very largest numbers up to one that no longer reads back.
@@ -186,3 +188,5 @@ std::string expr_print_function_name(std::string_view name, bool with_parenthese
   if (notation_get().at_sign) return '@' + function_name_in_case(name);
   return function_name_in_case(name) + (with_parentheses ? "()" : "");
 }
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/formula/formula.h"
 
+namespace norvu::inline engine {
+
 enum class number_digits {
   shown,  ///< 15 significant digits.
   exact,  ///< The first of 15, 16 and 17 that reads back as the same number.
@@ -20,3 +22,5 @@ std::string expr_print_formula(sheet_id sheet, const formula_rec& formula,
 
 /// "@SUM", or as the notation has it; without the at sign, "()" is added on request.
 std::string expr_print_function_name(std::string_view name, bool with_parentheses);
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/base/latin1.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 using code = expr_token_code;
@@ -201,3 +203,5 @@ bool expr_is_token(std::string_view text, expr_token_code wanted) {
   expr_scanner scanner{text, formula_dialect::native};
   return scanner.next().code == wanted && scanner.next().code == code::end;
 }
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/base/char_scanner.h"
 #include "engine/base/message.h"
 
+namespace norvu::inline engine {
+
 enum class formula_dialect {
   native,  ///< With the operators of C.
   lotus,   ///< Without them; "^" is the power.
@@ -92,3 +94,5 @@ class expr_scanner {
 
 /// Whether the whole text is one token of that kind.
 bool expr_is_token(std::string_view text, expr_token_code code);
+
+}  // namespace norvu::inline engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// The number of descriptors when none repeats.
@@ -32,3 +34,5 @@ const fn_arg_desc& signature_descriptor(const fn_signature& signature, int index
   if (index < repeating) return signature[index];
   return signature[std::max(repeating, signature.size() - (count - index))];
 }
+
+}  // namespace norvu::inline engine

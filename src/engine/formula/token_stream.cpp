@@ -2,6 +2,8 @@
 
 #include "engine/formula/formula.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr message expected(expr_token_code code) {
@@ -41,3 +43,5 @@ void token_stream::fail_at_taken(message error) const {
 void token_stream::fail_at(int position, message error) {
   throw parse_status{.ok = false, .code = error, .position = position};
 }
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 
 #include "engine/formula/scanner.h"
 
+namespace norvu::inline engine {
+
 /// The tokens of a formula as the parser sees them: with look-ahead, and with the means to give up.
 /// Giving up throws a `parse_status`.
 class token_stream {
@@ -41,3 +43,5 @@ class token_stream {
   std::optional<expr_token> after_next_;
   int taken_position_ = 0;
 };
+
+}  // namespace norvu::inline engine

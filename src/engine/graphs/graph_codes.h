@@ -3,6 +3,8 @@
 // Names for the codes in a graph's style fields. The fields are plain integers, because files and
 // hosts may store any number in them and get it back unchanged.
 
+namespace norvu::inline engine {
+
 namespace graph_color {
 enum : int { inherit = 0, white = 1, black = 2, first_series = 3 };
 }
@@ -39,3 +41,5 @@ enum : int { none = 1, solid, grey_0, grey_25, grey_50, grey_75, grey_100 };
 namespace graph_shade {
 enum : int { none = 0, light, by_height };
 }
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 
 #include "engine/graphs/graph_fields.h"
 
+namespace norvu::inline engine {
+
 graph_def& graph_defaults_get() {
   static graph_def graph_defaults;
   return graph_defaults;
@@ -32,3 +34,5 @@ void graph_set_all_datasets_segment_type(graph_def& graph, int segment_type) {
 void graph_set_all_datasets_hist(graph_def& graph, int hist) {
   for (graph_dataset& dataset : graph.datasets) dataset.hist = hist;
 }
+
+}  // namespace norvu::inline engine

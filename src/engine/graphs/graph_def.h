@@ -11,6 +11,13 @@
 // The definition of a chart. Its members are read and written directly; graph_fields.h reaches
 // them by file letter. No change marks the sheet modified or redraws anything.
 
+namespace norvu::inline charts {
+/// What the last rendering left for picking and printing. The charts define it.
+struct graph_holder;
+}  // namespace norvu::inline charts
+
+namespace norvu::inline engine {
+
 /// An integer field that keeps only the low `Width` bits of what it is given.
 template <int Width, class Value = int>
 class graph_bits {
@@ -93,9 +100,6 @@ inline constexpr std::array<graph_range_member, 9> graph_dataset_ranges = {
 
 inline constexpr int graph_dataset_count = 20;
 
-/// What the last rendering left for picking and printing. The charts define it.
-struct graph_holder;
-
 struct graph_def {
   sheet_id sheet{};
   int number = 0;  ///< 1..100 in a sheet, -1..-25 for a temporary graph.
@@ -138,3 +142,5 @@ bool graph_dataset_is_empty(const graph_dataset& dataset);
 void graph_set_all_datasets_no_line(graph_def& graph);
 void graph_set_all_datasets_segment_type(graph_def& graph, int segment_type);
 void graph_set_all_datasets_hist(graph_def& graph, int hist);
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 #include <limits>
 #include <type_traits>
 
+namespace norvu::inline engine {
+
 namespace {
 
 graph_value load(int field) {
@@ -163,3 +165,5 @@ float graph_to_float(double value) {
   if (std::abs(value) > limits::max()) return value < 0 ? -limits::infinity() : limits::infinity();
   return static_cast<float>(value);
 }
+
+}  // namespace norvu::inline engine

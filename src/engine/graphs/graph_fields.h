@@ -9,6 +9,8 @@
 // The fields of a graph by their letters, for code that treats them all alike. Each table is in the
 // order of the file.
 
+namespace norvu::inline engine {
+
 enum class graph_field_kind { integer, real, text };
 
 /// The value of a field; only the member that its kind names counts.
@@ -56,3 +58,5 @@ inline constexpr graph_named_axis graph_axes[] = {
 
 /// The nearest value in single precision; infinite when there is none.
 float graph_to_float(double value);
+
+}  // namespace norvu::inline engine

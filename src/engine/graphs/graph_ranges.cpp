@@ -9,6 +9,8 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// The cells that a dataset of a live graph names. They are taken out of the record because
@@ -100,3 +102,5 @@ void graph_redraw_live_all(sheet_id sheet) {
   for (int number = 1; number <= graph_slot_count; ++number) redraw_if_changed(number);
   for (int number = -1; number >= -graph_temp_count; --number) redraw_if_changed(number);
 }
+
+}  // namespace norvu::inline engine

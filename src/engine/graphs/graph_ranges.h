@@ -9,6 +9,8 @@
 
 // How graphs follow the cells that their datasets name.
 
+namespace norvu::inline engine {
+
 /// One range text that a move rewrote.
 struct graph_range_change {
   int graph;
@@ -40,3 +42,5 @@ bool graph_live_changed(sheet_id sheet, int number);
 
 /// Has the view redraw every such graph: 1..100, then the temporary ones.
 void graph_redraw_live_all(sheet_id sheet);
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 
 #include "engine/base/number.h"
 
+namespace norvu::inline engine {
+
 inline constexpr int graph_max_pixels = 8000;
 
 /// A graph's stored width or height in pixels, given the standard font's character width or line
@@ -13,3 +15,5 @@ constexpr int graph_pixel_length(float stored, int pixels_per_unit) {
   const double pixels = static_cast<double>(stored) * pixels_per_unit + rounding_allowance;
   return std::clamp(num_to_int(pixels), 1, graph_max_pixels);
 }
+
+}  // namespace norvu::inline engine

@@ -2,5 +2,9 @@
 
 #include "engine/graphs/graph_def.h"
 
+namespace norvu::inline engine {
+
 graph_slots::graph_slots() = default;
 graph_slots::~graph_slots() = default;
+
+}  // namespace norvu::inline engine

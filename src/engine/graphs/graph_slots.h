@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+namespace norvu::inline engine {
+
 struct graph_def;
 
 inline constexpr int graph_slot_count = 100;  ///< A sheet's graphs are numbered 1..100.
@@ -20,3 +22,5 @@ class graph_slots {
  private:
   std::array<std::unique_ptr<graph_def>, graph_slot_count> slots_;
 };
+
+}  // namespace norvu::inline engine

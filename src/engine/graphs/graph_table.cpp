@@ -4,6 +4,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 std::unique_ptr<graph_def>* slot_of(sheet_id sheet, int number) {
@@ -68,3 +70,5 @@ bool graph_in_cell(sheet_id sheet, int number) {
   }
   return false;
 }
+
+}  // namespace norvu::inline engine

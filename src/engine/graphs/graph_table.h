@@ -8,6 +8,8 @@
 // A graph is named by its sheet and a number: 1..100 in the sheet's slots, or -1..-25 in the one
 // table of temporary graphs that all sheets share. Every routine ignores any other number.
 
+namespace norvu::inline engine {
+
 /// The graph, or null. The pointer is good until its slot is emptied or overwritten.
 graph_def* graph_lookup(sheet_id sheet, int number);
 
@@ -29,3 +31,5 @@ void graph_delete_all(sheet_id sheet);
 
 /// Whether some cell of the sheet shows the graph.
 bool graph_in_cell(sheet_id sheet, int number);
+
+}  // namespace norvu::inline engine

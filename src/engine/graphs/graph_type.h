@@ -1,5 +1,7 @@
 #pragma once
 
+namespace norvu::inline engine {
+
 /// The kinds of chart, by the codes that files and hosts use.
 enum class graph_type {
   xy = 0,
@@ -24,3 +26,5 @@ constexpr bool graph_type_is_kind(graph_type type) {
   return (type >= graph_type::xy && type <= graph_type::control) ||
          type == graph_type::stacked_xy || type == graph_type::stacked_bar;
 }
+
+}  // namespace norvu::inline engine

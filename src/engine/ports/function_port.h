@@ -6,6 +6,8 @@
 #include "engine/formula/function_row.h"
 #include "engine/ports/port.h"
 
+namespace norvu::inline engine {
+
 /// What the engine asks of the function library. Without one, no function is defined.
 class function_port : public port<function_port> {
  public:
@@ -19,3 +21,5 @@ class function_port : public port<function_port> {
   virtual void full_recalc_ends(sheet_id) {}
   virtual void sheet_destroyed(sheet_id) {}
 };
+
+}  // namespace norvu::inline engine

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace norvu::inline engine {
+
 /// The base of an interface through which an earlier layer reaches a later one. The interface's
 /// own methods are the harmless default, in force until an implementation is connected.
 template <class Interface>
@@ -26,3 +28,5 @@ class port {
  private:
   static inline port* connected_ = nullptr;
 };
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/ports/port.h"
 
+namespace norvu::inline engine {
+
 /// What the error reporter asks of the user interface. By default no sheet has a window.
 class report_port : public port<report_port> {
  public:
@@ -20,3 +22,5 @@ class report_port : public port<report_port> {
   /// Writes the sheet as an NV3 file if it has a window. The program is about to end.
   virtual void rescue_save(sheet_id, const std::string& /*path*/) {}
 };
+
+}  // namespace norvu::inline engine

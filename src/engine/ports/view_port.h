@@ -8,6 +8,8 @@
 #include "engine/sheet/attributes.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 struct cell_rec;
 
 /// How far a cell's content reaches from the top left corner of the cell, in the units of row
@@ -69,3 +71,5 @@ class paint_suppression {
   sheet_id sheet_;
   bool was_suppressed_;
 };
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 #include "engine/ports/port.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 /// What happened to a range. Hosts see these bits.
 enum class watch_event : unsigned {
   changed = 1,
@@ -44,3 +46,5 @@ inline void range_watch_notify_shift(sheet_id sheet, watch_event event, packed_r
                                      packed_range destination) {
   watch_port::get().notify_shift(sheet, event, source, destination);
 }
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/formula/function_row.h"
 #include "engine/sheet/cell_grid.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr int word_bits = 64;
@@ -142,3 +144,5 @@ void change_reach::clear() {
   for (const int col : used_columns_) columns_[col].reset();
   used_columns_.clear();
 }
+
+}  // namespace norvu::inline engine

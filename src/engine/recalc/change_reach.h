@@ -14,6 +14,8 @@
 #include "engine/sheet/cell.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 class cell_grid;
 
 class change_reach {
@@ -70,3 +72,5 @@ class change_reach {
 /// Brings a stale formula of the reach up to date, as `recalc_cell_natural` does, searching its
 /// precedents among the reach alone.
 void recalc_cell_within_reach(sheet_id sheet, cell_rec& cell, const change_reach& reach);
+
+}  // namespace norvu::inline engine

@@ -9,6 +9,8 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr double relative_tolerance = 1e-12;
@@ -122,3 +124,5 @@ goalseek_rec& goalseek_get(sheet_id sheet) {
 goalseek_rec& goalseek_reset(sheet_id sheet) {
   return goalseek_get(sheet) = {};
 }
+
+}  // namespace norvu::inline engine

@@ -3,6 +3,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline engine {
+
 enum class goalseek_status {
   started,
   bracketed,
@@ -55,3 +57,5 @@ bool goalseek_refine(sheet_id sheet, int limit, goalseek_rec& seek);
 /// The sheet's own record, which lets a dialog continue a search.
 goalseek_rec& goalseek_get(sheet_id sheet);
 goalseek_rec& goalseek_reset(sheet_id sheet);
+
+}  // namespace norvu::inline engine

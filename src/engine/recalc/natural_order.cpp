@@ -9,6 +9,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// Shorter stretches of a column are searched again rather than remembered.
@@ -177,3 +179,5 @@ void recalc_cell_within_reach(sheet_id sheet, cell_rec& cell, const change_reach
   const cell_pools_lock lock{sheet};
   natural_order{sheet, &reach}.compute(cell);
 }
+
+}  // namespace norvu::inline engine

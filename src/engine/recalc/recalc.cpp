@@ -14,6 +14,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// Whether lying in a changed range is enough to make a formula dirty.
@@ -305,3 +307,5 @@ void recalc_rearm_status(sheet_id sheet) {
 bool recalc_claim_status(sheet_id sheet) {
   return std::exchange(sheet_get(sheet).recalc.status_open, false);
 }
+
+}  // namespace norvu::inline engine

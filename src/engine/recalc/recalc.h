@@ -8,6 +8,8 @@
 #include "engine/sheet/cell.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 void recalc_note_change(sheet_id sheet, packed_range range);
 void recalc_clear_changes(sheet_id sheet);
 bool recalc_has_changes(sheet_id sheet);
@@ -52,3 +54,5 @@ bool cell_check_constraint(sheet_id sheet, cell_rec& cell);
 
 /// Checks the cells of those pools that hold no error, and counts the failures.
 int recalc_count_violations(sheet_id sheet, pool_mask pools = pool_mask::values);
+
+}  // namespace norvu::inline engine

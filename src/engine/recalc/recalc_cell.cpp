@@ -15,6 +15,8 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// In a formula that begins "@DATE(95,", writes the year in full, so that the saved formula means
@@ -95,3 +97,5 @@ int recalc_count_violations(sheet_id sheet, pool_mask pools) {
   }
   return violations;
 }
+
+}  // namespace norvu::inline engine

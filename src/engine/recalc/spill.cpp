@@ -7,6 +7,8 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// "=number\source"
@@ -38,3 +40,5 @@ void recalc_spill_number(sheet_id sheet, cell_address source, cell_address at, d
   cell_remove(sheet, at);
   cell_insert(sheet, std::move(cell));
 }
+
+}  // namespace norvu::inline engine

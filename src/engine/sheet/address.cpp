@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace norvu::inline engine {
+
 namespace {
 
 constexpr int alphabet = 26;
@@ -68,3 +70,5 @@ std::optional<cell_address> cell_parse(std::string_view text) {
   if (!at.on_sheet()) return std::nullopt;
   return at;
 }
+
+}  // namespace norvu::inline engine

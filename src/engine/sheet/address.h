@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline engine {
+
 inline constexpr int min_row = 1;
 inline constexpr int max_row = 32767;
 inline constexpr int min_col = 0;
@@ -76,3 +78,5 @@ std::optional<int> col_from_letters(std::string_view text);
 
 /// Reads "B7" or "$B$7"; whatever follows the row number is ignored.
 std::optional<cell_address> cell_parse(std::string_view text);
+
+}  // namespace norvu::inline engine

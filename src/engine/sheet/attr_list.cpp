@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace norvu::inline engine {
+
 void attr_list::push_front(packed_range range, attr_value value) {
   index_.erase_inside(range);
   index_.insert(range, {value, --front_rank_});
@@ -33,3 +35,5 @@ std::vector<attr_node> attr_list::nodes(packed_range within) const {
   std::ranges::sort(found, {}, &attr_node::rank);
   return found;
 }
+
+}  // namespace norvu::inline engine

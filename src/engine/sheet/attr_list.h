@@ -6,6 +6,8 @@
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/range_index.h"
 
+namespace norvu::inline engine {
+
 /// The ranges that were given one kind of attribute. For any address, the first node that
 /// contains it holds.
 class attr_list {
@@ -42,3 +44,5 @@ class attr_list {
   std::int64_t back_rank_ = 0;
   int clearings_ = 0;
 };
+
+}  // namespace norvu::inline engine

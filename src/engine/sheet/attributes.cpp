@@ -1,5 +1,7 @@
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 template <class Enum>
@@ -92,3 +94,5 @@ cell_attrs packed_attrs::unpack() const {
           .wrap = static_cast<cell_wrap>(wrap_),
           .underline = static_cast<cell_underline>(underline_)};
 }
+
+}  // namespace norvu::inline engine

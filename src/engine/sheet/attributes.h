@@ -4,6 +4,8 @@
 
 // In every attribute, 0 stands for the sheet's default. Files and hosts see these numbers.
 
+namespace norvu::inline engine {
+
 enum class cell_format {
   sheet_default,
   scientific,  ///< FLOAT
@@ -115,3 +117,5 @@ class packed_attrs {
   std::uint16_t foreground_ : 6 = 0, background_ : 6 = 0, places_ : 4 = 0;
   std::uint16_t justification_ : 3 = 0, protection_ : 2 = 0, wrap_ : 2 = 0, underline_ : 2 = 0;
 };
+
+}  // namespace norvu::inline engine

@@ -8,6 +8,8 @@
 #include "engine/sheet/attributes.h"
 #include "engine/sheet/cell_value.h"
 
+namespace norvu::inline engine {
+
 enum class cell_kind : std::uint8_t {
   blank = 0,  ///< Attributes only.
   alias = 1,  ///< Covered by the overflow of another cell.
@@ -107,3 +109,5 @@ struct cell_free {
 /// A cell that is stored in its sheet's pool but linked at no address. It must not outlive the
 /// sheet.
 using detached_cell = std::unique_ptr<cell_rec, cell_free>;
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 
 #include "engine/sheet/formula_prefetch.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// Shared by all sheets, so that a stamp of one never passes for a stamp of its successor.
@@ -175,3 +177,5 @@ void cell_grid::note_change(cell_address at) {
   while (!changes.empty() && changes.back().row >= at.row) changes.pop_back();
   changes.push_back({now(), at.row});
 }
+
+}  // namespace norvu::inline engine

@@ -9,6 +9,8 @@
 #include "engine/sheet/cell.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 /// A moment in the history of all sheets; see `cell_grid::stamp`.
 enum class change_stamp : std::uint64_t {};
 
@@ -99,3 +101,5 @@ class cell_grid {
   cell_address used_last_;
   change_stamp created_;
 };
+
+}  // namespace norvu::inline engine

@@ -4,6 +4,8 @@
 
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline engine {
+
 /// An address that `cell_remove` or a setter changed, and the cell that was there, if any.
 struct journal_entry {
   cell_address at;
@@ -16,3 +18,5 @@ struct cell_journal {
   bool recording = false;
   std::vector<journal_entry> entries;
 };
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 
 #include "engine/sheet/formula_prefetch.h"
 
+namespace norvu::inline engine {
+
 void cell_free::operator()(cell_rec* cell) const noexcept {
   pool->free(*cell);
 }
@@ -149,3 +151,5 @@ void cell_pool::unlink(block& item) {
   (item.next != nullptr ? item.next->previous : tail_) = item.previous;
   open_.erase(item.rank);
 }
+
+}  // namespace norvu::inline engine

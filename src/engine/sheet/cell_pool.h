@@ -8,6 +8,8 @@
 
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline engine {
+
 /// Stores cell records in a list of blocks, those with room before the full ones. The order in
 /// which a walk meets the records can be seen: it is the order of saved files and of foreground
 /// recalculation.
@@ -80,3 +82,5 @@ class cell_pool {
   bool needs_reordering_ = false;
   std::vector<std::unique_ptr<formula_rec>> retired_formulas_;
 };
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 bool affects_overflow(attr_kind kind) {
@@ -159,3 +161,5 @@ void attr_lists_move(sheet_id sheet, packed_range source, cell_offset by) {
     return with_corners(range, address_clamp(from), address_clamp(to));
   });
 }
+
+}  // namespace norvu::inline engine

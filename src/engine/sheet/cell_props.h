@@ -10,6 +10,8 @@
 #include "engine/sheet/attributes.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 struct attr_node {
   packed_range range;
   attr_value value;
@@ -57,3 +59,5 @@ void attr_lists_shift(sheet_id sheet, sheet_axis axis, int first, int amount);
 
 /// Moves the nodes that lie wholly inside `source`.
 void attr_lists_move(sheet_id sheet, packed_range source, cell_offset by);
+
+}  // namespace norvu::inline engine

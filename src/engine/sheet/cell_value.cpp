@@ -3,6 +3,8 @@
 #include <memory>
 #include <utility>
 
+namespace norvu::inline engine {
+
 namespace {
 
 std::string_view cut(std::string_view text, std::size_t limit) {
@@ -65,3 +67,5 @@ bool cell_value::operator==(const cell_value& other) const {
     default: return true;
   }
 }
+
+}  // namespace norvu::inline engine

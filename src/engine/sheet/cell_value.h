@@ -8,6 +8,8 @@
 #include "engine/base/text.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline engine {
+
 enum class value_kind : std::uint8_t {
   none = 0,
   na = 1,
@@ -80,3 +82,5 @@ class cell_value {
   std::uint16_t detail_ = 0;  ///< A text's length, or an error's code.
   value_kind kind_ = value_kind::none;
 };
+
+}  // namespace norvu::inline engine

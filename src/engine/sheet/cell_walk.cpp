@@ -2,6 +2,8 @@
 
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// Aliases are made and removed by every layout, and nothing keeps a pointer to one.
@@ -50,3 +52,5 @@ cell_pools_lock::~cell_pools_lock() {
   if (--sheet_->pool_locks > 0) return;
   for (const pool_mask pool : lockable_pools) sheet_->pool(pool).unlock();
 }
+
+}  // namespace norvu::inline engine

@@ -8,6 +8,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/cell_grid.h"
 
+namespace norvu::inline engine {
+
 struct sheet_rec;
 struct walk_end {};
 
@@ -96,3 +98,5 @@ class cell_pools_lock {
  private:
   sheet_rec* sheet_;
 };
+
+}  // namespace norvu::inline engine

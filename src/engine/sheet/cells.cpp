@@ -8,6 +8,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// Empties the address and makes the record that is to take its place.
@@ -173,3 +175,5 @@ detached_cell cell_unlink_quietly(sheet_id sheet, cell_rec& cell) {
   cell.needs_layout = false;
   return {&cell, cell_free{&rec.pool(pool_of(cell.kind))}};
 }
+
+}  // namespace norvu::inline engine

@@ -8,6 +8,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline engine {
+
 /// The cell at that address, which may be a blank or an alias; null when there is none or the
 /// address is off the sheet.
 cell_rec* cell_lookup(sheet_id sheet, cell_address at);
@@ -71,3 +73,5 @@ detached_cell cell_unlink(sheet_id sheet, cell_rec& cell);
 // The same two without painting, overflow handling or marking the sheet modified.
 cell_rec& cell_insert_quietly(sheet_id sheet, detached_cell cell);
 detached_cell cell_unlink_quietly(sheet_id sheet, cell_rec& cell);
+
+}  // namespace norvu::inline engine

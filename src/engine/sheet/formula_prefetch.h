@@ -2,6 +2,8 @@
 
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline engine {
+
 /// A walk over many formulas waits for memory three times at each: for the cell, for its formula
 /// and for its nodes. `ahead(steps)` gives the cell that many strides ahead of the walk, or null;
 /// each of the three is asked for one stride before it is needed.
@@ -14,3 +16,5 @@ void prefetch_formulas_ahead(const Ahead& ahead) {
     __builtin_prefetch(&cell->formula->nodes.back());
   }
 }
+
+}  // namespace norvu::inline engine

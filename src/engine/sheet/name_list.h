@@ -7,6 +7,8 @@
 
 #include "engine/sheet/names.h"
 
+namespace norvu::inline engine {
+
 /// The named ranges of a sheet.
 struct name_list {
   /// Every node ever made. A deleted one stays, since a formula under evaluation may point at it.
@@ -14,3 +16,5 @@ struct name_list {
   std::vector<const name_node*> in_order;
   std::map<std::string_view, name_node*> by_name;
 };
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 bool may_begin_name(char character) {
@@ -99,3 +101,5 @@ bool range_name_valid(std::string_view text) {
 bool range_name_char_ok(char character) {
   return may_begin_name(character) || (character >= '0' && character <= '9') || character == '.';
 }
+
+}  // namespace norvu::inline engine

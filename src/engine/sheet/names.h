@@ -9,6 +9,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 inline constexpr std::size_t max_range_name_length = 31;
 
 /// A named range. Formulas point at it, so it lives as long as its sheet.
@@ -42,3 +44,5 @@ bool range_name_valid(std::string_view text);
 
 /// Whether the character may continue a name.
 bool range_name_char_ok(char character);
+
+}  // namespace norvu::inline engine

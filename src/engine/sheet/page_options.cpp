@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace norvu::inline engine {
+
 namespace {
 
 /// By page_size, up to the custom size.
@@ -38,3 +40,5 @@ page_extent page_oriented_points(const page_options& options) {
   if (options.orientation == page_orientation::portrait) return paper;
   return {paper.width, paper.height};
 }
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 
 // The numbers of these enumerations are stored in files, and a file may hold any other number.
 
+namespace norvu::inline engine {
+
 enum class page_size : int {
   letter,
   legal,
@@ -83,3 +85,5 @@ constexpr bool includes_horizontal(page_directions directions) {
 constexpr bool includes_vertical(page_directions directions) {
   return directions == page_directions::vertical || directions == page_directions::both;
 }
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 
 // The numbers of these enumerations are stored in files.
 
+namespace norvu::inline engine {
+
 enum class print_destination : int { printer, file, both };
 
 enum class printer_type : int { postscript, text };
@@ -32,3 +34,5 @@ struct print_options {
 
   bool operator==(const print_options&) const = default;
 };
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 bool reaches(sheet_id sheet, cell_protection protection, cell_protection level) {
@@ -81,3 +83,5 @@ bool range_is_protected(sheet_id sheet, packed_range range, cell_protection leve
   }
   return false;
 }
+
+}  // namespace norvu::inline engine

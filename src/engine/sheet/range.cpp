@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace norvu::inline engine {
+
 namespace {
 
 using namespace range_flag;
@@ -137,3 +139,5 @@ std::optional<packed_range> range_parse(std::string_view text) {
   if (!last || !text.empty()) return std::nullopt;
   return range_make(first->at, last->at, first->flags | last->flags << corner_shift);
 }
+
+}  // namespace norvu::inline engine

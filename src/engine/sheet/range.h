@@ -7,6 +7,8 @@
 
 #include "engine/sheet/address.h"
 
+namespace norvu::inline engine {
+
 /// How a range is written. Hosts see these bits.
 namespace range_flag {
 inline constexpr unsigned single_cell = 1;
@@ -142,3 +144,5 @@ std::string range_to_text(packed_range range);
 
 /// Parses "B2", "B2.C9" or "$B$2..C9"; the whole text must match. The result is normalised.
 std::optional<packed_range> range_parse(std::string_view text);
+
+}  // namespace norvu::inline engine

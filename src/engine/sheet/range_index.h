@@ -8,6 +8,8 @@
 
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 /// Ranges with a value each, from which those that meet a given range are found without looking
 /// at the rest. Ranges are classed by size, and sorted within a class by their first corner: one
 /// that meets a block then starts no further above or left of it than its class allows.
@@ -111,3 +113,5 @@ class range_index {
   /// One bit for each class that has had an entry.
   std::uint32_t classes_ = 0;
 };
+
+}  // namespace norvu::inline engine

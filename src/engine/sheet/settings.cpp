@@ -2,6 +2,8 @@
 
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 sheet_settings& settings_of(sheet_id sheet) {
@@ -212,3 +214,5 @@ bool sheet_set_cell_default(sheet_id sheet, attr_kind kind, attr_value value) {
   attr_put(modify(sheet).cell_defaults, kind, value);
   return true;
 }
+
+}  // namespace norvu::inline engine

@@ -8,6 +8,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline engine {
+
 struct page_options;
 struct print_options;
 
@@ -124,3 +126,5 @@ bool sheet_set_cell_default(sheet_id sheet, attr_kind kind, attr_value value);
 /// The default colours of unprotected cells while protection is checked.
 color_pair sheet_get_unprotected_colors(sheet_id sheet);
 bool sheet_set_unprotected_colors(sheet_id sheet, color_pair colors);
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 #include "engine/ports/function_port.h"
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 std::array<std::unique_ptr<sheet_rec>, max_sheets + 1> sheet_table;
 
 namespace {
@@ -94,3 +96,5 @@ bool sheet_lotus_mode(sheet_id sheet) {
 scoped_value<bool> lotus_mode_scope(sheet_id sheet, bool on) {
   return {sheet_get(sheet).lotus_mode, on};
 }
+
+}  // namespace norvu::inline engine

@@ -6,6 +6,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
+
 class cell_grid;
 class graph_slots;
 
@@ -46,3 +48,5 @@ void sheet_set_raw_text(sheet_id sheet, bool on);
 /// While on, formulas are parsed and printed in the Lotus dialect.
 bool sheet_lotus_mode(sheet_id sheet);
 [[nodiscard]] scoped_value<bool> lotus_mode_scope(sheet_id sheet, bool on = true);
+
+}  // namespace norvu::inline engine

@@ -26,6 +26,8 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/size_list.h"
 
+namespace norvu::inline engine {
+
 struct find_state;
 struct undo_rec;
 
@@ -146,3 +148,5 @@ extern std::array<std::unique_ptr<sheet_rec>, max_sheets + 1> sheet_table;
 inline sheet_rec& sheet_get(sheet_id sheet) {
   return *sheet_table[static_cast<int>(sheet)];
 }
+
+}  // namespace norvu::inline engine

@@ -5,6 +5,8 @@
 
 #include "engine/sheet/sizes.h"
 
+namespace norvu::inline engine {
+
 /// The sizes and page breaks of the rows, or of the columns, of a sheet.
 struct size_list {
   struct line {
@@ -22,3 +24,5 @@ struct size_list {
   /// By index, as far as one was ever set.
   std::vector<line> lines;
 };
+
+}  // namespace norvu::inline engine

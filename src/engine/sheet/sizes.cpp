@@ -5,6 +5,8 @@
 
 #include "engine/sheet/sheet_rec.h"
 
+namespace norvu::inline engine {
+
 namespace {
 
 bool on_sheet(sheet_axis axis, int index) {
@@ -101,3 +103,5 @@ void line_sizes_delete(sheet_id sheet, sheet_axis axis, int first, int count) {
   const auto from = lines.begin() + first;
   lines.erase(from, from + std::min<std::ptrdiff_t>(count, lines.end() - from));
 }
+
+}  // namespace norvu::inline engine

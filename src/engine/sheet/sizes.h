@@ -8,6 +8,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline engine {
+
 /// In place of a size: follow the sheet's default.
 inline constexpr int default_line_size = -1;
 inline constexpr int max_col_width = 25500;
@@ -60,3 +62,5 @@ inline void col_set_width(sheet_id sheet, int col, int width) {
 inline void row_set_height(sheet_id sheet, int row, int height) {
   line_set_size(sheet, sheet_axis::row, row, height);
 }
+
+}  // namespace norvu::inline engine

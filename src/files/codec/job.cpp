@@ -6,6 +6,8 @@
 
 #include "engine/base/report.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 int trace_level_of_environment() {
@@ -51,3 +53,5 @@ void codec_trace_record_bytes(const codec_job& job, std::size_t position, byte_v
 void codec_trace(const codec_job& job, std::string_view text) {
   if (job.trace_level > 0) std::printf("%.*s", static_cast<int>(text.size()), text.data());
 }
+
+}  // namespace norvu::inline files

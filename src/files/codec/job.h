@@ -15,6 +15,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline files {
+
 struct codec_job {
   sheet_id sheet;
   /// The format's own error message, such as "xls file error".
@@ -50,3 +52,5 @@ template <typename... Args>
 void codec_tracef(int level, int above, fmt::format_string<Args...> format, Args&&... args) {
   if (level > above) fmt::print(format, std::forward<Args>(args)...);
 }
+
+}  // namespace norvu::inline files

@@ -2,6 +2,8 @@
 
 #include "engine/display/cell_text.h"
 
+namespace norvu::inline files {
+
 std::optional<cell_justification> codec_prefix_justification(char prefix) {
   switch (prefix) {
     case '"': return cell_justification::right;
@@ -23,3 +25,5 @@ bool codec_label_quoted(sheet_id sheet, const cell_rec& cell) {
   return cell.kind == cell_kind::text && cell.value.kind() != value_kind::repeat &&
          cell_saved_text(sheet, cell).starts_with('\'');
 }
+
+}  // namespace norvu::inline files

@@ -8,6 +8,8 @@
 #include "engine/sheet/attributes.h"
 #include "engine/sheet/cell.h"
 
+namespace norvu::inline files {
+
 /// Marks a label that repeats its text across the cell.
 inline constexpr char codec_repeat_prefix = '\\';
 
@@ -20,3 +22,5 @@ char codec_justification_prefix(cell_justification justification);
 /// True for a label that the edit line would take for something else without its leading
 /// quote, such as "=x"; the files mark such a label with 1-2-3's label prefix.
 bool codec_label_quoted(sheet_id sheet, const cell_rec& cell);
+
+}  // namespace norvu::inline files

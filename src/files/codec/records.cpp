@@ -3,6 +3,8 @@
 #include "files/codec/job.h"
 #include "files/io/file_replacement.h"
 
+namespace norvu::inline files {
+
 std::optional<codec_record> record_stream::next() {
   if (file_.at_end() || broken_) return std::nullopt;
   codec_record record;
@@ -31,3 +33,5 @@ void traced_record_writer::record(std::uint16_t type, const byte_writer& body) {
   if (!record_write(file, type, body.view())) codec_error(job, "writing file");
   position += 4 + body.size();
 }
+
+}  // namespace norvu::inline files

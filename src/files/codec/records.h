@@ -10,6 +10,8 @@
 
 #include "engine/base/bytes.h"
 
+namespace norvu::inline files {
+
 class file_replacement;
 struct codec_job;
 
@@ -50,3 +52,5 @@ struct traced_record_writer {
 
   void record(std::uint16_t type, const byte_writer& body);
 };
+
+}  // namespace norvu::inline files

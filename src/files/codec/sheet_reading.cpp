@@ -7,6 +7,8 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline files {
+
 void codec_set_lotus_number(sheet_id sheet, cell_address at, double value,
                             const cell_attrs& attrs) {
   if (std::isfinite(value)) {
@@ -28,3 +30,5 @@ void codec_end_read(sheet_id sheet, const std::optional<saved_pane>& pane, bool 
   recalc_sheet(sheet);
   sheet_set_modified(sheet, is_change);
 }
+
+}  // namespace norvu::inline files

@@ -10,6 +10,8 @@
 #include "engine/sheet/attributes.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 // Lotus keeps ERR and NA as cells of their own and as infinite numbers; here they are the
 // formulas that give them.
 inline constexpr std::string_view codec_error_formula = "=@ERR";
@@ -25,3 +27,5 @@ bool codec_read_is_change(sheet_id sheet);
 /// Lays the lines out again, shows the pane that the file gave, recalculates, and leaves the sheet
 /// modified exactly when the read `is_change`.
 void codec_end_read(sheet_id sheet, const std::optional<saved_pane>& pane, bool is_change);
+
+}  // namespace norvu::inline files

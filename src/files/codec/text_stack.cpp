@@ -7,6 +7,8 @@
 #include "engine/base/number_text.h"
 #include "engine/formula/printer.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 infix_level tighter(infix_level level) {
@@ -107,3 +109,5 @@ void text_full_year(formula_piece& year) {
   if (!value || *value < 0 || *value >= 100 || *value != std::floor(*value)) return;
   year.text = number_text_exact(*value + 1900);
 }
+
+}  // namespace norvu::inline files

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace norvu::inline files {
+
 /// How tightly the top operator of a text binds, in the order of our grammar (Lotus Mode): the
 /// binary operators, loosest first, then a prefix, the power, the percent and a plain operand.
 enum class infix_level {
@@ -77,3 +79,5 @@ std::string text_call(std::string_view name, std::span<const formula_piece> args
 /// A literal year of two digits means one of the 1900s in the other programs' files, but one of
 /// ours in our @DATE; it is given in full. Any other text stays.
 void text_full_year(formula_piece& year);
+
+}  // namespace norvu::inline files

@@ -13,6 +13,8 @@
 #include "files/excel/formula_decode.h"
 #include "files/excel/record_names.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr unsigned align_fill = 4;
@@ -131,3 +133,5 @@ void xls_read_cell(xls_reader& in, unsigned type, byte_reader& body) {
     case xls_kind(xls_type::formula): store_formula(in, at, body, attrs); return;
   }
 }
+
+}  // namespace norvu::inline files

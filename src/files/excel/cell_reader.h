@@ -4,6 +4,8 @@
 #include "files/codec/job.h"
 #include "files/excel/tables.h"
 
+namespace norvu::inline files {
+
 struct xls_reader {
   codec_job job;
   xls_tables tables;
@@ -16,3 +18,5 @@ void xls_read_cell(xls_reader& in, unsigned type, byte_reader& body);
 
 /// The number that an RK field holds.
 double xls_rk_value(std::uint32_t word);
+
+}  // namespace norvu::inline files

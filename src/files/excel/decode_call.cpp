@@ -9,6 +9,8 @@
 #include "files/codec/job.h"
 #include "files/excel/functions.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 using arguments = std::vector<formula_piece>;
@@ -121,3 +123,5 @@ bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned>
   stack.push(std::move(piece.text), piece.level);
   return true;
 }
+
+}  // namespace norvu::inline files

@@ -5,6 +5,8 @@
 
 #include "engine/base/calendar.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
@@ -156,3 +158,5 @@ std::string_view xls_address_refusal(cell_address at) {
   if (at.row > xls_last_row) return "cell's row index is greater than 8192";
   return {};
 }
+
+}  // namespace norvu::inline files

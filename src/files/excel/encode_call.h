@@ -15,6 +15,8 @@
 #include "files/excel/functions.h"
 #include "files/excel/tokens.h"
 
+namespace norvu::inline files {
+
 /// The last row and column that a BIFF4 sheet holds, IV8192.
 inline constexpr int xls_last_row = 8192;
 inline constexpr int xls_last_col = 255;
@@ -64,3 +66,5 @@ xls_piece xls_encode_call(std::string_view name, std::vector<xls_piece> args);
 
 /// What is reported for a cell that a BIFF4 sheet cannot hold; empty when it can.
 std::string_view xls_address_refusal(cell_address at);
+
+}  // namespace norvu::inline files

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace norvu::inline files {
+
 /// "#DIV/0!" and the others for an Excel error code; "BOOLERR" for a code it does not define.
 constexpr std::string_view xls_error_text(unsigned code) {
   switch (code) {
@@ -15,3 +17,5 @@ constexpr std::string_view xls_error_text(unsigned code) {
     default: return "BOOLERR";
   }
 }
+
+}  // namespace norvu::inline files

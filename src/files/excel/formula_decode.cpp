@@ -9,6 +9,8 @@
 #include "files/excel/error_codes.h"
 #include "files/excel/tokens.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 struct binary_token {
@@ -191,3 +193,5 @@ std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tab
   if (!walk.run()) return std::nullopt;
   return walk.result();
 }
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 
 #include "engine/base/bytes.h"
 
+namespace norvu::inline files {
+
 /// The names that the tokens of a file refer to by index.
 struct xls_name_tables {
   std::vector<std::string> names;           ///< NAME records, in file order
@@ -20,3 +22,5 @@ std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tab
 
 /// "B7" or "$B$7" for a row word (bit 15: the row is relative; bit 14: the column) and a column.
 std::string xls_cell_text(unsigned row_word, unsigned col);
+
+}  // namespace norvu::inline files

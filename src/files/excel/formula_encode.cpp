@@ -13,6 +13,8 @@
 #include "files/excel/encode_call.h"
 #include "files/excel/name_list.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 inline constexpr std::size_t max_tokens = 2062;
@@ -247,3 +249,5 @@ xls_encoding xls_formula_tokens(sheet_id sheet, const formula_rec& formula, int 
   }
   return result;
 }
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/formula/formula.h"
 
+namespace norvu::inline files {
+
 /// BIFF4 tokens for a formula's value, or the reason why there are none.
 struct xls_encoding {
   byte_buffer tokens;
@@ -22,3 +24,5 @@ xls_encoding xls_formula_tokens(sheet_id sheet, const formula_rec& formula, int 
 /// The row word of a reference: the 0-based row, bit 15 for a relative row, 14 for a relative
 /// column.
 unsigned xls_row_word(int row, bool row_relative, bool col_relative);
+
+}  // namespace norvu::inline files

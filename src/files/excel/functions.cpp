@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace norvu::inline files {
+
 namespace {
 
 using enum xls_arity;
@@ -401,3 +403,5 @@ int xls_addin_index(std::string_view name) {
   const auto found = std::ranges::find(addin_names, name);
   return found == std::end(addin_names) ? 0 : static_cast<int>(found - std::begin(addin_names)) + 1;
 }
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+namespace norvu::inline files {
+
 enum class xls_arity { fixed, variable };
 
 struct xls_fn_entry {
@@ -40,3 +42,5 @@ inline constexpr int xls_and_function = 36;
 inline constexpr int xls_or_function = 37;
 inline constexpr int xls_not_function = 38;
 inline constexpr int xls_trunc_function = 197;
+
+}  // namespace norvu::inline files

@@ -2,6 +2,8 @@
 
 #include "files/excel/encode_call.h"
 
+namespace norvu::inline files {
+
 std::vector<const name_node*> xls_written_names(sheet_id sheet) {
   std::vector<const name_node*> written;
   for (const name_node* name : range_names(sheet)) {
@@ -12,3 +14,5 @@ std::vector<const name_node*> xls_written_names(sheet_id sheet) {
   }
   return written;
 }
+
+}  // namespace norvu::inline files

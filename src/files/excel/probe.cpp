@@ -6,6 +6,8 @@
 #include "files/excel/xls.h"
 #include "files/io/input_file.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// 2, 3 or 4 for a BOF of that BIFF version, and 7 for anything else.
@@ -34,3 +36,5 @@ void xls_report_open_error(sheet_id sheet, const std::string& path) {
   error_report(sheet, report_level::notice, report_flags::dialog, "Open", message::not_xls_format,
                suffix);
 }
+
+}  // namespace norvu::inline files

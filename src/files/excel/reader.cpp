@@ -21,6 +21,8 @@
 #include "files/io/input_file.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr unsigned first_foreign_type = 0x1000;
@@ -257,3 +259,5 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
   codec_trace(in.job, "\nXlsread Fini\n");
   return !in.job.reported;
 }
+
+}  // namespace norvu::inline files

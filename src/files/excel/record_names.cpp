@@ -1,5 +1,7 @@
 #include "files/excel/record_names.h"
 
+namespace norvu::inline files {
+
 std::string_view xls_record_name(unsigned type) {
   switch (xls_kind(type)) {
     case 0x00: return "DIMENSIONS";
@@ -45,3 +47,5 @@ std::string_view xls_record_name(unsigned type) {
     default: return "UNK";
   }
 }
+
+}  // namespace norvu::inline files

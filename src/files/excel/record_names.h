@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace norvu::inline files {
+
 /// The types of the BIFF4 records that are read or written, as BIFF4 numbers them.
 namespace xls_type {
 inline constexpr std::uint16_t dimensions = 0x0200;
@@ -41,3 +43,5 @@ constexpr unsigned xls_kind(unsigned type) {
 /// The name under which the trace shows a BIFF record of that type (its low byte); "UNK" for a
 /// type that the reader does not know.
 std::string_view xls_record_name(unsigned type);
+
+}  // namespace norvu::inline files

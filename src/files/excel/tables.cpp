@@ -6,6 +6,8 @@
 #include "engine/base/text.h"
 #include "files/codec/job.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::string_view builtin_formats[] = {"General",
@@ -235,3 +237,5 @@ int xls_size_height(int size) {
   constexpr int heights[] = {200, 160, 200, 240, 280, 360, 480, 720};
   return size >= 0 && size <= 7 ? heights[size] : 200;
 }
+
+}  // namespace norvu::inline files

@@ -13,6 +13,8 @@
 #include "engine/sheet/attributes.h"
 #include "files/excel/formula_decode.h"
 
+namespace norvu::inline files {
+
 /// A FONT record: height in twentieths of a point, bits 1 bold, 2 italic, 4 underline.
 struct xls_font {
   int height = 200;
@@ -68,3 +70,5 @@ std::string xls_family_name(int family);
 /// Our size code of a height in twentieths of a point, and back.
 int xls_size_code(int height);
 int xls_size_height(int size);
+
+}  // namespace norvu::inline files

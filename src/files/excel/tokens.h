@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace norvu::inline files {
+
 namespace xls_token {
 inline constexpr std::uint8_t add = 0x03;
 inline constexpr std::uint8_t subtract = 0x04;
@@ -58,3 +60,5 @@ static_assert(xls_array_class(xls_token::area) == 0x65);
 inline constexpr unsigned xls_row_relative = 0x8000;
 inline constexpr unsigned xls_col_relative = 0x4000;
 inline constexpr unsigned xls_row_bits = 0x3FFF;
+
+}  // namespace norvu::inline files

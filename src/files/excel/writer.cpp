@@ -24,6 +24,8 @@
 #include "files/io/file_replacement.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 struct xls_writer {
@@ -332,3 +334,5 @@ bool xls_write_sheet(sheet_id sheet, const std::string& path) {
   codec_trace(out.job, "\nXlswrite Fini\n");
   return committed && !out.job.reported;
 }
+
+}  // namespace norvu::inline files

@@ -9,6 +9,8 @@
 #include "engine/sheet/settings.h"
 #include "files/codec/labels.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 // An XF holds its font and format indices in a byte each; Excel reads at most 4050 XF rows.
@@ -133,3 +135,5 @@ int xls_xf_builder::xf_of(const cell_attrs& given, const cell_rec* cell) {
   tables_.xfs.push_back(xf);
   return static_cast<int>(tables_.xfs.size()) - 1;
 }
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 #include "engine/sheet/cell.h"
 #include "files/excel/tables.h"
 
+namespace norvu::inline files {
+
 /// Gives each combination of attributes its XF row, adding font, format and XF rows in the order
 /// in which they are first needed.
 class xls_xf_builder {
@@ -26,3 +28,5 @@ class xls_xf_builder {
   int default_format_ = 0;
   std::map<xls_xf, int> known_;
 };
+
+}  // namespace norvu::inline files

@@ -4,6 +4,8 @@
 
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline files {
+
 /// Whether the file begins with a BIFF4 worksheet's BOF record.
 bool xls_probe(const std::string& path);
 
@@ -16,3 +18,5 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path);
 /// Saves the sheet as a BIFF4 worksheet. False after a report; the file is then written as far as
 /// it could be.
 bool xls_write_sheet(sheet_id sheet, const std::string& path);
+
+}  // namespace norvu::inline files

@@ -11,6 +11,8 @@
 
 #include "files/io/system_calls.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr mode_t owner_only = S_IRUSR | S_IWUSR;
@@ -180,3 +182,5 @@ bool commit_together(file_replacement& first, file_replacement& second) {
   if (kept) unlink(old.c_str());
   return done;
 }
+
+}  // namespace norvu::inline files

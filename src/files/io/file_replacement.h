@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline files {
+
 /// The one way in which a file is saved. The new content goes to a temporary file beside the
 /// target (symbolic links followed) and takes the target's place, with its mode, only once all of
 /// it is on the disk. Destroyed before a successful `commit`, it leaves the target as it was and
@@ -69,3 +71,5 @@ class file_replacement {
   bool flushed_ = false;
   bool failed_ = false;
 };
+
+}  // namespace norvu::inline files

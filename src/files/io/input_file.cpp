@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+namespace norvu::inline files {
+
 input_file::input_file(const std::string& path)
     : descriptor_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
 
@@ -47,3 +49,5 @@ std::string file_read_start(const std::string& path, std::size_t count) {
   if (!file.is_open() || !file.read(bytes, count)) bytes.clear();
   return bytes;
 }
+
+}  // namespace norvu::inline files

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace norvu::inline files {
+
 /// A file open for reading.
 class input_file {
  public:
@@ -32,3 +34,5 @@ std::optional<std::string> file_read_all(const std::string& path);
 
 /// At most the first `count` bytes; empty when the file cannot be read.
 std::string file_read_start(const std::string& path, std::size_t count);
+
+}  // namespace norvu::inline files

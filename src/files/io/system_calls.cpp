@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace norvu::inline files {
+
 file_system_calls& file_system() {
   static file_system_calls calls{
       .access = ::access,
@@ -16,3 +18,5 @@ file_system_calls& file_system() {
   };
   return calls;
 }
+
+}  // namespace norvu::inline files

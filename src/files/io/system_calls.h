@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace norvu::inline files {
+
 /// The system calls by which files are written. Tests put failing ones in their place.
 struct file_system_calls {
   int (*access)(const char* path, int mode);
@@ -16,3 +18,5 @@ struct file_system_calls {
 
 /// The calls in use; they start as the operating system's.
 file_system_calls& file_system();
+
+}  // namespace norvu::inline files

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace norvu::inline files {
+
 std::string_view text_cursor::line() {
   std::string_view text = rest_.substr(0, rest_.find('\n'));
   rest_.remove_prefix(std::min(text.size() + 1, rest_.size()));
@@ -62,3 +64,5 @@ bool text_cursor::skip(std::string_view expected) {
 void text_cursor::skip_white_space() {
   while (!rest_.empty() && is_white_space(rest_.front())) rest_.remove_prefix(1);
 }
+
+}  // namespace norvu::inline files

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+namespace norvu::inline files {
+
 /// Takes lines, words and numbers from the front of a text. What does not match is not consumed.
 /// Words and numbers may be preceded by white space.
 class text_cursor {
@@ -41,3 +43,5 @@ class text_cursor {
 constexpr bool is_white_space(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
+}  // namespace norvu::inline files

@@ -8,6 +8,8 @@
 #include "engine/base/sheet_id.h"
 #include "files/lotus/wks_records.h"
 
+namespace norvu::inline files {
+
 /// Fills the sheet; what was read before an error stays. False after a report. The sheet is left
 /// modified, since hosts import into sheets that hold cells already.
 bool wks_read_sheet(sheet_id sheet, const std::string& path);
@@ -19,3 +21,5 @@ bool wks_write_sheet(sheet_id sheet, const std::string& path);
 
 /// The version of a readable Lotus file; none for any other file.
 std::optional<wks_version> wks_probe(const std::string& path);
+
+}  // namespace norvu::inline files

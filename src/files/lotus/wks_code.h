@@ -7,6 +7,8 @@
 
 #include "files/lotus/wks_records.h"
 
+namespace norvu::inline files {
+
 namespace wks_op {
 inline constexpr std::uint8_t number = 0;  ///< a double
 inline constexpr std::uint8_t cell = 1;    ///< column, row
@@ -45,3 +47,5 @@ inline constexpr int wks_max_row = 8191;
 constexpr int wks_row_modulus(wks_version version) {
   return version == wks_version::wks ? 2048 : 8192;
 }
+
+}  // namespace norvu::inline files

@@ -10,6 +10,8 @@
 #include "files/lotus/wks_functions.h"
 #include "files/lotus/wks_symbols.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 struct binary_form {
@@ -184,3 +186,5 @@ class formula_decoder {
 std::optional<wks_error> wksfr(byte_view code, const wks_formula_place& place, std::string& text) {
   return formula_decoder{code, place}.decode(text);
 }
+
+}  // namespace norvu::inline files

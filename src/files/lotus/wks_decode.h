@@ -10,6 +10,8 @@
 #include "files/lotus/wks_job.h"
 #include "files/lotus/wks_records.h"
 
+namespace norvu::inline files {
+
 class wks_stream;
 
 /// What relative references and names of a formula's code depend on.
@@ -25,3 +27,5 @@ inline constexpr std::size_t max_wks_formula_text = 511;
 /// Decodes the code after its length field into "=..." that our parser groups as the code does.
 /// On failure `text` is unspecified.
 std::optional<wks_error> wksfr(byte_view code, const wks_formula_place& place, std::string& text);
+
+}  // namespace norvu::inline files

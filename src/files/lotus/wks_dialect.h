@@ -3,6 +3,8 @@
 #include "engine/base/scoped_value.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline files {
+
 /// While one lives, the sheet parses and prints formulas in the Lotus dialect, and decodes the
 /// escapes in formula strings. Labels go through `raw_text_scope` of their own.
 class [[nodiscard]] wks_dialect {
@@ -14,3 +16,5 @@ class [[nodiscard]] wks_dialect {
   scoped_value<bool> raw_text_;
   scoped_value<bool> lotus_mode_;
 };
+
+}  // namespace norvu::inline files

@@ -8,6 +8,8 @@
 #include "files/lotus/wks_code.h"
 #include "files/lotus/wks_functions.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// How loosely the format binds an operator, loosest first, for its own display of the code.
@@ -198,3 +200,5 @@ std::optional<wks_error> wksparse(const formula_rec& formula, cell_address at, w
                                   byte_writer& code) {
   return formula_encoder{formula, at, version, code}.encode();
 }
+
+}  // namespace norvu::inline files

@@ -9,6 +9,8 @@
 #include "files/lotus/wks_job.h"
 #include "files/lotus/wks_records.h"
 
+namespace norvu::inline files {
+
 /// The most code that a formula may have.
 inline constexpr std::size_t max_wks_code = 2048;
 
@@ -18,3 +20,5 @@ inline constexpr std::size_t max_wks_code = 2048;
 /// formula.
 std::optional<wks_error> wksparse(const formula_rec& formula, cell_address at, wks_version version,
                                   byte_writer& code);
+
+}  // namespace norvu::inline files

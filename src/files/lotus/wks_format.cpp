@@ -1,5 +1,7 @@
 #include "files/lotus/wks_format.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::uint8_t protected_bit = 0x80;
@@ -74,3 +76,5 @@ wks_cell_format wks_format_decode(std::uint8_t byte, int default_places) {
   decoded.places = places;
   return decoded;
 }
+
+}  // namespace norvu::inline files

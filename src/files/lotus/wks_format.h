@@ -7,6 +7,8 @@
 
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline files {
+
 /// The places of a general number in these files.
 inline constexpr int wks_general_places = 8;
 
@@ -22,3 +24,5 @@ std::uint8_t wks_format_byte(const cell_attrs& look);
 /// The sheet's default format comes with 0 places, a general one with `wks_general_places` and
 /// the other special formats with `default_places`.
 wks_cell_format wks_format_decode(std::uint8_t byte, int default_places);
+
+}  // namespace norvu::inline files

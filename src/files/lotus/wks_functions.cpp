@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr int variable = variable_arguments;
@@ -79,3 +81,5 @@ std::optional<wks_function> wks_function_by_name(std::string_view name) {
   if (found == rows.end()) return std::nullopt;
   return function_at(static_cast<std::size_t>(found - rows.begin()));
 }
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace norvu::inline files {
+
 inline constexpr int variable_arguments = -1;
 
 struct wks_function {
@@ -21,3 +23,5 @@ std::optional<wks_function> wks_function_by_opcode(std::uint8_t opcode);
 
 /// None for a name that the format does not know.
 std::optional<wks_function> wks_function_by_name(std::string_view name);
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 
 #include "engine/base/report.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::array<std::string_view, 41> error_texts = {
@@ -75,3 +77,5 @@ void wks_job::report(std::string_view text) {
   error_report(sheet_, report_level::error, flags, "", message::wk1_file_error, line);
   reported_ = true;
 }
+
+}  // namespace norvu::inline files

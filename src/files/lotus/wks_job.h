@@ -8,6 +8,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline files {
+
 /// The numbered errors of the format. Their texts are what users see after "Cell A1, ".
 enum class wks_error {
   duplicate_name = 1,
@@ -80,3 +82,5 @@ class wks_job {
   std::optional<cell_address> cell_;
   bool reported_ = false;
 };
+
+}  // namespace norvu::inline files

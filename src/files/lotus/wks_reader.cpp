@@ -19,6 +19,8 @@
 #include "files/lotus/wks_symbols.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// Lotus keeps ERR and NA in number cells as infinities; here they are formulas.
@@ -256,3 +258,5 @@ bool wks_read_sheet(sheet_id sheet, const std::string& path) {
   }
   return !job.reported();
 }
+
+}  // namespace norvu::inline files

@@ -4,6 +4,8 @@
 
 #include "engine/base/text.h"
 
+namespace norvu::inline files {
+
 std::optional<wks_version> wks_version_of(std::string_view start) {
   byte_reader header{bytes_of(start)};
   const std::uint16_t type = header.u16();
@@ -57,3 +59,5 @@ bool wks_record_writer::finish() {
   write(wks_type::eof, byte_writer{});
   return file_.commit();
 }
+
+}  // namespace norvu::inline files

@@ -12,6 +12,8 @@
 #include "engine/base/bytes.h"
 #include "files/io/file_replacement.h"
 
+namespace norvu::inline files {
+
 enum class wks_version : std::uint16_t { wks = 0x0404, wk1 = 0x0406 };
 
 namespace wks_type {
@@ -79,3 +81,5 @@ class wks_record_writer {
  private:
   file_replacement& file_;
 };
+
+}  // namespace norvu::inline files

@@ -3,6 +3,8 @@
 #include "files/io/input_file.h"
 #include "files/lotus/wks_symbols.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// NAME and its twin, whose names formulas may use.
@@ -147,3 +149,5 @@ std::optional<wks_error> wksclose(wks_stream& stream) {
   }
   return stream.status_;
 }
+
+}  // namespace norvu::inline files

@@ -12,6 +12,8 @@
 #include "files/lotus/wks_job.h"
 #include "files/lotus/wks_records.h"
 
+namespace norvu::inline files {
+
 class wks_stream {
  public:
   /// Failures are reported through the job.
@@ -77,3 +79,5 @@ wks_version wksni();
 
 /// Reports the failure unless the library is quiet, and keeps it as the stream's status.
 std::optional<wks_error> wks_raise(wks_stream& stream, wks_error code);
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 
 #include "files/lotus/wks_stream.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::size_t bucket_count = 128;
@@ -132,3 +134,5 @@ int wks_sym_class(std::string_view text) {
   }
   return table().single_names.test(*first) ? 1 : 0;
 }
+
+}  // namespace norvu::inline files

@@ -11,6 +11,8 @@
 
 #include "files/lotus/wks_job.h"
 
+namespace norvu::inline files {
+
 class wks_stream;
 
 /// One name, in the file's coordinates: columns and rows counted from 0.
@@ -46,3 +48,5 @@ void wks_sym_clear();
 /// 2 when the first two characters of the text begin a name of two or more characters, else 1
 /// when its first character is a name of one, else 0.
 int wks_sym_class(std::string_view text);
+
+}  // namespace norvu::inline files

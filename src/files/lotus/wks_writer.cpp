@@ -19,6 +19,8 @@
 #include "files/ports/file_window_port.h"
 #include "files/settle.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// With its prefix.
@@ -194,3 +196,5 @@ bool wks_write_sheet(sheet_id sheet, const std::string& path) {
   wksclose(out);
   return !job.reported();
 }
+
+}  // namespace norvu::inline files

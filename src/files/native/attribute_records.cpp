@@ -8,6 +8,8 @@
 #include "files/native/output.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 struct attribute_key {
@@ -105,3 +107,5 @@ void nv3_read_attr_list(const nv3_input& in) {
   }
   cell_prop_append(in.sheet(), *range, key->kind, read.value());
 }
+
+}  // namespace norvu::inline files

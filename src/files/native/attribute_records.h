@@ -7,6 +7,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline files {
+
 class nv3_input;
 class nv3_output;
 
@@ -22,3 +24,5 @@ void nv3_read_attr_list(const nv3_input& in);
 
 /// Has the window allocate both colours.
 void nv3_allocate_colors(color_pair colors);
+
+}  // namespace norvu::inline files

@@ -18,6 +18,8 @@
 #include "files/native/input.h"
 #include "files/native/output.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::string_view repeat_prefix = "//r";
@@ -223,3 +225,5 @@ cell_value nv3_read_cell_value(const nv3_input& in) {
   }
   return {};
 }
+
+}  // namespace norvu::inline files

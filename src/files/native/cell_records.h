@@ -6,6 +6,8 @@
 #include "engine/sheet/cell_value.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline files {
+
 class nv3_input;
 class nv3_output;
 
@@ -20,3 +22,5 @@ void nv3_read_cell_at(const nv3_input& in, cell_offset offset = {});
 
 /// The value that the current record holds, of kind `none` when it has none.
 cell_value nv3_read_cell_value(const nv3_input& in);
+
+}  // namespace norvu::inline files

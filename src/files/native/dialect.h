@@ -3,6 +3,8 @@
 #include "engine/base/scoped_value.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline files {
+
 /// While one lives, the sheet takes and gives texts as NV3 spells them, with escapes and in our own
 /// formula syntax, whatever work was going on when the reading or writing began.
 class [[nodiscard]] nv3_dialect {
@@ -14,3 +16,5 @@ class [[nodiscard]] nv3_dialect {
   scoped_value<bool> raw_text_;
   scoped_value<bool> lotus_mode_;
 };
+
+}  // namespace norvu::inline files

@@ -11,6 +11,8 @@
 #include "files/native/output.h"
 #include "files/native/record.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr int hexadecimal = 16;
@@ -141,3 +143,5 @@ cell_address nv3_get_address(std::string_view address) {
   if (!at) nv3_fail(message::nv3_bad_cell, address);
   return *at;
 }
+
+}  // namespace norvu::inline files

@@ -10,6 +10,8 @@
 
 #include "engine/sheet/range.h"
 
+namespace norvu::inline files {
+
 class nv3_output;
 
 /// Appends the numbers in lower-case hexadecimal, joined by commas.
@@ -46,3 +48,5 @@ std::optional<int> nv3_parse_line_name(sheet_axis axis, std::string_view text);
 
 /// The cell that a record's address names.
 cell_address nv3_get_address(std::string_view address);
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 #include "files/native/input.h"
 #include "files/native/output.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr char type_key = 't';
@@ -113,3 +115,5 @@ void nv3_read_graph(const nv3_input& in) {
   }
   in.warn(message::nv3_unknown_subtype, name);
 }
+
+}  // namespace norvu::inline files

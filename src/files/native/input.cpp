@@ -4,6 +4,8 @@
 
 #include "files/io/text_cursor.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::size_t read_size = 64 * 1024;
@@ -97,3 +99,5 @@ bool nv3_probe(const std::string& path) {
     return false;
   }
 }
+
+}  // namespace norvu::inline files

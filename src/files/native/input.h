@@ -7,6 +7,8 @@
 #include "files/io/input_file.h"
 #include "files/native/record.h"
 
+namespace norvu::inline files {
+
 /// The records of a file, of which only a piece is in memory at a time, or of a text. Whatever is
 /// wrong with them is thrown as an `nv3_error`.
 class nv3_input {
@@ -48,3 +50,5 @@ class nv3_input {
 
 /// Whether the file starts with the header record.
 bool nv3_probe(const std::string& path);
+
+}  // namespace norvu::inline files

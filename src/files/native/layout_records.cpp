@@ -10,6 +10,8 @@
 #include "files/native/output.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr char title_rows_key = 'R';
@@ -125,3 +127,5 @@ void nv3_read_view(const nv3_input& in) {
   const int index = text_cursor{record.name}.integer().value_or(0);
   if (index < saved_pane_count) file_window().set_pane(in.sheet(), index, pane);
 }
+
+}  // namespace norvu::inline files

@@ -5,6 +5,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline files {
+
 class nv3_input;
 class nv3_output;
 
@@ -15,3 +17,5 @@ void nv3_read_size(const nv3_input& in, sheet_axis axis);
 void nv3_read_page_break(const nv3_input& in);
 void nv3_read_name(const nv3_input& in);
 void nv3_read_view(const nv3_input& in);
+
+}  // namespace norvu::inline files

@@ -11,6 +11,8 @@
 #include "engine/sheet/cell_value.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline files {
+
 /// Recalculates and saves the sheet, and clears its modified flag. A failure leaves the old file.
 bool nv3_write_sheet(sheet_id sheet, const std::string& path);
 
@@ -31,3 +33,5 @@ bool nv3_paste_file(sheet_id sheet, const std::string& path, cell_address at);
 /// Hands the value of every cell of a linked file to `store`. Only a failure to open counts as one.
 bool nv3_load_link_file(sheet_id sheet, const std::string& path,
                         const std::function<void(cell_address, cell_value)>& store);
+
+}  // namespace norvu::inline files

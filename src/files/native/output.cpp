@@ -4,6 +4,8 @@
 #include "files/io/text_cursor.h"
 #include "files/native/record.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// Leaves room for the backslash of a line that is continued.
@@ -81,3 +83,5 @@ void nv3_output::end_line() {
   text_ += '\n';
   ++lines_written_;
 }
+
+}  // namespace norvu::inline files

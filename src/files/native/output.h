@@ -7,6 +7,8 @@
 
 #include "engine/sheet/address.h"
 
+namespace norvu::inline files {
+
 class file_replacement;
 
 /// Writes records, straight into the output buffer: `begin_record`, any fields, then either
@@ -46,3 +48,5 @@ class nv3_output {
   bool has_fields_ = false;
   int lines_written_ = 0;
 };
+
+}  // namespace norvu::inline files

@@ -13,6 +13,8 @@
 #include "files/native/nv3.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::string_view command_name = "Paste";
@@ -118,3 +120,5 @@ bool nv3_paste_file(sheet_id sheet, const std::string& path, cell_address at) {
   return paste(
       sheet, at, [&](nv3_input& in) { in.open_file(path); }, replace_cells);
 }
+
+}  // namespace norvu::inline files

@@ -14,6 +14,8 @@
 #include "files/native/setting_records.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 void nv3_read_dispatch(const nv3_input& in) {
@@ -83,3 +85,5 @@ bool nv3_load_link_file(sheet_id sheet, const std::string& path,
   }
   return is_open;
 }
+
+}  // namespace norvu::inline files

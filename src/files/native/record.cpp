@@ -7,6 +7,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/report.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 bool is_alphanumeric(char c) {
@@ -97,3 +99,5 @@ void nv3_parse_record(std::string_view text, nv3_record& record) {
   while (scanner.skip(' ') || scanner.skip('\t')) continue;
   record.value = scanner.rest();
 }
+
+}  // namespace norvu::inline files

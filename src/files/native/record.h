@@ -9,6 +9,8 @@
 #include "engine/base/message.h"
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline files {
+
 /// The most characters of one line before its line end.
 inline constexpr std::size_t nv3_max_line = 510;
 inline constexpr std::size_t nv3_max_fields = 32;
@@ -38,3 +40,5 @@ struct nv3_record {
 
 /// Cuts a logical line into its parts; fails when it has another shape.
 void nv3_parse_record(std::string_view text, nv3_record& record);
+
+}  // namespace norvu::inline files

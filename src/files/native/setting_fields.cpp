@@ -6,6 +6,8 @@
 #include "files/native/fields.h"
 #include "files/native/input.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 void put(nv3_output& out, char key, const std::vector<bound_number>& bound) {
@@ -65,3 +67,5 @@ bool setting_exchange::operator()(std::initializer_list<setting_field> fields) c
   }
   return true;
 }
+
+}  // namespace norvu::inline files

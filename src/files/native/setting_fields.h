@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+namespace norvu::inline files {
+
 class nv3_input;
 class nv3_output;
 
@@ -97,3 +99,5 @@ class setting_exchange {
   nv3_output* out_ = nullptr;
   const nv3_input* in_ = nullptr;
 };
+
+}  // namespace norvu::inline files

@@ -12,6 +12,8 @@
 #include "files/ports/file_window_port.h"
 #include "files/print/printer_list.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// A default attribute cannot be 0, which means "as the default".
@@ -229,3 +231,5 @@ void nv3_read_settings(const nv3_input& in) {
   }
   in.warn(message::nv3_unknown_subtype, in.record().name);
 }
+
+}  // namespace norvu::inline files

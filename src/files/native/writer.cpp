@@ -15,6 +15,8 @@
 #include "files/program_version.h"
 #include "files/settle.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 void write_extent(nv3_output& out, packed_range range) {
@@ -88,3 +90,5 @@ bool nv3_range_to_file(sheet_id sheet, packed_range range, const std::string& pa
   return range.valid() &&
          write_file(sheet, path, [&](nv3_output& out) { write_range(out, sheet, range); });
 }
+
+}  // namespace norvu::inline files

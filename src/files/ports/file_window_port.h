@@ -6,6 +6,8 @@
 #include "engine/ports/port.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline files {
+
 /// Consecutive rows or columns.
 struct index_span {
   int first;
@@ -56,3 +58,5 @@ class file_window_port : public port<file_window_port> {
 inline file_window_port& file_window() {
   return file_window_port::get();
 }
+
+}  // namespace norvu::inline files

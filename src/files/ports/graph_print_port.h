@@ -5,6 +5,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/ports/port.h"
 
+namespace norvu::inline files {
+
 struct ps_ctx;
 
 /// What printing asks of the charts. By default a graph prints as nothing.
@@ -25,3 +27,5 @@ class graph_print_port : public port<graph_print_port> {
 inline graph_print_port& graph_printer() {
   return graph_print_port::get();
 }
+
+}  // namespace norvu::inline files

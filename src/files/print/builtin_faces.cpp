@@ -2,6 +2,8 @@
 
 #include "files/print/builtin_faces.h"
 
+namespace norvu::inline files {
+
 // clang-format off
 namespace {
 
@@ -384,3 +386,5 @@ const ps_builtin_face ps_builtin_faces[ps_builtin_family_count][ps_style_count] 
      {"Symbol", standard_symbols_ps},
      {"Symbol", standard_symbols_ps}},
 };
+
+}  // namespace norvu::inline files

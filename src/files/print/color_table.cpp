@@ -1,5 +1,7 @@
 #include "files/print/color_table.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 print_color_table colors{{
@@ -44,3 +46,5 @@ void color_table_set(int index, print_color color) {
 print_color color_table_get(int index) {
   return colors[is_color_index(index) ? index : 0];
 }
+
+}  // namespace norvu::inline files

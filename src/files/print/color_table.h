@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace norvu::inline files {
+
 /// A colour with the 16-bit components that an X server reports.
 struct print_color {
   std::uint16_t red;
@@ -20,3 +22,5 @@ const print_color_table& color_table();
 /// An index outside the table is ignored, and reads as black.
 void color_table_set(int index, print_color color);
 print_color color_table_get(int index);
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 #include "files/io/text_cursor.h"
 #include "files/print/builtin_faces.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::size_t max_font_name = 63;
@@ -104,3 +106,5 @@ void ps_load_afm(int family, int style, const std::string& path) {
     all_metrics()[family - 1][style - 1] = ps_parse_afm(*text);
   }
 }
+
+}  // namespace norvu::inline files

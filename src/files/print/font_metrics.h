@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline files {
+
 inline constexpr int ps_builtin_family_count = 8;
 inline constexpr int ps_family_count = 15;  ///< the families after the built-in ones are the user's
 inline constexpr int ps_symbol_family = 8;
@@ -47,3 +49,5 @@ void ps_load_afm(int family, int style, const std::string& path);
 
 /// The metrics that the text of an AFM file gives.
 ps_font_metrics ps_parse_afm(std::string_view text);
+
+}  // namespace norvu::inline files

@@ -8,6 +8,8 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 index_span lines_of(packed_range range, sheet_axis axis) {
@@ -119,3 +121,5 @@ page_plan plan_pages(sheet_id sheet, packed_range range, const axis_measures& ro
   cut_into_bands(plan.columns, sheet, sheet_axis::column, plan.scale, !includes_horizontal(fit));
   return plan;
 }
+
+}  // namespace norvu::inline files

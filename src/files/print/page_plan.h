@@ -12,6 +12,8 @@
 #include "engine/sheet/range.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 /// What a printer says about the rows, or about the columns.
 struct axis_measures {
   std::function<double(int index)> line_size;
@@ -72,3 +74,5 @@ struct page_plan {
 /// scale and the fitting of the sheet's page options.
 page_plan plan_pages(sheet_id sheet, packed_range range, const axis_measures& rows,
                      const axis_measures& columns, bool scalable);
+
+}  // namespace norvu::inline files

@@ -9,6 +9,8 @@
 #include "files/print/color_table.h"
 #include "files/print/font_metrics.h"
 
+namespace norvu::inline files {
+
 class file_replacement;
 
 struct ps_rectangle {
@@ -146,3 +148,5 @@ double ps_initial_ascent(const ps_ctx& ps);
 
 /// Appends the first line of `text` as it must stand between the parentheses of a string.
 void ps_escape(std::string& out, std::string_view text);
+
+}  // namespace norvu::inline files

@@ -14,6 +14,8 @@
 #include "files/print/sheet_pages.h"
 #include "files/settle.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 std::string_view weekday_name(calendar_date date) {
@@ -84,3 +86,5 @@ bool graph_print_ps(sheet_id sheet, int graph, const print_options& options) {
   }
   return job.finish();
 }
+
+}  // namespace norvu::inline files

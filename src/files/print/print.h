@@ -11,6 +11,8 @@
 #include "engine/sheet/range.h"
 #include "files/print/font_metrics.h"
 
+namespace norvu::inline files {
+
 /// Prints the part of the range that lies in the used area, by the sheet's page options, and tells
 /// the outcome on the message line. `title` heads the pages; empty means "Untitled". False without
 /// a report when there is nothing to print.
@@ -23,3 +25,5 @@ bool graph_print_ps(sheet_id sheet, int graph, const print_options& options);
 /// The font by which printed rows and columns are measured, and of borders and page headers: the
 /// application's default cell font. Set once, at start-up.
 ps_font& print_font();
+
+}  // namespace norvu::inline files

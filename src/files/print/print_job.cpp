@@ -7,6 +7,8 @@
 
 #include "engine/base/report.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// The path as one word that the shell takes literally and no program takes for an option.
@@ -81,3 +83,5 @@ bool print_job::finish() {
   return !goes_to_printer() || print_run_command(command_, path_) ||
          report_failure(sheet_, command_);
 }
+
+}  // namespace norvu::inline files

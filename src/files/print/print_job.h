@@ -7,6 +7,8 @@
 #include "engine/sheet/print_options.h"
 #include "files/io/file_replacement.h"
 
+namespace norvu::inline files {
+
 /// One piece of output on its way to a file, a printer or both.
 class print_job {
  public:
@@ -38,3 +40,5 @@ std::string print_command_line(std::string_view command, std::string_view path);
 
 /// Runs that line through the shell and waits for it. False when it fails, or there is no command.
 bool print_run_command(std::string_view command, std::string_view path);
+
+}  // namespace norvu::inline files

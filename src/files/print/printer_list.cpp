@@ -7,6 +7,8 @@
 #include "files/io/text_cursor.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::size_t max_printers = 20;
@@ -49,3 +51,5 @@ void printer_select(sheet_id sheet, std::string_view name) {
   sheet_set_print_options(sheet, options);
   file_window().printer_changed(sheet);
 }
+
+}  // namespace norvu::inline files

@@ -7,6 +7,8 @@
 
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline files {
+
 struct printer_entry {
   std::string name;
   std::string command;
@@ -25,3 +27,5 @@ std::size_t printer_index(std::string_view name);
 
 /// Puts the name and the command of that printer into the sheet's print options.
 void printer_select(sheet_id sheet, std::string_view name);
+
+}  // namespace norvu::inline files

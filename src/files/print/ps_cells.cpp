@@ -11,6 +11,8 @@
 #include "files/ports/graph_print_port.h"
 #include "files/text/export_parts.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr double grid_line_width = 0.5;
@@ -196,3 +198,5 @@ void print_cells(ps_ctx& ps, sheet_id sheet, const page_plan& plan, print_units 
     for (int col = columns.first; col <= columns.last; ++col) printer.print_cell({row, col});
   }
 }
+
+}  // namespace norvu::inline files

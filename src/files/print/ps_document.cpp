@@ -10,6 +10,8 @@
 #include "files/print/ps_operands.h"
 #include "files/print/ps_prolog.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// The width of the header lines whose values are known only at the end.
@@ -104,3 +106,5 @@ void ps_page_end(ps_ctx& ps) {
   ps.text += "showpage\n%%PageTrailer\n";
   ps_forget_state(ps);
 }
+
+}  // namespace norvu::inline files

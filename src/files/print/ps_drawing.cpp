@@ -5,6 +5,8 @@
 #include "files/print/postscript.h"
 #include "files/print/ps_operands.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr double per_mille = 0.001;
@@ -260,3 +262,5 @@ ps_extent ps_text_extent(const ps_ctx& ps, std::string_view text) {
   extent.height = extent.line_count * ps_line_height(ps);
   return extent;
 }
+
+}  // namespace norvu::inline files

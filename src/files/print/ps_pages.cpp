@@ -5,6 +5,8 @@
 #include "files/print/ps_cells.h"
 #include "files/print/sheet_pages.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr int black = 2;
@@ -165,3 +167,5 @@ void print_postscript_pages(print_job& job, sheet_id sheet, packed_range range,
   }
   ps_close(ps, job.file());
 }
+
+}  // namespace norvu::inline files

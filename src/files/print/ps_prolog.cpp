@@ -8,6 +8,8 @@
 #include "files/ports/graph_print_port.h"
 #include "files/print/ps_operands.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::string_view reencoding_procedure = R"(/reencodeISO {
@@ -138,3 +140,5 @@ void ps_write_prolog(ps_ctx& ps) {
   write_drawing_procedures(ps);
   ps.text += "%%EndProlog\n\n";
 }
+
+}  // namespace norvu::inline files

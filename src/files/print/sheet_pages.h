@@ -9,6 +9,8 @@
 #include "engine/sheet/range.h"
 #include "files/print/postscript.h"
 
+namespace norvu::inline files {
+
 class print_job;
 struct planned_page;
 
@@ -23,3 +25,5 @@ ps_ctx print_open_postscript(const print_job& job, sheet_id sheet, ps_font font)
 
 /// "Page 2-0".
 std::string print_page_label(const planned_page& page);
+
+}  // namespace norvu::inline files

@@ -11,6 +11,8 @@
 #include "files/text/export.h"
 #include "files/text/text_units.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr double row_number_width = 5;
@@ -135,3 +137,5 @@ void print_text_pages(print_job& job, sheet_id sheet, packed_range range, const 
     job.file().write(out.finish());
   }
 }
+
+}  // namespace norvu::inline files

@@ -5,6 +5,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/text.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 bool is_plain(char c) {
@@ -76,3 +78,5 @@ bool delimited_fields::next() {
   }
   return true;
 }
+
+}  // namespace norvu::inline files

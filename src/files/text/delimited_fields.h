@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline files {
+
 /// Takes the fields of tab- or comma-separated text one by one. A field comes without its quotes,
 /// but still with its C escapes.
 class delimited_fields {
@@ -26,3 +28,5 @@ class delimited_fields {
   std::string field_;
   bool ends_line_ = true;
 };
+
+}  // namespace norvu::inline files

@@ -7,6 +7,8 @@
 #include "files/settle.h"
 #include "files/text/export_parts.h"
 
+namespace norvu::inline files {
+
 bool export_file(sheet_id sheet, const std::string& path, packed_range range, export_kind kind) {
   switch (kind) {
     case export_kind::text: return export_text_file(sheet, path, range);
@@ -56,3 +58,5 @@ std::string_view text_line(std::string_view text, int number) {
   }
   return text.substr(0, text.find('\n'));
 }
+
+}  // namespace norvu::inline files

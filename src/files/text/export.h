@@ -12,6 +12,8 @@
 #include "engine/sheet/range.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 enum class export_kind { text, cells, tsv, csv, latex, html };
 
 bool export_file(sheet_id sheet, const std::string& path, packed_range range, export_kind kind);
@@ -41,3 +43,5 @@ bool export_html(sheet_id sheet, const std::string& path, packed_range range);
 
 /// One tabular environment for each block between page breaks.
 bool latex_export(sheet_id sheet, const std::string& path, packed_range range);
+
+}  // namespace norvu::inline files

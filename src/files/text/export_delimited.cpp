@@ -5,6 +5,8 @@
 #include "files/text/export.h"
 #include "files/text/export_parts.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 struct delimited_form {
@@ -55,3 +57,5 @@ bool export_tsv(sheet_id sheet, const std::string& path, packed_range range) {
 bool export_csv(sheet_id sheet, const std::string& path, packed_range range) {
   return export_delimited(sheet, path, range, {',', "\""}, {"Export", report_flags::message_line});
 }
+
+}  // namespace norvu::inline files

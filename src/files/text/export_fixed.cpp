@@ -10,6 +10,8 @@
 #include "files/text/shown_row.h"
 #include "files/text/text_units.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// For each column of the range, so that a last label can run on.
@@ -188,3 +190,5 @@ int export_row_line_count(sheet_id sheet, int row, index_span columns) {
   shown.read(sheet, row, columns);
   return shown.line_count();
 }
+
+}  // namespace norvu::inline files

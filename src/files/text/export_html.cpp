@@ -5,6 +5,8 @@
 #include "files/text/export.h"
 #include "files/text/export_parts.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 struct tag_pair {
@@ -80,3 +82,5 @@ bool export_html(sheet_id sheet, const std::string& path, packed_range range) {
       sheet, path, range, {"Export", report_flags::message_line},
       [&](file_replacement& file, packed_range used) { write_table(file, sheet, used); });
 }
+
+}  // namespace norvu::inline files

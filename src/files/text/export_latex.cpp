@@ -12,6 +12,8 @@
 #include "files/text/export_parts.h"
 #include "files/text/shown_row.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 void append_escaped(std::string& out, std::string_view text) {
@@ -173,3 +175,5 @@ bool latex_export(sheet_id sheet, const std::string& path, packed_range range) {
       sheet, path, range, {"LaTeX"},
       [&](file_replacement& file, packed_range used) { write_pages(file, sheet, used); });
 }
+
+}  // namespace norvu::inline files

@@ -10,6 +10,8 @@
 #include "engine/base/report.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline files {
+
 class file_replacement;
 
 /// How an exporter tells that its file could not be written.
@@ -29,3 +31,5 @@ bool export_through_file(sheet_id sheet, const std::string& path, packed_range r
 
 /// One line of a text, counted from 0; empty when there is no such line.
 std::string_view text_line(std::string_view text, int number);
+
+}  // namespace norvu::inline files

@@ -19,6 +19,8 @@
 #include "files/text/import_number.h"
 #include "files/text/text_columns.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::string_view command_name = "Import";
@@ -173,3 +175,5 @@ bool import_delimited_file(sheet_id sheet, const std::string& path, packed_range
   recalc_sheet(sheet);
   return true;
 }
+
+}  // namespace norvu::inline files

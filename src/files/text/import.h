@@ -9,6 +9,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline files {
+
 enum class import_kind { text, cells, tsv, csv };
 
 bool import_file(sheet_id sheet, const std::string& path, packed_range range, import_kind kind);
@@ -24,3 +26,5 @@ bool import_delimited_file(sheet_id sheet, const std::string& path, packed_range
 /// Pastes text from another program, laid out as by `import_text_file`, and records the paste for
 /// undo. False when there is nothing to paste, or after a report of protected cells.
 bool import_paste_text(sheet_id sheet, std::string_view text, packed_range range);
+
+}  // namespace norvu::inline files

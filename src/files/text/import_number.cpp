@@ -8,6 +8,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/number_text.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr int max_commas = 19;
@@ -85,3 +87,5 @@ std::optional<imported_number> import_scan_token(std::string_view text) {
   return imported_number{in_parentheses ? -*value : *value, format,
                          std::min(shape->decimals, max_places)};
 }
+
+}  // namespace norvu::inline files

@@ -5,6 +5,8 @@
 
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline files {
+
 /// A number, and the format that would show it as it was written.
 struct imported_number {
   double value;
@@ -16,3 +18,5 @@ struct imported_number {
 std::optional<imported_number> import_scan_token(std::string_view text);
 
 std::string_view trim_blanks(std::string_view text);
+
+}  // namespace norvu::inline files

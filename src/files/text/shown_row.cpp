@@ -8,6 +8,8 @@
 #include "engine/sheet/cell_grid.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline files {
+
 void shown_row::read(sheet_id sheet, int row, index_span columns) {
   cells_.clear();
   line_count_ = 0;
@@ -29,3 +31,5 @@ void shown_row::read(sheet_id sheet, int row, index_span columns) {
     line_count_ = std::max(line_count_, str_count_lines(shown.text));
   }
 }
+
+}  // namespace norvu::inline files

@@ -7,6 +7,8 @@
 #include "engine/sheet/attributes.h"
 #include "files/ports/file_window_port.h"
 
+namespace norvu::inline files {
+
 /// A text that can be seen in a row.
 struct shown_cell {
   std::string text;
@@ -32,3 +34,5 @@ class shown_row {
   std::vector<shown_cell> cells_;
   int line_count_ = 0;
 };
+
+}  // namespace norvu::inline files

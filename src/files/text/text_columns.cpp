@@ -6,6 +6,8 @@
 #include "files/io/text_cursor.h"
 #include "files/text/import_number.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::size_t tab_width = 8;
@@ -115,3 +117,5 @@ void import_cut_line(std::string_view expanded, const text_layout& layout,
     cut_at_boundaries(expanded, layout.boundaries, cells);
   }
 }
+
+}  // namespace norvu::inline files

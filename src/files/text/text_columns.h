@@ -9,6 +9,8 @@
 
 #include "engine/sheet/settings.h"
 
+namespace norvu::inline files {
+
 struct text_layout {
   std::size_t lines = 0;
   std::size_t columns = 0;  ///< 0 when the text has nothing that can be seen
@@ -26,3 +28,5 @@ void import_expand_line(std::string_view line, std::string& expanded);
 /// ones at the end may be left out.
 void import_cut_line(std::string_view expanded, const text_layout& layout,
                      std::vector<std::string_view>& cells);
+
+}  // namespace norvu::inline files

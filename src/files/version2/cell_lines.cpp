@@ -5,6 +5,8 @@
 #include "files/version2/sections.h"
 #include "files/version2/v2_codes.h"
 
+namespace norvu::inline files {
+
 namespace nv2 {
 namespace {
 
@@ -107,3 +109,5 @@ std::string nv2_translate_formula(std::string_view formula) {
   }
   return translated;
 }
+
+}  // namespace norvu::inline files

@@ -8,6 +8,8 @@
 #include "files/version2/line_pattern.h"
 #include "files/version2/v2_codes.h"
 
+namespace norvu::inline files {
+
 namespace nv2 {
 namespace {
 
@@ -177,3 +179,5 @@ void graph_reader::read_dataset_codes(char item, std::string_view values) {
 }
 
 }  // namespace nv2
+
+}  // namespace norvu::inline files

@@ -7,7 +7,11 @@
 
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline engine {
 struct graph_def;
+}  // namespace norvu::inline engine
+
+namespace norvu::inline files {
 
 namespace nv2 {
 
@@ -40,3 +44,5 @@ class graph_reader {
 };
 
 }  // namespace nv2
+
+}  // namespace norvu::inline files

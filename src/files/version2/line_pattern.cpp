@@ -1,5 +1,7 @@
 #include "files/version2/line_pattern.h"
 
+namespace norvu::inline files {
+
 namespace nv2 {
 namespace {
 
@@ -41,3 +43,5 @@ bool take_literals(text_cursor& text, std::string_view& pattern) {
 }
 
 }  // namespace nv2
+
+}  // namespace norvu::inline files

@@ -5,6 +5,8 @@
 
 #include "files/io/text_cursor.h"
 
+namespace norvu::inline files {
+
 namespace nv2 {
 
 /// Takes one field by its type: a character, an integer, a real number or a word.
@@ -29,3 +31,5 @@ std::optional<std::string_view> match(std::string_view line, std::string_view pa
 }
 
 }  // namespace nv2
+
+}  // namespace norvu::inline files

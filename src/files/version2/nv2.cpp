@@ -9,6 +9,8 @@
 #include "files/version2/line_pattern.h"
 #include "files/version2/sections.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 bool read_version(std::string_view line, nv2::file_version& version) {
@@ -77,3 +79,5 @@ bool nv2_read_sheet(sheet_id sheet, const std::string& path) {
   sheet_set_modified(sheet, false);
   return complete || report(sheet, message::file_format_error);
 }
+
+}  // namespace norvu::inline files

@@ -10,6 +10,8 @@
 #include "engine/sheet/address.h"
 #include "files/io/text_cursor.h"
 
+namespace norvu::inline files {
+
 namespace nv2 {
 
 struct file_version {
@@ -59,3 +61,5 @@ bool read_cells(source& file);
 bool is_cell_line(std::string_view line, file_version version);
 
 }  // namespace nv2
+
+}  // namespace norvu::inline files

@@ -13,6 +13,8 @@
 #include "files/version2/sections.h"
 #include "files/version2/v2_codes.h"
 
+namespace norvu::inline files {
+
 namespace nv2 {
 namespace {
 
@@ -188,3 +190,5 @@ void read_record_lines(source& file) {
 }
 
 }  // namespace nv2
+
+}  // namespace norvu::inline files

@@ -8,6 +8,8 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// By version-3 format code; the first stands for all formats that version 2 lacks.
@@ -124,3 +126,5 @@ std::optional<v2_named_range> v2_parse_range_or_name(sheet_id sheet, std::string
   if (!range) return std::nullopt;
   return v2_named_range{*range, range_parse(text).has_value()};
 }
+
+}  // namespace norvu::inline files

@@ -9,6 +9,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline files {
+
 /// 0, the default format, for an unknown letter.
 int v2_format_to_v3(char letter);
 /// '*' for a format that version 2 lacks.
@@ -120,3 +122,5 @@ struct v2_named_range {
 
 /// The range that a text spells out or names.
 std::optional<v2_named_range> v2_parse_range_or_name(sheet_id sheet, std::string_view text);
+
+}  // namespace norvu::inline files

@@ -16,6 +16,8 @@
 #include "files/wk3/numbers.h"
 #include "files/wk3/record_names.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr unsigned non_numeric = 0xFFFF;
@@ -114,3 +116,5 @@ void wk3_read_cell(wk3_reader& in, unsigned type, byte_reader body) {
     default: return;
   }
 }
+
+}  // namespace norvu::inline files

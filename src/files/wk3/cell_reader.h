@@ -4,6 +4,8 @@
 #include "files/codec/job.h"
 #include "files/wk3/layout.h"
 
+namespace norvu::inline files {
+
 struct wk3_reader {
   codec_job job;
   wk3_layout layout;
@@ -11,3 +13,5 @@ struct wk3_reader {
 
 /// Stores the cell of a record of type 20 (ERRCELL) to 25 (FORMULACELL).
 void wk3_read_cell(wk3_reader& in, unsigned type, byte_reader body);
+
+}  // namespace norvu::inline files

@@ -12,6 +12,8 @@
 #include "files/wk3/layout.h"
 #include "files/wk3/record_names.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::array<int, 8> font_points = {12, 8, 10, 12, 14, 18, 24, 36};
@@ -114,3 +116,5 @@ void fm3_write(codec_job& job, file_replacement& file) {
   out.put(wk3_type::eof, byte_writer{});
   codec_trace(job, "\nFM3 write Fini\n");
 }
+
+}  // namespace norvu::inline files

@@ -9,6 +9,8 @@
 #include "files/codec/job.h"
 #include "files/wk3/functions.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 using arguments = std::vector<formula_piece>;
@@ -98,3 +100,5 @@ bool wk3_decode_call(text_stack& stack, unsigned opcode, byte_reader& in, int tr
   stack.push(piece.text, piece.level);
   return true;
 }
+
+}  // namespace norvu::inline files

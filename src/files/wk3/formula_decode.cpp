@@ -9,6 +9,8 @@
 #include "files/wk3/functions.h"
 #include "files/wk3/numbers.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 struct binary_token {
@@ -148,3 +150,5 @@ std::optional<std::string> wk3_formula_text(byte_view code, const wk3_name_looku
   if (!walk.run()) return std::nullopt;
   return walk.result();
 }
+
+}  // namespace norvu::inline files

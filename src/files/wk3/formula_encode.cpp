@@ -14,6 +14,8 @@
 #include "files/wk3/functions.h"
 #include "files/wk3/numbers.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::size_t max_code = 2048;
@@ -290,3 +292,5 @@ xls_encoding wk3_formula_code(const formula_rec& formula, int trace_level) {
   }
   return result;
 }
+
+}  // namespace norvu::inline files

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace norvu::inline files {
+
 namespace {
 
 /// Opcodes 31..160.
@@ -275,3 +277,5 @@ std::optional<std::string_view> wk3_lotus_name(std::string_view ours) {
   if (found == std::end(add_ins)) return std::nullopt;
   return found->lotus;
 }
+
+}  // namespace norvu::inline files

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace norvu::inline files {
+
 /// The opcodes of WK3 formula code below the functions, and the functions that stand for our
 /// operators.
 namespace wk3_op {
@@ -68,3 +70,5 @@ std::optional<std::string_view> wk3_program_name(std::string_view lotus);
 
 /// The 1-2-3 add-in function that one of ours is; none when it is not one.
 std::optional<std::string_view> wk3_lotus_name(std::string_view ours);
+
+}  // namespace norvu::inline files

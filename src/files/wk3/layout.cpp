@@ -5,6 +5,8 @@
 #include "files/excel/tables.h"
 #include "files/lotus/wks_format.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 /// WK3 format bytes mark the unprotected cells, where those of WK1 mark the protected ones.
@@ -107,3 +109,5 @@ int wk3_background_from_nv(int colour) {
   if (colour == 1 || colour > 8) return 0;
   return wk3_colour_from_nv(colour);
 }
+
+}  // namespace norvu::inline files

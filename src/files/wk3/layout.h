@@ -11,6 +11,8 @@
 #include "engine/base/bytes.h"
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline files {
+
 /// The last row and column of a WK3 worksheet that the two files describe, IV8192.
 inline constexpr int wk3_last_row = 8192;
 inline constexpr int wk3_last_col = 255;
@@ -42,3 +44,5 @@ int wk3_colour_from_nv(int colour);
 /// Backgrounds: Lotus 0 and 7 change places.
 int wk3_background_to_nv(int lotus);
 int wk3_background_from_nv(int colour);
+
+}  // namespace norvu::inline files

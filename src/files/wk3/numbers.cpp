@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr int extended_bias = 16383;
@@ -63,3 +65,5 @@ double wk3_small_number(std::uint16_t word) {
     default: return whole / 64;
   }
 }
+
+}  // namespace norvu::inline files

@@ -19,6 +19,8 @@
 #include "files/wk3/record_names.h"
 #include "files/wk3/wk3.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr unsigned default_height_code = 14;
@@ -230,3 +232,5 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
   codec_trace(in.job, "\nWK3 read Fini\n");
   return !in.job.reported;
 }
+
+}  // namespace norvu::inline files

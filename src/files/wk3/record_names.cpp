@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::array<std::string_view, wk3_type::last_worksheet_type + 1> worksheet_records = {
@@ -35,3 +37,5 @@ std::string_view wk3_record_name(unsigned type) {
     default: return "UNK";
   }
 }
+
+}  // namespace norvu::inline files

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace norvu::inline files {
+
 /// The types of the WK3 and FM3 records that are read or written.
 namespace wk3_type {
 inline constexpr std::uint16_t bof = 0;
@@ -41,3 +43,5 @@ inline constexpr std::uint16_t attribute_line = 197;
 
 /// The name under which the trace shows a WK3 or FM3 record of that type; "UNK" for another.
 std::string_view wk3_record_name(unsigned type);
+
+}  // namespace norvu::inline files

@@ -4,6 +4,8 @@
 
 #include "engine/base/sheet_id.h"
 
+namespace norvu::inline files {
+
 /// Whether the file begins with the BOF record of a WK3 worksheet.
 bool wk3_probe(const std::string& path);
 
@@ -18,3 +20,5 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path);
 /// Saves the sheet as a WK3 worksheet and its format file; both replace the old ones together.
 /// False after a report.
 bool wk3_write_sheet(sheet_id sheet, const std::string& path);
+
+}  // namespace norvu::inline files

@@ -23,6 +23,8 @@
 #include "files/wk3/record_names.h"
 #include "files/wk3/wk3.h"
 
+namespace norvu::inline files {
+
 namespace {
 
 constexpr std::size_t max_name = 15;
@@ -230,3 +232,5 @@ bool wk3_write_sheet(sheet_id sheet, const std::string& path) {
   codec_trace(out.job, "\nWK3 write Fini\n");
   return committed && !out.job.reported;
 }
+
+}  // namespace norvu::inline files

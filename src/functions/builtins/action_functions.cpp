@@ -6,6 +6,8 @@
 #include "functions/builtins/families.h"
 #include "functions/builtins/notices.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 /// The value of an action; one that gives a string names a formula to evaluate in its place.
@@ -46,3 +48,5 @@ constexpr fn_entry rows[] = {
 fn_family action_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

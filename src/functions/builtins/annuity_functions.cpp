@@ -7,6 +7,8 @@
 #include "functions/finance/annuities.h"
 #include "functions/finance/compounding.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr message not_numeric = message::arguments_not_numeric;
@@ -163,3 +165,5 @@ constexpr fn_entry rows[] = {
 fn_family annuity_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

@@ -4,6 +4,8 @@
 #include "engine/base/number.h"
 #include "engine/base/text.h"
 
+namespace norvu::inline functions {
+
 double arg_number(eval_value& arg, message wrong_type) {
   func_arg_deref(arg);
   func_require(arg.is_number(), wrong_type);
@@ -41,3 +43,5 @@ eval_value result_bounded(eval_value value) {
                message::string_too_long);
   return value;
 }
+
+}  // namespace norvu::inline functions

@@ -11,6 +11,8 @@
 
 #include "engine/formula/function_args.h"
 
+namespace norvu::inline functions {
+
 /// Raises `failure` unless the condition holds.
 inline void func_require(bool condition, message failure) {
   if (!condition) func_raise(failure);
@@ -67,3 +69,5 @@ int func_to_date(double number);
 
 /// The value as a result; raises for a string that is longer than a cell can hold.
 eval_value result_bounded(eval_value value);
+
+}  // namespace norvu::inline functions

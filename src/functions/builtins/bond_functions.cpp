@@ -5,6 +5,8 @@
 #include "functions/builtins/security_arguments.h"
 #include "functions/finance/bonds.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 int frequency_arg(double frequency) {
@@ -166,3 +168,5 @@ constexpr fn_entry rows[] = {
 fn_family bond_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

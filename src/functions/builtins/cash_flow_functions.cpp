@@ -7,6 +7,8 @@
 #include "functions/builtins/range_reading.h"
 #include "functions/finance/cash_flows.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 double arg_discount_rate(eval_value& arg) {
@@ -99,3 +101,5 @@ constexpr fn_entry rows[] = {
 fn_family cash_flow_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

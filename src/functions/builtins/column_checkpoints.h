@@ -14,6 +14,8 @@
 #include "engine/sheet/cell_grid.h"
 #include "engine/sheet/sheet.h"
 
+namespace norvu::inline functions {
+
 inline constexpr int checkpoint_rows = 16;
 
 /// A shorter column is scanned sooner than its checkpoints are found.
@@ -51,3 +53,5 @@ inline packed_range checkpoint_block(cell_address top, std::size_t index) {
   const cell_address first = top + cell_offset{static_cast<int>(index) * checkpoint_rows, 0};
   return {first, first + cell_offset{checkpoint_rows - 1, 0}, 0};
 }
+
+}  // namespace norvu::inline functions

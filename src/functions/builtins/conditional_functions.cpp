@@ -10,6 +10,8 @@
 #include "functions/builtins/range_reading.h"
 #include "functions/builtins/summaries.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 class cell_condition {
@@ -161,3 +163,5 @@ constexpr fn_entry rows[] = {
 fn_family conditional_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

@@ -11,6 +11,8 @@
 #include "functions/builtins/range_reading.h"
 #include "functions/finance/workdays.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 /// The calendar's routines give 0 for a date that it does not have.
@@ -156,3 +158,5 @@ constexpr fn_entry rows[] = {
 fn_family date_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

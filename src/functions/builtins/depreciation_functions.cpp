@@ -6,6 +6,8 @@
 #include "functions/builtins/families.h"
 #include "functions/finance/depreciation.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr message not_numeric = message::arguments_not_numeric;
@@ -72,3 +74,5 @@ constexpr fn_entry rows[] = {
 fn_family depreciation_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

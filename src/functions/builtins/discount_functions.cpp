@@ -6,6 +6,8 @@
 #include "functions/builtins/security_arguments.h"
 #include "functions/finance/bonds.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double days_per_year = 365;
@@ -150,3 +152,5 @@ constexpr fn_entry rows[] = {
 fn_family discount_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

@@ -7,6 +7,8 @@
 #include "functions/numerics/significance_tests.h"
 #include "functions/numerics/special_functions.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 double probability(std::optional<double> tail) {
@@ -115,3 +117,5 @@ constexpr fn_entry rows[] = {
 fn_family distribution_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

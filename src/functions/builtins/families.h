@@ -7,6 +7,8 @@
 
 #include "engine/formula/function_row.h"
 
+namespace norvu::inline functions {
+
 using fn_family = std::span<const fn_entry>;
 
 fn_family action_functions();
@@ -60,3 +62,5 @@ constexpr fn_arg_desc repeated(fn_arg_desc argument) {
 }
 
 }  // namespace row_terms
+
+}  // namespace norvu::inline functions

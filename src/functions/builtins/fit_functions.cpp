@@ -7,6 +7,8 @@
 #include "functions/builtins/range_reading.h"
 #include "functions/numerics/regression.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double max_degree = 10;
@@ -124,3 +126,5 @@ constexpr fn_entry rows[] = {
 fn_family fit_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

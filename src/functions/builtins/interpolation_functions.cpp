@@ -8,6 +8,8 @@
 #include "functions/builtins/range_reading.h"
 #include "functions/numerics/interpolation.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 /// One number, or a row or a column of them.
@@ -108,3 +110,5 @@ constexpr fn_entry rows[] = {
 fn_family interpolation_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

@@ -9,6 +9,8 @@
 #include "engine/base/latin1.h"
 #include "functions/builtins/column_checkpoints.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
@@ -121,3 +123,5 @@ std::optional<cell_address> line_find_text(packed_range line, std::string_view w
     return label.size() == wanted.size() && collation_compare(label, wanted) == 0;
   });
 }
+
+}  // namespace norvu::inline functions

@@ -8,6 +8,8 @@
 
 #include "functions/builtins/range_reading.h"
 
+namespace norvu::inline functions {
+
 /// The first cell that equals the number, or the one before the first that exceeds it, or else the
 /// last. An empty cell counts as 0, and labels are passed over.
 std::optional<cell_address> line_find_number(packed_range line, double wanted);
@@ -23,3 +25,5 @@ std::optional<cell_address> line_find_label(packed_range line, Accept accept) {
   }
   return std::nullopt;
 }
+
+}  // namespace norvu::inline functions

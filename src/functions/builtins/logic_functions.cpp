@@ -10,6 +10,8 @@
 #include "functions/builtins/families.h"
 #include "functions/builtins/range_reading.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 enum class truth { undetermined = -1, no = 0, yes = 1 };
@@ -150,3 +152,5 @@ constexpr fn_entry rows[] = {
 fn_family logic_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

@@ -8,6 +8,8 @@
 #include "functions/builtins/line_search.h"
 #include "functions/builtins/range_reading.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 /// Searches the table's first column (or row), and reads across from the cell that it finds.
@@ -111,3 +113,5 @@ constexpr fn_entry rows[] = {
 fn_family lookup_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

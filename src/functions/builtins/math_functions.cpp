@@ -10,6 +10,8 @@
 #include "functions/numerics/arithmetic.h"
 #include "functions/numerics/special_functions.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double degrees_per_radian = 180 / std::numbers::pi;
@@ -222,3 +224,5 @@ constexpr fn_entry rows[] = {
 fn_family math_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

@@ -7,6 +7,8 @@
 #include "engine/recalc/spill.h"
 #include "functions/builtins/range_reading.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 /// The evaluated cell is left out: painting it would evaluate it again.
@@ -67,3 +69,5 @@ eval_value matrix_spill(const matrix_rec& result) {
 eval_value matrix_spill_like(const matrix_rec& result, packed_range model) {
   return range_is_upright(model) ? matrix_spill(result) : matrix_spill(matrix_transpose(result));
 }
+
+}  // namespace norvu::inline functions

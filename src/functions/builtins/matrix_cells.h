@@ -5,6 +5,8 @@
 #include "engine/formula/eval_value.h"
 #include "functions/numerics/matrix.h"
 
+namespace norvu::inline functions {
+
 /// Whether the points of a range run down its rows, rather than along its columns.
 constexpr bool range_is_upright(packed_range range) {
   return range.cols() < range.rows();
@@ -27,3 +29,5 @@ eval_value matrix_spill(const matrix_rec& result);
 
 /// Spills a result whose points run down its rows, turned to run as those of `model` do.
 eval_value matrix_spill_like(const matrix_rec& result, packed_range model);
+
+}  // namespace norvu::inline functions

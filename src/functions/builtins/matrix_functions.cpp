@@ -9,6 +9,8 @@
 #include "functions/numerics/eigenvalues.h"
 #include "functions/numerics/fourier.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 matrix_rec arg_square_matrix(const eval_value& arg) {
@@ -92,3 +94,5 @@ constexpr fn_entry rows[] = {
 fn_family matrix_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

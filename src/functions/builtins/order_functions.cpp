@@ -8,6 +8,8 @@
 #include "functions/builtins/range_reading.h"
 #include "functions/numerics/order_statistics.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double last_quartile = 4;
@@ -103,3 +105,5 @@ constexpr fn_entry rows[] = {
 fn_family order_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace norvu::inline functions {
+
 std::vector<double> range_numbers(packed_range range) {
   eval_value only = eval_value::of_range(range);
   return list_numbers({&only, 1});
@@ -42,3 +44,5 @@ std::vector<double> range_all_numbers(packed_range range, message gap) {
   }
   return numbers;
 }
+
+}  // namespace norvu::inline functions

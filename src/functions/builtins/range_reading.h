@@ -10,6 +10,8 @@
 #include "engine/sheet/cell_walk.h"
 #include "functions/builtins/arguments.h"
 
+namespace norvu::inline functions {
+
 /// Whether the cell holds a number.
 inline bool cell_is_number(const cell_rec& cell) {
   func_require(!cell.value.is_error(), message::cell_operand_error);
@@ -67,3 +69,5 @@ std::vector<placed_number> range_numbers_by_rows(packed_range range);
 
 /// The same for a range that must hold a number at every address; raises `gap` where it does not.
 std::vector<double> range_all_numbers(packed_range range, message gap);
+
+}  // namespace norvu::inline functions

@@ -7,6 +7,8 @@
 #include "functions/builtins/families.h"
 #include "functions/linked_files.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 eval_value fn_indirect(eval_args args) {
@@ -76,3 +78,5 @@ constexpr fn_entry rows[] = {
 fn_family reference_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

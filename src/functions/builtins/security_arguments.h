@@ -5,6 +5,8 @@
 #include "engine/base/calendar.h"
 #include "functions/builtins/arguments.h"
 
+namespace norvu::inline functions {
+
 inline day_count_basis basis_arg(double code) {
   func_require(code >= 0 && code <= static_cast<int>(day_count_basis::actual_365),
                message::invalid_basis);
@@ -22,3 +24,5 @@ inline holding_period holding_arg(double settlement, double maturity) {
   func_require(held.settlement < held.maturity, message::settlement_not_before_maturity);
   return held;
 }
+
+}  // namespace norvu::inline functions

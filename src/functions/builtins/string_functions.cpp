@@ -10,6 +10,8 @@
 #include "functions/builtins/arguments.h"
 #include "functions/builtins/families.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr int max_char_code = 255;
@@ -154,3 +156,5 @@ constexpr fn_entry rows[] = {
 fn_family string_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

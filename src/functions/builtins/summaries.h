@@ -10,6 +10,8 @@
 #include "functions/builtins/arguments.h"
 #include "functions/numerics/moments.h"
 
+namespace norvu::inline functions {
+
 struct sample_total {
   int count = 0;
   double sum = 0;
@@ -72,3 +74,5 @@ inline double summary_sample_variance(const sample_moments& moments) {
 inline double summary_sample_deviation(const sample_moments& moments) {
   return std::sqrt(summary_sample_variance(moments));
 }
+
+}  // namespace norvu::inline functions

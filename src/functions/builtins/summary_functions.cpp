@@ -7,6 +7,8 @@
 #include "functions/builtins/range_reading.h"
 #include "functions/builtins/summaries.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 struct square_total : sample_total {
@@ -146,3 +148,5 @@ constexpr fn_entry rows[] = {
 fn_family summary_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

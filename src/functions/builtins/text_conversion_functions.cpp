@@ -17,6 +17,8 @@
 #include "functions/builtins/families.h"
 #include "functions/builtins/range_reading.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr std::size_t max_hex_digits = 8;
@@ -241,3 +243,5 @@ constexpr fn_entry rows[] = {
 fn_family text_conversion_functions() {
   return rows;
 }
+
+}  // namespace norvu::inline functions

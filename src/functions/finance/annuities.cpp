@@ -5,6 +5,8 @@
 
 #include "functions/finance/compounding.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 /// What the payments repay in all.
@@ -64,3 +66,5 @@ double cumulative_principal(const loan_terms& loan, double first, double last) {
   const long double down_payment = from == 0 ? annuity_payment(loan) : 0;
   return static_cast<double>(down_payment + repayment(loan, std::max(from, 1.0), to));
 }
+
+}  // namespace norvu::inline functions

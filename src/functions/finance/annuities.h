@@ -2,6 +2,8 @@
 
 // Rates are per period and amounts carry no sign: a positive principal has a positive payment.
 
+namespace norvu::inline functions {
+
 /// What payments at the end of each period have grown to after the last.
 double annuity_future_value(double payment, double rate, double periods);
 
@@ -26,3 +28,5 @@ double cumulative_interest(const loan_terms& loan, double first, double last);
 
 /// The repayment in the payments whose numbers, counted from 1, lie in first..last.
 double cumulative_principal(const loan_terms& loan, double first, double last);
+
+}  // namespace norvu::inline functions

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double price_tolerance = 1e-8;
@@ -112,3 +114,5 @@ double macaulay_duration(const bond_schedule& schedule, double yield) {
   return present_value(weighted, rate) / present_value(schedule.payments, rate) /
          schedule.frequency;
 }
+
+}  // namespace norvu::inline functions

@@ -8,6 +8,8 @@
 #include "functions/finance/cash_flows.h"
 #include "functions/finance/coupons.h"
 
+namespace norvu::inline functions {
+
 inline constexpr double face_value = 100;
 
 /// A bond that is settled before it matures.
@@ -42,3 +44,5 @@ std::optional<double> bond_yield(const bond_schedule& schedule, double price);
 
 /// The mean time to the payments in years, weighted by their present values.
 double macaulay_duration(const bond_schedule& schedule, double yield);
+
+}  // namespace norvu::inline functions

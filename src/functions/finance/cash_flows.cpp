@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr int max_steps = 50;
@@ -116,3 +118,5 @@ std::optional<double> modified_rate_of_return(std::span<const double> amounts, d
   const auto periods = static_cast<double>(amounts.size() - 1);
   return static_cast<double>(std::pow(inflows_at_end / outflows_at_start, 1.0L / periods) - 1);
 }
+
+}  // namespace norvu::inline functions

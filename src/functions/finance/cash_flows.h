@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 
+namespace norvu::inline functions {
+
 /// An amount and when it is paid, in the periods that the rate refers to.
 struct cash_flow {
   double time = 0;
@@ -23,3 +25,5 @@ std::optional<double> dated_rate_of_return(std::span<const cash_flow> flows, dou
 /// rate and inflows reinvested at another. Nothing without both an inflow and an outflow.
 std::optional<double> modified_rate_of_return(std::span<const double> amounts, double finance_rate,
                                               double reinvestment_rate);
+
+}  // namespace norvu::inline functions

@@ -4,6 +4,8 @@
 
 #include "engine/base/eval_error.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr int days_per_bond_year = 360;
@@ -97,3 +99,5 @@ double odd_last_periods(int last_coupon, int date, coupon_terms terms) {
   const int end = coupon_date(last_coupon, periods, terms);
   return periods - 1 + ratio(day_count(start, date, terms), day_count(start, end, terms));
 }
+
+}  // namespace norvu::inline functions

@@ -5,6 +5,8 @@
 
 #include "engine/base/calendar.h"
 
+namespace norvu::inline functions {
+
 struct coupon_terms {
   int frequency = 1;  ///< Coupons a year: 1, 2 or 4.
   day_count_basis basis = day_count_basis::thirty_360;
@@ -45,3 +47,5 @@ double odd_first_periods(int issue, int first_coupon, coupon_terms terms);
 
 /// The coupon periods from the last regular coupon to a date not before it.
 double odd_last_periods(int last_coupon, int date, coupon_terms terms);
+
+}  // namespace norvu::inline functions

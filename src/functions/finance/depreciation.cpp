@@ -6,6 +6,8 @@
 #include "engine/base/calendar.h"
 #include "functions/finance/compounding.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 long double double_declining_book_value(const asset_terms& asset, double periods) {
@@ -49,3 +51,5 @@ double fixed_declining_depreciation(const asset_terms& asset, double period,
       first_year_months != 0 && period == fixed_declining_periods(asset, first_year_months);
   return static_cast<double>(is_rest_of_year ? full_year * (1 - first_share) : full_year);
 }
+
+}  // namespace norvu::inline functions

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace norvu::inline functions {
+
 /// An asset with cost >= salvage >= 0. Its periods count from 1.
 struct asset_terms {
   double cost = 0;
@@ -23,3 +25,5 @@ double fixed_declining_periods(const asset_terms& asset, double first_year_month
 /// of a year to an extra last period.
 double fixed_declining_depreciation(const asset_terms& asset, double period,
                                     double first_year_months);
+
+}  // namespace norvu::inline functions

@@ -6,6 +6,8 @@
 
 #include "engine/base/calendar.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr int days_per_week = 7;
@@ -51,3 +53,5 @@ int work_calendar::advance(int start, int days) const {
   }
   return 0;
 }
+
+}  // namespace norvu::inline functions

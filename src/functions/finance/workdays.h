@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace norvu::inline functions {
+
 /// The day of the week of a date serial: 1 for Sunday to 7 for Saturday.
 int weekday_of(int serial);
 
@@ -21,3 +23,5 @@ class work_calendar {
   /// Ascending and distinct, and none on a weekend.
   std::vector<int> holidays_;
 };
+
+}  // namespace norvu::inline functions

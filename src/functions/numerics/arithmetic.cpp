@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace norvu::inline functions {
+
 double round_to_places(double x, int places) {
   constexpr double first_without_fraction = 0x1p52;
 
@@ -34,3 +36,5 @@ double falling_factorial(double n, double k) {
   }
   return static_cast<double>(product);
 }
+
+}  // namespace norvu::inline functions

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double symmetry_tolerance = 1e-10;
@@ -129,3 +131,5 @@ bool matrix_is_symmetric(const matrix_rec& matrix) {
 std::optional<std::vector<double>> sym_eigenvalues(matrix_rec matrix) {
   return tridiagonal_ql(householder_tridiagonal(std::move(matrix)));
 }
+
+}  // namespace norvu::inline functions

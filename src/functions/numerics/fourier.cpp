@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+namespace norvu::inline functions {
+
 namespace {
 
 using point = std::complex<double>;
@@ -110,3 +112,5 @@ matrix_rec fourier_transform(const matrix_rec& points, fourier_direction directi
   }
   return result;
 }
+
+}  // namespace norvu::inline functions

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace norvu::inline functions {
+
 interpolation_axis::interpolation_axis(std::vector<double> knots)
     : knots_(std::move(knots)), ascending_(std::is_sorted(knots_.begin(), knots_.end())) {}
 
@@ -25,3 +27,5 @@ double interpolation_axis::interpolate(std::size_t segment, double x, double at_
   const double slope = (at_end - at_start) / (knots_[segment + 1] - knots_[segment]);
   return at_start + slope * (x - knots_[segment]);
 }
+
+}  // namespace norvu::inline functions

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+namespace norvu::inline functions {
+
 /// The coordinates along one side of a table, which are meant to ascend.
 class interpolation_axis {
  public:
@@ -19,3 +21,5 @@ class interpolation_axis {
   std::vector<double> knots_;
   bool ascending_;
 };
+
+}  // namespace norvu::inline functions

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double max_pivot_spread = 1e15;
@@ -160,3 +162,5 @@ double matrix_determinant(matrix_rec matrix) {
   for (std::size_t i = 0; i < factors->lu.rows; ++i) determinant *= factors->lu(i, i);
   return determinant;
 }
+
+}  // namespace norvu::inline functions

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+namespace norvu::inline functions {
+
 /// A dense matrix, stored row by row.
 struct matrix_rec {
   std::size_t rows = 0;
@@ -34,3 +36,5 @@ std::optional<matrix_rec> matrix_inverse(matrix_rec matrix);
 
 /// The determinant of a square matrix; 0 when it counts as singular.
 double matrix_determinant(matrix_rec matrix);
+
+}  // namespace norvu::inline functions

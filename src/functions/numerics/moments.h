@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace norvu::inline functions {
+
 /// The mean and spread of a sample, updated value by value (Welford). Working with deviations
 /// keeps the digits that the textbook sum of squares cancels, and equal values have no spread
 /// at all.
@@ -40,3 +42,5 @@ struct paired_moments {
     return static_cast<double>(deviation_products / std::sqrt(spread));
   }
 };
+
+}  // namespace norvu::inline functions

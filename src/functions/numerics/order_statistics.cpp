@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+namespace norvu::inline functions {
+
 double nth_smallest(std::span<double> values, std::size_t index) {
   const auto nth = values.begin() + static_cast<std::ptrdiff_t>(index);
   std::nth_element(values.begin(), nth, values.end());
@@ -86,3 +88,5 @@ std::vector<double> frequencies_of(std::span<const double> values, std::span<con
   counts.back() = static_cast<double>(sorted.size()) - up_to_previous;
   return counts;
 }
+
+}  // namespace norvu::inline functions

@@ -7,6 +7,8 @@
 
 // No value may be a NaN. Routines that take mutable values reorder them.
 
+namespace norvu::inline functions {
+
 /// The value that would stand at `index` (from 0) in ascending order.
 double nth_smallest(std::span<double> values, std::size_t index);
 
@@ -25,3 +27,5 @@ std::optional<double> mode_of(std::span<const double> values);
 /// How many values lie up to the first bin, above each bin up to the next, and above the last.
 /// With bins out of order a value may fall into several classes.
 std::vector<double> frequencies_of(std::span<const double> values, std::span<const double> bins);
+
+}  // namespace norvu::inline functions

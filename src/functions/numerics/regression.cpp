@@ -6,6 +6,8 @@
 #include "functions/numerics/moments.h"
 #include "functions/numerics/special_functions.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 /// Stands for the infinite t and F of an exact fit.
@@ -111,3 +113,5 @@ std::optional<matrix_rec> regression_stats(const matrix_rec& design, const matri
   }
   return table;
 }
+
+}  // namespace norvu::inline functions

@@ -10,6 +10,8 @@
 // column as high as it. The fits solve the normal equations, and give nothing when the columns
 // are dependent or nearly so.
 
+namespace norvu::inline functions {
+
 /// The design of a polynomial with `terms` coefficients: the powers of each x, highest first.
 matrix_rec design_matrix(std::span<const double> xs, std::size_t terms);
 
@@ -25,3 +27,5 @@ std::optional<matrix_rec> least_squares_solve(const matrix_rec& design, const ma
 ///
 /// The t and F of an exact fit are 1e15.
 std::optional<matrix_rec> regression_stats(const matrix_rec& design, const matrix_rec& observed);
+
+}  // namespace norvu::inline functions

@@ -4,6 +4,8 @@
 
 #include "functions/numerics/special_functions.h"
 
+namespace norvu::inline functions {
+
 namespace {
 
 std::optional<double> t_test(double degrees, double difference, double variance_of_difference) {
@@ -50,3 +52,5 @@ std::optional<double> f_test(const sample_moments& first, const sample_moments& 
   if (!tail) return std::nullopt;
   return *tail > 0.5 ? 2 - 2 * *tail : 2 * *tail;
 }
+
+}  // namespace norvu::inline functions

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace norvu::inline functions {
+
 namespace {
 
 constexpr double max_degrees_of_freedom = 1e6;
@@ -141,3 +143,5 @@ double normal_cdf(double z) {
 double error_function(double x) {
   return 2 * normal_cdf(x * std::numbers::sqrt2) - 1;
 }
+
+}  // namespace norvu::inline functions

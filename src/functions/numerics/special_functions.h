@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace norvu::inline functions {
+
 /// ln Gamma(x) for x > 0, to about ten digits.
 double log_gamma(double x);
 
@@ -24,3 +26,5 @@ double normal_cdf(double z);
 
 /// erf(x), to about seven decimals.
 double error_function(double x);
+
+}  // namespace norvu::inline functions

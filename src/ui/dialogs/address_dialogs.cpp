@@ -8,6 +8,8 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 class address_dialog : public sheet_dialog {
@@ -65,3 +67,5 @@ void select_dialog_show(sheet_window& window) {
 void goto_dialog_show(sheet_window& window) {
   dialog_show<goto_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

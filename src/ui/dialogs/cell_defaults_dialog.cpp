@@ -7,6 +7,8 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr default_button no_default = default_button::without;
@@ -88,3 +90,5 @@ void cdefdialog_show(sheet_window& window) {
 void cdefdialog_refresh(sheet_window& window) {
   dialog_refresh<cell_defaults_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/dialogs/option_choices.h"
 #include "ui/dialogs/sheet_dialogs.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// Edits an attribute that has two parts.
@@ -62,3 +64,5 @@ void fmtdialog_show(sheet_window& window) {
 void coldialog_show(sheet_window& window) {
   dialog_show<cell_color_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

@@ -13,6 +13,8 @@
 #include "engine/base/number_text.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// Between a field and the label of the next one in its row.
@@ -102,3 +104,5 @@ void align_table_labels(Widget table) {
   }
   align_labels(rows);
 }
+
+}  // namespace norvu::inline ui

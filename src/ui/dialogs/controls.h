@@ -7,6 +7,8 @@
 
 #include "ui/toolkit/widgets.h"
 
+namespace norvu::inline ui {
+
 /// A form whose children stand `spacing` pixels apart.
 Widget create_form(Widget parent, std::string_view name, int spacing = 2);
 
@@ -46,3 +48,5 @@ void align_labels(const std::vector<Widget>& labels);
 
 /// The same for all option menus and rows of a table.
 void align_table_labels(Widget table);
+
+}  // namespace norvu::inline ui

@@ -3,6 +3,8 @@
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/sheet_dialogs.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 class copy_options_dialog : public sheet_dialog {
@@ -43,3 +45,5 @@ void cpopts_show(sheet_window& window) {
 void cpopts_refresh(sheet_window& window) {
   dialog_refresh<copy_options_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

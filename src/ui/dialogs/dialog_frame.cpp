@@ -8,6 +8,8 @@
 #include "ui/toolkit/dialog.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 widget_creator creator_of(dialog_kind kind) {
@@ -77,3 +79,5 @@ std::optional<cell_address> dialog_frame::read_cell(Widget field) const {
   if (!cell) report(message::illegal_cell_address, text);
   return cell;
 }
+
+}  // namespace norvu::inline ui

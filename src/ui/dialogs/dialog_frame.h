@@ -11,6 +11,8 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 enum class dialog_kind {
   options,  ///< a prompt dialog without its own field
   prompt,   ///< a prompt dialog with it
@@ -93,3 +95,5 @@ void dialog_refresh(sheet_window& window) {
   dialog_frame* dialog = window_part_find<Dialog>(window);
   if (dialog != nullptr && dialog->is_open()) dialog->fill();
 }
+
+}  // namespace norvu::inline ui

@@ -5,6 +5,8 @@
 #include "ui/toolkit/text_widget.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 class extract_dialog : public sheet_dialog {
@@ -62,3 +64,5 @@ class extract_dialog : public sheet_dialog {
 void extract_dialog_show(sheet_window& window) {
   dialog_show<extract_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

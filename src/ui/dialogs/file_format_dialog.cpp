@@ -2,6 +2,8 @@
 
 #include "ui/toolkit/dialog.h"
 
+namespace norvu::inline ui {
+
 void file_format_dialog::create_format_menu(Widget parent, std::string_view name,
                                             std::vector<file_format> formats) {
   formats_ = std::move(formats);
@@ -19,3 +21,5 @@ void file_format_dialog::list_files() {
 std::string file_format_dialog::path() const {
   return file_dialog_path(dialog());
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/option_group.h"
 
+namespace norvu::inline ui {
+
 struct file_format {
   option_choice choice;
   std::string_view pattern;  ///< of the files that are listed for it
@@ -32,3 +34,5 @@ class file_format_dialog : public sheet_dialog {
   std::vector<file_format> formats_;
   option_button_group menu_;
 };
+
+}  // namespace norvu::inline ui

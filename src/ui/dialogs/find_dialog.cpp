@@ -12,6 +12,8 @@
 #include "ui/toolkit/text_widget.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr std::string_view find_prefix = "Find";
@@ -113,3 +115,5 @@ void find_next_cb(sheet_window& window) {
 void find_previous_cb(sheet_window& window) {
   find_again(window, true, "Find Previous");
 }
+
+}  // namespace norvu::inline ui

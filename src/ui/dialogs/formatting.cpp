@@ -9,6 +9,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 void set_default(sheet_id sheet, attr_kind kind, attr_value value) {
@@ -43,3 +45,5 @@ void format_target(sheet_window& window, attr_kind kind, attr_value value,
   view_repaint_range(sheet, whole_sheet);
   pane_set_cursor(*window.current_pane, window.cursor());
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// The attributes of the first cell of `sel_target`, with 0 where it has none of its own.
@@ -13,3 +15,5 @@ cell_attrs target_attributes(const sheet_window& window);
 /// is not 0 in `value` becomes the sheet's default instead, and all cells get `whole_sheet_value`.
 void format_target(sheet_window& window, attr_kind kind, attr_value value,
                    attr_value whole_sheet_value = {});
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// The steps of bracketing, and of refining, that one press of a button allows.
@@ -98,3 +100,5 @@ class goal_seek_dialog : public sheet_dialog {
 void goalseek_dialog_show(sheet_window& window) {
   dialog_show<goal_seek_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/window/view.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 struct highlight_row {
@@ -62,3 +64,5 @@ void hlopts_show(sheet_window& window) {
 void hlopts_refresh(sheet_window& window) {
   dialog_refresh<highlight_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

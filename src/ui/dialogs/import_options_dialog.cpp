@@ -6,6 +6,8 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/settings/app_settings.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int row_gap = 5;
@@ -75,3 +77,5 @@ void impopts_dialog_refresh(sheet_window& window) {
 void impopts_reset(sheet_window& window) {
   sheet_set_import_options(window.sheet, app_settings().sheet.importing);
 }
+
+}  // namespace norvu::inline ui

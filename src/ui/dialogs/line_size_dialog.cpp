@@ -14,6 +14,8 @@
 #include "ui/window/window_controls.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 void remove_own_sizes(sheet_id sheet, sheet_axis axis, packed_range range) {
@@ -115,3 +117,5 @@ void line_size_snap_cb(sheet_window& window, sheet_axis axis) {
   }
   finish_command(window, axis);
 }
+
+}  // namespace norvu::inline ui

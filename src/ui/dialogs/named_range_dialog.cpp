@@ -9,6 +9,8 @@
 #include "ui/toolkit/dialog.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 struct definition {
@@ -105,3 +107,5 @@ class named_range_dialog : public sheet_dialog {
 void nrdialog_show_range(sheet_window& window, packed_range range) {
   window_part_get<named_range_dialog>(window).show_for(range);
 }
+
+}  // namespace norvu::inline ui

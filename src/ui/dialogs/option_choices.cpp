@@ -10,6 +10,8 @@
 #include "ui/settings/sheet_colors.h"
 #include "ui/toolkit/application.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 const option_choice separator;
@@ -147,3 +149,5 @@ option_button_group color_option_menu_create(Widget parent, std::string_view nam
   }
   return group;
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include "ui/dialogs/option_group.h"
 
+namespace norvu::inline ui {
+
 /// Whether a choice includes "Default", whose code is 0.
 enum class default_button { without, with };
 
@@ -24,3 +26,5 @@ option_choices accent_order_choices();
 option_button_group color_option_menu_create(Widget parent, std::string_view name,
                                              default_button offer, const arg_list& args = {},
                                              const choice_action& on_choice = {});
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 
 #include "ui/toolkit/widgets.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 Widget create_choice_button(Widget pulldown, const option_choice& choice, ui_action action) {
@@ -57,3 +59,5 @@ void option_button_group::set_code(int code) const {
   set_menu_history(menu_.menu,
                    found != buttons_.end() ? found->widget : blank_button(menu_.pulldown));
 }
+
+}  // namespace norvu::inline ui

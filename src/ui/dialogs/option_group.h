@@ -13,6 +13,8 @@
 
 #include "ui/toolkit/menu.h"
 
+namespace norvu::inline ui {
+
 /// A button and the code, a number or an enumerator, that it stands for.
 struct option_choice {
   /// A separator.
@@ -68,3 +70,5 @@ class option_button_group {
   std::vector<button> buttons_;
   std::shared_ptr<int> code_;
 };
+
+}  // namespace norvu::inline ui

@@ -13,6 +13,8 @@
 #include "ui/toolkit/length_text.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int field_columns = 8;
@@ -182,3 +184,5 @@ void pagopts_show(sheet_window& window) {
 void pagopts_refresh(sheet_window& window) {
   dialog_refresh<page_options_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

@@ -13,6 +13,8 @@
 #include "ui/toolkit/dialog.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr std::string_view print_prefix = "Print";
@@ -110,3 +112,5 @@ void file_print_cb(sheet_window& window) {
     print_sheet(window, options);
   }
 }
+
+}  // namespace norvu::inline ui

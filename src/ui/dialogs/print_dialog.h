@@ -5,6 +5,8 @@
 #include "engine/sheet/print_options.h"
 #include "ui/dialogs/dialog_frame.h"
 
+namespace norvu::inline ui {
+
 /// Asks for a print file, and leads to the page and printer options.
 class print_file_dialog : public dialog_frame {
  protected:
@@ -22,3 +24,5 @@ class print_file_dialog : public dialog_frame {
 
   std::string print_options::*file_;
 };
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 std::optional<std::string> print_range_field_read(sheet_id sheet, Widget field,
                                                   std::string_view label) {
   const std::string text = text_get(field);
@@ -18,3 +20,5 @@ std::optional<std::string> print_range_field_read(sheet_id sheet, Widget field,
   ring_bell();
   return std::nullopt;
 }
+
+}  // namespace norvu::inline ui

@@ -10,6 +10,8 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int area_columns = 20;
@@ -118,3 +120,5 @@ void prtopts_show(sheet_window& window) {
 void prtopts_update(sheet_window& window) {
   dialog_refresh<printer_options_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/toolkit/text_widget.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 labeled_text create_range_field(sheet_window& window, Widget form, std::string_view name,
                                 int columns, Widget above, Widget left) {
   const labeled_text field = create_labeled_text(form, name, columns, above, left);
@@ -26,3 +28,5 @@ folding_toggles::folding_toggles(const sheet_window& window, Widget form, const 
   toggle_set(ignore_case, sheet_get_case_order(window.sheet) == case_order::ignored);
   toggle_set(ignore_accents, sheet_get_accent_order(window.sheet) == accent_order::ignored);
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 
 #include "ui/dialogs/controls.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// The width of a field for a range.
@@ -27,3 +29,5 @@ struct folding_toggles {
   Widget ignore_case;
   Widget ignore_accents;
 };
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 #include "ui/dialogs/option_group.h"
 #include "ui/dialogs/sheet_dialogs.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 class recalc_options_dialog : public sheet_dialog {
@@ -63,3 +65,5 @@ void recalcopts_show(sheet_window& window) {
 void recalcopts_dialog_refresh(sheet_window& window) {
   dialog_refresh<recalc_options_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

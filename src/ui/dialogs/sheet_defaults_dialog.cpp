@@ -11,6 +11,8 @@
 #include "ui/window/window_controls.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int size_columns = 8;
@@ -115,3 +117,5 @@ void sdefdialog_show(sheet_window& window) {
 void sdefdialog_refresh(sheet_window& window) {
   dialog_refresh<sheet_defaults_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

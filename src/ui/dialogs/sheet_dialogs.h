@@ -6,7 +6,12 @@
 #include "engine/sheet/address.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline engine {
 struct print_options;
+}  // namespace norvu::inline engine
+
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 // File menu.
@@ -82,3 +87,5 @@ void recalcopts_dialog_refresh(sheet_window& window);
 
 void hlopts_show(sheet_window& window);
 void hlopts_refresh(sheet_window& window);
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 std::string size_text(int size) {
   return fmt::format("{:.2f}", static_cast<double>(size) / size_per_font_unit);
 }
@@ -26,3 +28,5 @@ std::optional<int> size_of_number(const sheet_window& window, sheet_axis axis, d
 message illegal_size_message(sheet_axis axis) {
   return axis == sheet_axis::row ? message::illegal_row_height : message::illegal_column_width;
 }
+
+}  // namespace norvu::inline ui

@@ -8,6 +8,8 @@
 #include "engine/base/message.h"
 #include "engine/sheet/address.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// "12.57" for 1257 hundredths.
@@ -19,3 +21,5 @@ std::optional<int> size_of_number(const sheet_window& window, sheet_axis axis, d
                                   int largest);
 
 message illegal_size_message(sheet_axis axis);
+
+}  // namespace norvu::inline ui

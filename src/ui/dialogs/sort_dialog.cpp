@@ -9,6 +9,8 @@
 #include "ui/toolkit/text_widget.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int field_columns = 10;
@@ -84,3 +86,5 @@ class sort_dialog : public sheet_dialog {
 void sort_dialog_show(sheet_window& window) {
   dialog_show<sort_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

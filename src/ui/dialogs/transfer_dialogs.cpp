@@ -10,6 +10,8 @@
 #include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 class transfer_dialog : public file_format_dialog {
@@ -86,3 +88,5 @@ void file_import_dialog_show(sheet_window& window) {
 void export_dialog_show(sheet_window& window) {
   dialog_show<export_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

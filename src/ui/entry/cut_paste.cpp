@@ -16,6 +16,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr const char* cells_target = "NV_CELLS";
@@ -113,3 +115,5 @@ void text_accept_ranges(sheet_window& window, Widget text) {
 void text_insert_ranges(sheet_window& window, Widget text) {
   bind_middle_button(window, text, insert_action);
 }
+
+}  // namespace norvu::inline ui

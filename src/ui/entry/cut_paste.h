@@ -7,6 +7,8 @@
 
 #include "engine/sheet/address.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// Offers the window's selection to other clients; false when the server refuses.
@@ -25,3 +27,5 @@ void text_accept_ranges(sheet_window& window, Widget text);
 
 /// Makes it insert the address at the insertion point.
 void text_insert_ranges(sheet_window& window, Widget text);
+
+}  // namespace norvu::inline ui

@@ -19,6 +19,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 void open_entry(sheet_window& window, edit_mode mode, std::string_view text) {
@@ -165,3 +167,5 @@ void edit_line_key(sheet_window& window, XKeyEvent& event) {
   }
   edit_store(window, key == XK_Return || key == XK_KP_Enter ? nullptr : &event);
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace norvu::inline ui {
+
 enum class edit_mode;
 struct sheet_window;
 
@@ -31,3 +33,5 @@ void edit_line_key(sheet_window& window, XKeyEvent& event);
 /// Puts the window into a mode's state: locks the menus unless it is idle, and sets which of the
 /// edit line and its two buttons can be used.
 void edit_set_mode(sheet_window& window, edit_mode mode);
+
+}  // namespace norvu::inline ui

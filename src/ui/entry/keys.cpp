@@ -14,6 +14,8 @@
 #include "ui/toolkit/text_widget.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 struct key_motion {
@@ -178,3 +180,5 @@ std::string keypad_translate(KeySym key) {
     default: return "";
   }
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace norvu::inline ui {
+
 struct pane;
 
 /// Handles a key that was pressed or released in a pane: a character starts or continues an entry,
@@ -18,3 +20,5 @@ std::string keypad_translate(KeySym key);
 
 /// Rewrites a key event that a Sun keyboard sent with Num Lock (Mod3) on, so that its keypad types.
 void sun_key_remap(XKeyEvent& event, Window main_window);
+
+}  // namespace norvu::inline ui

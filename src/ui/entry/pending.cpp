@@ -14,6 +14,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// The picked range, which is then what Reselect shows.
@@ -96,3 +98,5 @@ void sel_finish_pending_op(sheet_window& window) {
   if (operation == edit_mode::host_pick) return hosts().range_picked(picked);
   transfer(window, operation, picked);
 }
+
+}  // namespace norvu::inline ui

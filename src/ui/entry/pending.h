@@ -3,6 +3,8 @@
 // Operations that wait for the user to pick a range. Escape and the cancel button abandon them
 // (`edit_cancel`).
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 enum class edit_mode;
 
@@ -17,3 +19,5 @@ bool pending_begin_host_pick(sheet_window& window);
 /// Completes what is pending with the selection, or else the cursor's cell. During an entry that
 /// range goes into the formula, or, where no reference can stand, the entry is stored.
 void sel_finish_pending_op(sheet_window& window);
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include "engine/base/latin1.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr std::string_view before_an_operand = "=(+-*/^&<>,.|!~?:;";
@@ -53,3 +55,5 @@ text_span reference_span(std::string_view text, std::size_t position) {
   while (end < text.size() && is_reference_char(text[end])) ++end;
   return {first, end};
 }
+
+}  // namespace norvu::inline ui

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace norvu::inline ui {
+
 /// Whether the text is a formula in which an operand is due at `position`.
 bool pointing_possible(std::string_view text, std::size_t position);
 
@@ -21,3 +23,5 @@ struct text_span {
 /// What a reference inserted at `position` replaces: the reference or number just before it, or
 /// else nothing.
 text_span reference_span(std::string_view text, std::size_t position);
+
+}  // namespace norvu::inline ui

@@ -1,5 +1,7 @@
 #include "ui/entry/keys.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// A key of the keypad, and the key of the main block that types its character.
@@ -48,3 +50,5 @@ void sun_key_remap(XKeyEvent& event, Window main_window) {
     event.window = main_window;
   }
 }
+
+}  // namespace norvu::inline ui

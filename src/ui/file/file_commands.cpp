@@ -14,6 +14,8 @@
 #include "ui/window/window_controls.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int normal_exit_status = 1;
@@ -82,3 +84,5 @@ void file_exit_cb(sheet_window& window) {
 void program_exit() {
   std::exit(normal_exit_status);
 }
+
+}  // namespace norvu::inline ui

@@ -6,7 +6,12 @@
 
 #include "ui/toolkit/menu.h"
 
+namespace norvu::inline files {
 enum class file_type : int;
+}  // namespace norvu::inline files
+
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// Replaces the sheet, without asking, by the file, whose type and path the window takes. A file
@@ -29,3 +34,5 @@ void file_exit_cb(sheet_window& window);
 
 /// Ends the program with the status of every normal end, 1.
 [[noreturn]] void program_exit();
+
+}  // namespace norvu::inline ui

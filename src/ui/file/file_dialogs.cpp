@@ -11,6 +11,8 @@
 #include "ui/toolkit/dialog.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// The formats of a sheet, with buttons whose names begin with `stem`.
@@ -111,3 +113,5 @@ void file_save_or_ask_path(sheet_window& window) {
   if (window.file.path.empty()) return save_dialog_show(window);
   file_save(window, window.file.path, window.file.type);
 }
+
+}  // namespace norvu::inline ui

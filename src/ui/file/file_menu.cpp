@@ -3,6 +3,8 @@
 #include "ui/file/file_dialogs.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 void file_save_as_cb(sheet_window& window) {
@@ -28,3 +30,5 @@ menu_record file_menu_create(sheet_window& window) {
                       {"closeB", [&] { file_new_cb(window); }},
                       {"quitB", [&] { file_exit_cb(window); }}});
 }
+
+}  // namespace norvu::inline ui

@@ -14,6 +14,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 class save_question final : public window_part {
@@ -72,3 +74,5 @@ void save_continue(sheet_window& window) {
   window_new_sheet(window);
   if (next == save_continuation::open) open_dialog_show(window);
 }
+
+}  // namespace norvu::inline ui

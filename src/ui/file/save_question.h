@@ -2,6 +2,8 @@
 
 // "Data has been modified, save changes?"
 
+namespace norvu::inline ui {
+
 enum class save_continuation;
 struct sheet_window;
 
@@ -11,3 +13,5 @@ bool save_question_needed(sheet_window& window, save_continuation then);
 
 /// Runs the window's save continuation, once.
 void save_continue(sheet_window& window);
+
+}  // namespace norvu::inline ui

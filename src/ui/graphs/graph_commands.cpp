@@ -11,6 +11,8 @@
 #include "ui/graphs/graph_window.h"
 #include "ui/grid/selection.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// A closed editor that has been given a new working copy, or null.
@@ -88,3 +90,5 @@ void graph_remove(sheet_window& window, int graph) {
     span_mark_all(window.sheet);
   }
 }
+
+}  // namespace norvu::inline ui

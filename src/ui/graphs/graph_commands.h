@@ -8,6 +8,8 @@
 
 #include "engine/graphs/graph_type.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// Opens an editor on a graph of that kind which is not saved yet, made from the shown selection.
@@ -32,3 +34,5 @@ bool graph_close_viewer(sheet_window& window, int graph);
 /// Deletes the graph with its viewers and its picture, and lays out the cells that showed it. Its
 /// editors stay open, as editors of a new graph. The sheet is not marked modified.
 void graph_remove(sheet_window& window, int graph);
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 #include "ui/graphs/graph_commands.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 option_choices new_graph_choices() {
@@ -41,3 +43,5 @@ menu_record graph_menu_create(sheet_window& window) {
                          {"gmDeleteB", choose(graph_select_mode::remove)},
                      });
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include "ui/toolkit/menu.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 menu_record graph_menu_create(sheet_window& window);
@@ -20,3 +22,5 @@ void qgopts_show(sheet_window& window);
 // These fill a dialog again if it is open.
 void graph_select_refresh(sheet_window& window);
 void qgopts_refresh(sheet_window& window);
+
+}  // namespace norvu::inline ui

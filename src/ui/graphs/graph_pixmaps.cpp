@@ -12,6 +12,8 @@
 #include "ui/window/view_metrics.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 struct graph_pixmaps : window_part {
@@ -100,3 +102,5 @@ void graph_pixmap_release_unused(sheet_window& window, int graph) {
 void graph_pixmap_release_all(sheet_window& window) {
   for (x_picture& picture : window_part_get<graph_pixmaps>(window).pictures) picture.release();
 }
+
+}  // namespace norvu::inline ui

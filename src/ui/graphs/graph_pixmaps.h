@@ -5,6 +5,8 @@
 #include "ui/graphs/x_picture.h"
 #include "ui/toolkit/callback.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// The pixels of one unit of a graph's width and height.
@@ -31,3 +33,5 @@ void graph_pixmap_update_cells(sheet_window& window, int graph);
 void graph_pixmap_release_unused(sheet_window& window, int graph);
 
 void graph_pixmap_release_all(sheet_window& window);
+
+}  // namespace norvu::inline ui

@@ -8,6 +8,8 @@
 #include "ui/graphs/graph_window.h"
 #include "ui/window/chart_port.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 class window_charts final : public chart_port {
@@ -50,3 +52,5 @@ void graph_connect_ports() {
   charts.connect();
   printer.connect();
 }
+
+}  // namespace norvu::inline ui

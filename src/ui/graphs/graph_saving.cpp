@@ -12,6 +12,8 @@
 #include "ui/toolkit/dialog.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// A new graph of the sheet; 0 when there is no room for one, which is reported.
@@ -116,3 +118,5 @@ Widget graph_save_question_create(graph_window& editor) {
                      {.ok = save_and_close, .help = [&editor] { graphwin_close(editor); }});
   return question;
 }
+
+}  // namespace norvu::inline ui

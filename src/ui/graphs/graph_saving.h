@@ -4,6 +4,8 @@
 
 #include <X11/Intrinsic.h>
 
+namespace norvu::inline ui {
+
 struct graph_window;
 
 /// Replaces the graph that the editor came from; for a new graph, as `graphwin_save_as`.
@@ -19,3 +21,5 @@ void graphwin_duplicate(graph_window& editor);
 void graphwin_cancel(graph_window& editor);
 
 Widget graph_save_question_create(graph_window& editor);
+
+}  // namespace norvu::inline ui

@@ -14,6 +14,8 @@
 #include "ui/toolkit/pictures.h"
 #include "ui/window/host_port.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int max_windows_of_a_kind = 20;
@@ -138,3 +140,5 @@ void graphwin_close(graph_window& window) {
   window.saved_number = 0;
   window.modified = window.defer_redraw = false;
 }
+
+}  // namespace norvu::inline ui

@@ -11,7 +11,11 @@
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/graphs/x_picture.h"
 
+namespace norvu::inline engine {
 struct graph_def;
+}  // namespace norvu::inline engine
+
+namespace norvu::inline ui {
 
 enum class graph_window_kind { editor, viewer };
 
@@ -91,3 +95,5 @@ void graphwin_set_cursor(const graph_window& window, Cursor cursor);
 
 /// Also closes its dialogs, and deletes a working copy without asking.
 void graphwin_close(graph_window& window);
+
+}  // namespace norvu::inline ui

@@ -13,6 +13,8 @@
 #include "ui/graphs/widget_size.h"
 #include "ui/window/host_port.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// Of the drawing area before it has a graph: room enough for the menu bar to stay on one line.
@@ -132,3 +134,5 @@ std::unique_ptr<graph_window> graphwin_create(sheet_window& owner, graph_window_
   window->decoration = {outer.width - inner.width, outer.height - inner.height};
   return window;
 }
+
+}  // namespace norvu::inline ui

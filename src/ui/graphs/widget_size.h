@@ -3,6 +3,8 @@
 #include "charts/geometry/device.h"
 #include "ui/toolkit/arg_list.h"
 
+namespace norvu::inline ui {
+
 inline device_size widget_size(Widget widget) {
   return {get_value<Dimension>(widget, XmNwidth), get_value<Dimension>(widget, XmNheight)};
 }
@@ -13,3 +15,5 @@ inline device_size preferred_size(Widget widget) {
   XtQueryGeometry(widget, nullptr, &wish);
   return {wish.width, wish.height};
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/gc_record.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 GC white_gc() {
@@ -39,3 +41,5 @@ void x_picture::show_in(Widget area, device_rect part) const {
   XCopyArea(top_display(), pixmap_, XtWindow(area), white_gc(), part.x, part.y, part.width,
             part.height, part.x, part.y);
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include "charts/geometry/device.h"
 
+namespace norvu::inline ui {
+
 /// An off-screen picture of the screen's depth. It starts without a pixmap.
 class x_picture {
  public:
@@ -29,3 +31,5 @@ class x_picture {
   Pixmap pixmap_ = None;
   device_size size_{};
 };
+
+}  // namespace norvu::inline ui

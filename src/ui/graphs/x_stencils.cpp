@@ -11,6 +11,8 @@
 
 #include "ui/toolkit/application.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int character_count = 256;
@@ -86,3 +88,5 @@ const turned_glyphs& turned_glyphs_get(const XFontStruct& font) {
   if (!known.contains(font.fid)) known.emplace(font.fid, turn_glyphs(font));
   return known.at(font.fid);
 }
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 #include "charts/geometry/device.h"
 #include "charts/style/fill_pattern.h"
 
+namespace norvu::inline ui {
+
 /// Made on first use and kept.
 Pixmap fill_pattern_pixmap(const fill_pattern& pattern);
 
@@ -23,3 +25,5 @@ struct turned_glyphs {
 
 /// Made on first use, which takes one round trip to the server, and kept.
 const turned_glyphs& turned_glyphs_get(const XFontStruct& font);
+
+}  // namespace norvu::inline ui

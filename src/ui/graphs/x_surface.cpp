@@ -12,6 +12,8 @@
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/gc_record.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr float full_intensity = std::numeric_limits<unsigned short>::max();
@@ -217,3 +219,5 @@ std::shared_ptr<chart_surface> x_surface_create(device_size character_size,
                                                 std::function<void()> finished) {
   return std::make_shared<x_surface>(character_size, picture, std::move(finished));
 }
+
+}  // namespace norvu::inline ui

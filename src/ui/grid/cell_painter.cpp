@@ -17,6 +17,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/view_metrics.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// How far inside its grid line the second line of a page break runs.
@@ -227,3 +229,5 @@ void pane_draw_cursor(pane& view) {
                    box.y + inset, box.width - shrink, box.height - shrink);
   }
 }
+
+}  // namespace norvu::inline ui

@@ -11,6 +11,8 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// The cursor is put back after every repaint; a text that has not changed must not flicker.
@@ -55,3 +57,5 @@ void pane_activate(pane& view) {
   pane_set_cursor(view, view.cursor);
   focus_widget(view.data_area);
 }
+
+}  // namespace norvu::inline ui

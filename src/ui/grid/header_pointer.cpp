@@ -12,6 +12,8 @@
 #include "ui/window/view.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// Where a header lets a border be taken.
@@ -159,3 +161,5 @@ void header_add_handlers(pane& view, sheet_axis axis) {
                       if (view.is_open()) header_pointer{view, axis}.handle(event);
                     });
 }
+
+}  // namespace norvu::inline ui

@@ -2,6 +2,8 @@
 
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// Lays out lines from `first` on for as long as `wanted` says so of an index and its offset.
@@ -60,3 +62,5 @@ int strip_nearest_cursor_line(const line_strip& strip, int index) {
   index = std::clamp(index, strip.first, strip.last);
   return strip.cuts(index) && index > strip.first ? index - 1 : index;
 }
+
+}  // namespace norvu::inline ui

@@ -5,6 +5,8 @@
 
 #include "engine/sheet/address.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// Where a row or a column lies in its strip, in pixels.
@@ -73,3 +75,5 @@ void for_each_visible_line(const line_strip& strip, int first, int last, Visitor
     if (strip.slot(index).size > 0) visit(index);
   }
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 cell_address clamp_to_reach(const pane& view, cell_address at) {
@@ -138,3 +140,5 @@ void jump_to_block_edge(pane& view, sheet_axis axis, direction way) {
   }
   pane_goto_cell(view, at);
 }
+
+}  // namespace norvu::inline ui

@@ -5,6 +5,8 @@
 
 #include "engine/sheet/address.h"
 
+namespace norvu::inline ui {
+
 struct pane;
 struct sheet_window;
 
@@ -38,3 +40,5 @@ void jump_to_block_edge(pane& view, sheet_axis axis, direction way);
 
 /// To the next cell in reading order; under protection, to the next that can be changed.
 void tab_move(sheet_window& window, direction way);
+
+}  // namespace norvu::inline ui

@@ -16,6 +16,8 @@
 #include "ui/grid/line_strip.h"
 #include "ui/toolkit/menu.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// A border that the user is dragging in a header.
@@ -99,3 +101,5 @@ struct pane {
 };
 
 inline constexpr sheet_axis both_axes[] = {sheet_axis::row, sheet_axis::column};
+
+}  // namespace norvu::inline ui

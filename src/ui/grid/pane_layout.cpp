@@ -11,6 +11,8 @@
 #include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 // Together with the rest of the window these stay within the 32767 pixels that X allows.
@@ -201,3 +203,5 @@ void view_close(pane& view) {
   view = {};
   view.window = &window;
 }
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 #include "files/ports/file_window_port.h"
 #include "ui/grid/pane.h"
 
+namespace norvu::inline ui {
+
 /// Opens the pane of that index, or rearranges it. An index that names no pane is ignored, and what
 /// lies off the sheet is brought onto it. The window is sized to fit, unless the pane was open
 /// already and automatic resizing is off.
@@ -34,3 +36,5 @@ void view_open_new(sheet_window& window);
 
 /// Closes a view window; the main pane becomes the current one, and is never closed itself.
 void view_close(pane& view);
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/view_metrics.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 packed_range region_range(const pane_region& region) {
@@ -145,3 +147,5 @@ void pane_expose(pane& view, Widget area, pixel_rect box) {
     }
   }
 }
+
+}  // namespace norvu::inline ui

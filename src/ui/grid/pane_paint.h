@@ -5,6 +5,8 @@
 #include "ui/grid/pane.h"
 #include "ui/toolkit/gc_record.h"
 
+namespace norvu::inline ui {
+
 /// Draws the cells of the range, and the cursor again if it is among them.
 void pane_paint_range(pane& view, const pane_region& region, packed_range range);
 
@@ -31,3 +33,5 @@ void pane_expose(pane& view, Widget area, pixel_rect box);
 
 /// The rectangle that has `along` as its stretch on `axis`, and runs from 0 to `depth` across it.
 pixel_rect band_rect(sheet_axis axis, line_slot along, int depth);
+
+}  // namespace norvu::inline ui

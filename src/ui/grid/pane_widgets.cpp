@@ -18,6 +18,8 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int scroll_bar_gap = 2;
@@ -181,3 +183,5 @@ int pane_data_extent(const pane& view, sheet_axis axis) {
 const char* extent_resource(sheet_axis axis) {
   return axis == sheet_axis::row ? XmNheight : XmNwidth;
 }
+
+}  // namespace norvu::inline ui

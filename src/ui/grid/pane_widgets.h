@@ -2,6 +2,8 @@
 
 #include "ui/grid/pane.h"
 
+namespace norvu::inline ui {
+
 /// Builds the widgets of a pane whose window and index are set, and connects their input: into the
 /// sheet window's form for pane 0, and into an unmanaged dialog for a view window.
 void pane_create(pane& view);
@@ -17,3 +19,5 @@ int pane_data_extent(const pane& view, sheet_axis axis);
 
 /// The resource of a widget's height for rows, and of its width for columns.
 const char* extent_resource(sheet_axis axis);
+
+}  // namespace norvu::inline ui

@@ -10,6 +10,8 @@
 #include "ui/window/host_port.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr unsigned auto_scroll_milliseconds = 40;
@@ -117,3 +119,5 @@ void auto_scroll(pane& view, std::function<bool(int x, int y)> step) {
   };
   run_later(view.window->widgets.shell, again, auto_scroll_milliseconds);
 }
+
+}  // namespace norvu::inline ui

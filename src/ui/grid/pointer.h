@@ -8,6 +8,8 @@
 
 #include "ui/grid/pane.h"
 
+namespace norvu::inline ui {
+
 /// Clicking, dragging, pasting and the pop-up menu; and the keys, which go to `pane_key`.
 void data_area_add_handlers(pane& view);
 
@@ -22,3 +24,5 @@ void auto_scroll(pane& view, std::function<bool(int x, int y)> step);
 inline bool is_wheel(const XButtonEvent& event) {
   return event.button > Button3;
 }
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// A drawing area whose content moves when an axis scrolls, and its size across that axis.
@@ -117,3 +119,5 @@ void pane_announce_view(const pane& view) {
   if (!view.is_open()) return;
   range_watch_notify(view.window->sheet, watch_event::view_changed, view.visible());
 }
+
+}  // namespace norvu::inline ui

@@ -5,6 +5,8 @@
 
 #include "ui/grid/motion.h"
 
+namespace norvu::inline ui {
+
 /// Makes `first` the first cell shown, and repaints what has moved.
 void pane_show_from(pane& view, cell_address first);
 
@@ -23,3 +25,5 @@ void scrollbars_update(sheet_window& window);
 
 /// Makes the scroll bar of that axis move the pane.
 void scrollbar_add_callbacks(pane& view, sheet_axis axis);
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/toolkit/callback.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 void update_bar(const pane_axis& lines, int last_used) {
@@ -86,3 +88,5 @@ void scrollbar_add_callbacks(pane& view, sheet_axis axis) {
   add_callback<XmScrollBarCallbackStruct>(
       bar, XmNdragCallback, [&view, axis](auto& data) { drag(view, axis, data.value); });
 }
+
+}  // namespace norvu::inline ui

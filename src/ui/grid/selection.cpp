@@ -13,6 +13,8 @@
 #include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// In a selection this short, a step from one end towards the other is no nearer to the first.
@@ -118,3 +120,5 @@ packed_range range_extend_selection(packed_range range, cell_address cursor, cel
   }
   return block_between(anchor, at);
 }
+
+}  // namespace norvu::inline ui

@@ -5,6 +5,8 @@
 
 #include "engine/sheet/range.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// What commands work on: the shown selection, or else the cell under the cursor.
@@ -31,3 +33,5 @@ void sel_extend_to(sheet_window& window, cell_address at);
 /// The rule of `sel_extend_to`: along each axis the end nearer to `at` moves there. Where that is
 /// in doubt, the end that the cursor is on moves.
 packed_range range_extend_selection(packed_range range, cell_address cursor, cell_address at);
+
+}  // namespace norvu::inline ui

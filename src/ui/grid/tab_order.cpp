@@ -8,6 +8,8 @@
 #include "engine/sheet/sheet.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// Searches blocks in reading order. Protection can differ only across the edge of a cell or of a
@@ -110,3 +112,5 @@ void tab_move(sheet_window& window, direction way) {
     cursor_step(view, sheet_axis::column, way);
   }
 }
+
+}  // namespace norvu::inline ui

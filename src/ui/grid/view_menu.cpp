@@ -5,6 +5,8 @@
 #include "ui/grid/pane_layout.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 menu_record view_menu_create(sheet_window& window) {
   return menu_create(window.widgets.menu_bar, "view",
                      {{"topB", [&] { pane_home(*window.current_pane); }},
@@ -19,3 +21,5 @@ menu_record view_menu_create(sheet_window& window) {
                       menu_separator(),
                       {"newViewB", [&] { view_open_new(window); }}});
 }
+
+}  // namespace norvu::inline ui

@@ -5,6 +5,8 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr const char* banner =
@@ -35,3 +37,5 @@ struct about_box : window_part {
 void about_show(sheet_window& window) {
   XtManageChild(window_part_get<about_box>(window).dialog);
 }
+
+}  // namespace norvu::inline ui

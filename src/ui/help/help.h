@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// The places in the help file to which the Help buttons lead.
@@ -15,3 +17,5 @@ namespace help_topic {
 void help_show_topic(sheet_window& window, std::string_view topic);
 
 void about_show(sheet_window& window);
+
+}  // namespace norvu::inline ui

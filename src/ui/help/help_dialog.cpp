@@ -15,6 +15,8 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int view_width = 600;
@@ -110,3 +112,5 @@ class help_dialog : public window_part {
 void help_show_topic(sheet_window& window, std::string_view topic) {
   window_part_get<help_dialog>(window).show(topic);
 }
+
+}  // namespace norvu::inline ui

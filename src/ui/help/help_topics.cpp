@@ -5,6 +5,8 @@
 #include "engine/base/latin1.h"
 #include "ui/help/html/html_syntax.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr std::size_t max_topics = 256;
@@ -56,3 +58,5 @@ std::optional<std::size_t> help_history::back() {
   positions_.pop_back();
   return position;
 }
+
+}  // namespace norvu::inline ui

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace norvu::inline ui {
+
 /// The topic of the heading with which `text` begins: the words of an H2, or those of an H3 behind
 /// four blanks. The other headings have none.
 std::optional<std::string> help_topic_of_heading(std::string_view text);
@@ -26,3 +28,5 @@ class help_history {
  private:
   std::deque<std::size_t> positions_;
 };
+
+}  // namespace norvu::inline ui

@@ -13,6 +13,8 @@
 #include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 ui_action on(sheet_window& window, void (*command)(sheet_window&)) {
@@ -86,3 +88,5 @@ menu_record help_menu_create(sheet_window& window) {
   set_values(window.widgets.menu_bar, {{XmNmenuHelpWidget, menu.cascade}});
   return menu;
 }
+
+}  // namespace norvu::inline ui

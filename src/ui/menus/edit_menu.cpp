@@ -10,6 +10,8 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// What a command works on. It is hidden, and stays for Reselect.
@@ -93,3 +95,5 @@ menu_record edit_menu_create(sheet_window& window) {
   set_sensitive(menu_find_item(menu, "reselectB"), false);
   return menu;
 }
+
+}  // namespace norvu::inline ui

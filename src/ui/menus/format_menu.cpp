@@ -4,6 +4,8 @@
 #include "ui/menus/sheet_menus.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 menu_item size_menu(sheet_window& window, const std::string& name, sheet_axis axis) {
@@ -51,3 +53,5 @@ menu_record format_popup_create(pane& view) {
   menu_add_items(menu, format_items(*view.window));
   return menu;
 }
+
+}  // namespace norvu::inline ui

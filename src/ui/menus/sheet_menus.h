@@ -4,6 +4,8 @@
 
 #include "ui/toolkit/menu.h"
 
+namespace norvu::inline ui {
+
 struct pane;
 struct sheet_window;
 
@@ -26,3 +28,5 @@ void toolbar_create(sheet_window& window);
 std::vector<menu_item> edit_range_items(sheet_window& window);
 
 void edit_undo_cb(sheet_window& window);
+
+}  // namespace norvu::inline ui

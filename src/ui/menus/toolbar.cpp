@@ -11,6 +11,8 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 using window_command = void (*)(sheet_window&);
@@ -107,3 +109,5 @@ class toolbar : public window_part {
 void toolbar_create(sheet_window& window) {
   window_part_get<toolbar>(window);
 }
+
+}  // namespace norvu::inline ui

@@ -10,6 +10,8 @@
 
 #include "ui/toolkit/application.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr std::size_t picture_height = 22;
@@ -348,3 +350,5 @@ Pixmap toolbar_pixmap(toolbar_picture picture, Pixel background) {
   XpmFreeAttributes(&attributes);
   return pixmap;
 }
+
+}  // namespace norvu::inline ui

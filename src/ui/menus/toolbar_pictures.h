@@ -2,6 +2,8 @@
 
 #include <X11/Intrinsic.h>
 
+namespace norvu::inline ui {
+
 enum class toolbar_picture {
   open,
   save,
@@ -19,3 +21,5 @@ enum class toolbar_picture {
 
 /// A new pixmap of the picture, on a ground of `background`.
 Pixmap toolbar_pixmap(toolbar_picture picture, Pixel background);
+
+}  // namespace norvu::inline ui

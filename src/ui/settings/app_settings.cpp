@@ -15,6 +15,8 @@
 #include "ui/toolkit/colors.h"
 #include "ui/toolkit/fonts.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 using namespace font_families;
@@ -122,3 +124,5 @@ void settings_read() {
                 .at_sign = resource_flag("displayAtSign", false)});
   graph_defaults_read();
 }
+
+}  // namespace norvu::inline ui

@@ -14,6 +14,8 @@
 #include "files/program_version.h"
 #include "ui/toolkit/fonts.h"
 
+namespace norvu::inline ui {
+
 /// What the program answers to a host that asks for a connection.
 enum class connect_mode { refuse, accept, lock };
 
@@ -93,3 +95,5 @@ void settings_read();
 
 /// The part of `settings_read` that fills `graph_defaults_get`.
 void graph_defaults_read();
+
+}  // namespace norvu::inline ui

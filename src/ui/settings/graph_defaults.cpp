@@ -3,6 +3,8 @@
 #include "engine/graphs/graph_def.h"
 #include "ui/settings/resource_readers.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// From `stem` followed by "Family", "Style" and "Size"; 0 stands for the graph's own font.
@@ -125,3 +127,5 @@ void graph_defaults_read() {
   graph.z = read_axis("Z");
   graph.datasets.fill(read_dataset());
 }
+
+}  // namespace norvu::inline ui

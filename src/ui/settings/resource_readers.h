@@ -9,6 +9,8 @@
 #include "ui/settings/setting_text.h"
 #include "ui/toolkit/application.h"
 
+namespace norvu::inline ui {
+
 inline bool resource_flag(const std::string& name, bool otherwise) {
   return flag_setting(resource_string(name), otherwise);
 }
@@ -47,3 +49,5 @@ inline font_choice resource_font(const std::string& stem, font_choice otherwise,
 
 /// The part of `settings_read` that concerns new sheets.
 sheet_presets sheet_presets_read();
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 
 #include "engine/sheet/attributes.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// The name's place in the list, counted from 1.
@@ -53,3 +55,5 @@ int size_setting(std::string_view text, int otherwise) {
       std::upper_bound(std::begin(next_size_from), std::end(next_size_from), integer_setting(text));
   return static_cast<int>(above - next_size_from) + 1;
 }
+
+}  // namespace norvu::inline ui

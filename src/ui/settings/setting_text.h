@@ -7,6 +7,8 @@
 
 #include "engine/base/text.h"
 
+namespace norvu::inline ui {
+
 /// By the first letter, T or F in either case.
 bool flag_setting(std::string_view text, bool otherwise);
 
@@ -48,3 +50,5 @@ Value letter_setting(std::string_view text, std::initializer_list<setting_choice
   }
   return otherwise;
 }
+
+}  // namespace norvu::inline ui

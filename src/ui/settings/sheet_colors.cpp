@@ -9,6 +9,8 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/colors.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 Pixel allocate(int index) {
@@ -37,3 +39,5 @@ void resource_color_set_pixel(int index, Pixel pixel) {
   const XColor rgb = color_rgb_of_pixel(pixel);
   color_table_set(index, {rgb.red, rgb.green, rgb.blue});
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include <X11/Intrinsic.h>
 
+namespace norvu::inline ui {
+
 namespace sheet_color {
 inline constexpr int white = 1;
 inline constexpr int black = 2;
@@ -17,3 +19,5 @@ Pixel resource_color_pixel(int index);
 
 /// Makes the colour of an index 1..63 that of a pixel which the caller has allocated or checked.
 void resource_color_set_pixel(int index, Pixel pixel);
+
+}  // namespace norvu::inline ui

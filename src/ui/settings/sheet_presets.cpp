@@ -1,5 +1,7 @@
 #include "ui/settings/resource_readers.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int max_column_characters = 25500;
@@ -178,3 +180,5 @@ sheet_presets sheet_presets_read() {
       .print = read_print_options(),
   };
 }
+
+}  // namespace norvu::inline ui

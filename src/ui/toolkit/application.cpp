@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int deepest_monochrome = 2;
@@ -89,3 +91,5 @@ std::string resource_string(const std::string& name) {
 void ring_bell() {
   XBell(top_display(), 0);
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace norvu::inline ui {
+
 inline constexpr const char* application_class = "Norvu";
 
 /// Opens the display with the compiled-in fallback resources, and takes the toolkit's own options
@@ -29,3 +31,5 @@ bool screen_is_monochrome();
 std::string resource_string(const std::string& name);
 
 void ring_bell();
+
+}  // namespace norvu::inline ui

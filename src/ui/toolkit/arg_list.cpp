@@ -1,5 +1,7 @@
 #include "ui/toolkit/arg_list.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// The constraint resources of one edge of a form's child.
@@ -64,3 +66,5 @@ arg_list align_left(Widget sibling) {
 arg_list align_right(Widget sibling) {
   return align(right, sibling);
 }
+
+}  // namespace norvu::inline ui

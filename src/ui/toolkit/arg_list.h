@@ -12,6 +12,8 @@
 
 #include "ui/toolkit/xm_string.h"
 
+namespace norvu::inline ui {
+
 /// One resource and its value. It does not own a text or a compound string: one made in place
 /// lasts until the end of the statement.
 struct widget_arg {
@@ -64,3 +66,5 @@ arg_list align_top(Widget sibling);
 arg_list align_bottom(Widget sibling);
 arg_list align_left(Widget sibling);
 arg_list align_right(Widget sibling);
+
+}  // namespace norvu::inline ui

@@ -8,6 +8,8 @@
 
 #include "ui/toolkit/arg_list.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 using callback_handler = std::function<void(XtPointer)>;
@@ -77,3 +79,5 @@ void add_close_handler(Widget shell, ui_action action) {
       shell, XInternAtom(XtDisplay(shell), "WM_DELETE_WINDOW", False), dispatch_callback,
       adopt(shell, std::make_unique<callback_handler>(ignoring_data(std::move(action)))));
 }
+
+}  // namespace norvu::inline ui

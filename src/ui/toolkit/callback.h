@@ -8,6 +8,8 @@
 #include <functional>
 #include <utility>
 
+namespace norvu::inline ui {
+
 /// Something that the user asks for: what a button or a menu item does.
 using ui_action = std::function<void()>;
 
@@ -39,3 +41,5 @@ void run_later(Widget widget, ui_action action, unsigned milliseconds = 0);
 
 /// Makes the window manager's close of `shell` run `action` and nothing else.
 void add_close_handler(Widget shell, ui_action action);
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "engine/base/report.h"
 #include "ui/toolkit/application.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 Colormap colormap() {
@@ -53,3 +55,5 @@ XColor color_rgb_of_pixel(Pixel pixel) {
   }
   return entry->second;
 }
+
+}  // namespace norvu::inline ui

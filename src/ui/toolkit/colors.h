@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace norvu::inline ui {
+
 Pixel black_pixel();
 Pixel white_pixel();
 
@@ -13,3 +15,5 @@ Pixel color_alloc(const std::string& text, Pixel fallback);
 
 /// The pixel's red, green and blue.
 XColor color_rgb_of_pixel(Pixel pixel);
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/toolkit/text_widget.h"
 #include "ui/toolkit/widgets.h"
 
+namespace norvu::inline ui {
+
 void dialog_add_actions(Widget dialog, dialog_actions actions) {
   if (actions.ok) add_callback(dialog, XmNokCallback, std::move(actions.ok));
   if (actions.apply) add_callback(dialog, XmNapplyCallback, std::move(actions.apply));
@@ -40,3 +42,5 @@ std::string file_dialog_path(Widget dialog) {
 void file_dialog_set_path(Widget dialog, std::string_view path) {
   text_set(XtNameToWidget(dialog, "Text"), path);
 }
+
+}  // namespace norvu::inline ui

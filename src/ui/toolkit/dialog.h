@@ -8,6 +8,8 @@
 
 #include "ui/toolkit/callback.h"
 
+namespace norvu::inline ui {
+
 /// What the buttons of a message, prompt, selection or file dialog do. Empty ones add nothing.
 struct dialog_actions {
   ui_action ok = {};
@@ -34,3 +36,5 @@ void file_dialog_set_pattern(Widget dialog, std::string_view pattern);
 /// The path in a file selection dialog's selection field.
 std::string file_dialog_path(Widget dialog);
 void file_dialog_set_path(Widget dialog, std::string_view path);
+
+}  // namespace norvu::inline ui

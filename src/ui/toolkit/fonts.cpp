@@ -12,6 +12,8 @@
 #include "engine/base/report.h"
 #include "ui/toolkit/application.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 using namespace font_families;
@@ -156,3 +158,5 @@ text_size text_extent(XFontStruct& font, std::string_view text) {
   size.height = size.lines * font_line_height(font);
   return size;
 }
+
+}  // namespace norvu::inline ui

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline ui {
+
 /// The families that the program's own defaults name; 9 to 15 are the user's.
 namespace font_families {
 inline constexpr int courier = 1;
@@ -73,3 +75,5 @@ void for_each_line(std::string_view text, Visitor visit) {
   }
   visit(text);
 }
+
+}  // namespace norvu::inline ui

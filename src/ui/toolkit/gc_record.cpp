@@ -9,6 +9,8 @@
 #include "ui/toolkit/arg_list.h"
 #include "ui/toolkit/fonts.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int box_inset_x = 2;
@@ -113,3 +115,5 @@ void clear_rect(Widget area, pixel_rect box) {
   if (box.width <= 0 || box.height <= 0) return;
   XClearArea(XtDisplay(area), XtWindow(area), box.x, box.y, box.width, box.height, False);
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace norvu::inline ui {
+
 /// The graphics contexts that draw as a Motif widget would. They last as long as the program.
 struct gc_record {
   XFontStruct* font = nullptr;  ///< the font of `text`
@@ -47,3 +49,5 @@ void fill_rect(Widget area, GC gc, pixel_rect box);
 
 /// Clears to the window's background, without exposures. Nothing for an empty rectangle.
 void clear_rect(Widget area, pixel_rect box);
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr double points_per_inch = 72;
@@ -54,3 +56,5 @@ void set_length_text(Widget text, double points, length_unit unit) {
 double parse_length_text(Widget text, length_unit unit) {
   return length_parse(text_get(text), unit);
 }
+
+}  // namespace norvu::inline ui

@@ -9,6 +9,8 @@
 
 #include "engine/sheet/page_options.h"
 
+namespace norvu::inline ui {
+
 /// The length in the unit, to three digits, with the unit's two letters.
 std::string length_text(double points, length_unit unit);
 
@@ -21,3 +23,5 @@ double length_parse(std::string_view text, length_unit unit);
 
 void set_length_text(Widget text, double points, length_unit unit);
 double parse_length_text(Widget text, length_unit unit);
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 
 #include "ui/toolkit/widgets.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 Widget create_pulldown(Widget parent, std::string_view name) {
@@ -84,3 +86,5 @@ void set_menu_history(Widget option_menu, Widget button) {
 Widget get_menu_history(Widget option_menu) {
   return get_value<Widget>(option_menu, XmNmenuHistory);
 }
+
+}  // namespace norvu::inline ui

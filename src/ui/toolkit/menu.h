@@ -14,6 +14,8 @@
 #include "ui/toolkit/arg_list.h"
 #include "ui/toolkit/callback.h"
 
+namespace norvu::inline ui {
+
 /// A menu's widgets. All null and empty for a menu that was not built.
 struct menu_record {
   Widget pulldown = nullptr;  ///< or the pop-up pane
@@ -63,3 +65,5 @@ option_menu create_option_menu(Widget parent, std::string_view name, const arg_l
 /// The choice that an option menu shows.
 void set_menu_history(Widget option_menu, Widget button);
 Widget get_menu_history(Widget option_menu);
+
+}  // namespace norvu::inline ui

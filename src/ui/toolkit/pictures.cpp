@@ -8,6 +8,8 @@
 
 #include "ui/toolkit/application.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 // clang-format off
@@ -96,3 +98,5 @@ Cursor font_cursor(unsigned shape) {
 void widget_set_cursor(Widget widget, Cursor cursor) {
   if (XtIsRealized(widget)) XDefineCursor(XtDisplay(widget), XtWindow(widget), cursor);
 }
+
+}  // namespace norvu::inline ui

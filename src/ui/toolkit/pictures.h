@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+namespace norvu::inline ui {
+
 using picture_rows = std::span<const std::string_view>;
 
 /// A new pixmap of depth 1.
@@ -24,3 +26,5 @@ Cursor font_cursor(unsigned shape);
 
 /// Shows `cursor` over the widget, or its parent's for None. Nothing for an unrealized widget.
 void widget_set_cursor(Widget widget, Cursor cursor);
+
+}  // namespace norvu::inline ui

@@ -9,6 +9,8 @@
 
 #include "ui/toolkit/application.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int byte_format = 8;
@@ -104,3 +106,5 @@ void primary_request(Widget requestor, const char* target, Time time,
   auto asked = std::make_unique<request>(request{atom(target), std::move(receive)});
   XtGetSelectionValue(requestor, XA_PRIMARY, atom(target), deliver, asked.release(), time);
 }
+
+}  // namespace norvu::inline ui

@@ -11,6 +11,8 @@
 
 #include "ui/toolkit/callback.h"
 
+namespace norvu::inline ui {
+
 struct selection_offer {
   const char* target;
   /// Called for each request.
@@ -28,3 +30,5 @@ void primary_disown(Widget owner);
 /// whatever is asked for.
 void primary_request(Widget requestor, const char* target, Time time,
                      std::function<void(std::optional<std::string>)> receive);
+
+}  // namespace norvu::inline ui

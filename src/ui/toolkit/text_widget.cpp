@@ -4,6 +4,8 @@
 
 #include "ui/toolkit/xm_string.h"
 
+namespace norvu::inline ui {
+
 std::string text_get(Widget text) {
   return take_toolkit_text(XmTextGetString(text));
 }
@@ -35,3 +37,5 @@ std::size_t text_insertion_point(Widget text) {
 void text_set_insertion_point(Widget text, std::size_t position) {
   XmTextSetInsertionPosition(text, static_cast<XmTextPosition>(position));
 }
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline ui {
+
 std::string text_get(Widget text);
 
 /// Replaces the whole text and puts the insertion point at its end.
@@ -23,3 +25,5 @@ void text_replace(Widget text, std::size_t first, std::size_t last, std::string_
 
 std::size_t text_insertion_point(Widget text);
 void text_set_insertion_point(Widget text, std::size_t position);
+
+}  // namespace norvu::inline ui

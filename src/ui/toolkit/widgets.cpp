@@ -12,6 +12,8 @@
 #include <limits>
 #include <string>
 
+namespace norvu::inline ui {
+
 namespace {
 
 Widget with_action(Widget button, ui_action action) {
@@ -100,3 +102,5 @@ void focus_widget(Widget widget) {
 Dimension widget_dimension(long pixels) {
   return static_cast<Dimension>(std::clamp<long>(pixels, 1, std::numeric_limits<Position>::max()));
 }
+
+}  // namespace norvu::inline ui

@@ -12,6 +12,8 @@
 #include "ui/toolkit/arg_list.h"
 #include "ui/toolkit/callback.h"
 
+namespace norvu::inline ui {
+
 /// One of Motif's XmCreate functions.
 using widget_creator = Widget (*)(Widget, char*, Arg*, Cardinal);
 
@@ -54,3 +56,5 @@ void focus_widget(Widget widget);
 
 /// The nearest size that X accepts for a window.
 Dimension widget_dimension(long pixels);
+
+}  // namespace norvu::inline ui

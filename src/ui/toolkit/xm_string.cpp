@@ -2,6 +2,8 @@
 
 #include "ui/toolkit/arg_list.h"
 
+namespace norvu::inline ui {
+
 xm_string::xm_string(std::string_view text)
     : string_{XmStringCreateLtoR(std::string{text}.data(), XmFONTLIST_DEFAULT_TAG)} {}
 
@@ -23,3 +25,5 @@ std::string take_toolkit_text(char* text) {
   XtFree(text);
   return content;
 }
+
+}  // namespace norvu::inline ui

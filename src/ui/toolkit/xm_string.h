@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline ui {
+
 /// A Motif compound string that frees itself. Line ends in the text become line breaks.
 class xm_string {
  public:
@@ -27,3 +29,5 @@ std::string get_string_value(Widget widget, const char* resource);
 
 /// The content of a text that the toolkit allocated, which is freed; empty for null.
 std::string take_toolkit_text(char* text);
+
+}  // namespace norvu::inline ui

@@ -10,6 +10,8 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 // What stands for the colours of the grid and the selection on a monochrome screen.
@@ -73,3 +75,5 @@ void brushes_set_header_font(sheet_window& window) {
     gc_set_font(*record, header_font(window));
   }
 }
+
+}  // namespace norvu::inline ui

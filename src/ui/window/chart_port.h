@@ -4,6 +4,8 @@
 
 #include "engine/ports/port.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// What the sheet window asks of its chart windows and graph pixmaps. By default it has none.
@@ -33,3 +35,5 @@ class chart_port : public port<chart_port> {
 inline chart_port& chart_windows() {
   return chart_port::get();
 }
+
+}  // namespace norvu::inline ui

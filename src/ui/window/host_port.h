@@ -10,6 +10,8 @@
 #include "engine/sheet/range.h"
 #include "ui/toolkit/menu.h"
 
+namespace norvu::inline ui {
+
 enum class connect_mode;
 struct sheet_window;
 
@@ -59,3 +61,5 @@ class host_port : public port<host_port> {
 inline host_port& hosts() {
   return host_port::get();
 }
+
+}  // namespace norvu::inline ui

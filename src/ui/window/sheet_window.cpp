@@ -1,5 +1,7 @@
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// Never freed: when the program ends, the server that its parts would speak to may be gone.
@@ -16,3 +18,5 @@ sheet_window* window_of_sheet(sheet_id sheet) {
   const bool shown = the_window != nullptr && the_window->sheet == sheet && sheet != sheet_id::none;
   return shown ? the_window : nullptr;
 }
+
+}  // namespace norvu::inline ui

@@ -12,7 +12,11 @@
 #include "ui/toolkit/menu.h"
 #include "ui/window/window_part.h"
 
+namespace norvu::inline files {
 enum class file_type : int;
+}  // namespace norvu::inline files
+
+namespace norvu::inline ui {
 
 struct window_widgets {
   Widget shell = nullptr;  ///< the parent of dialogs
@@ -164,3 +168,5 @@ void for_each_pane(sheet_window& window, Visitor visit) {
     if (each.is_open()) visit(each);
   }
 }
+
+}  // namespace norvu::inline ui

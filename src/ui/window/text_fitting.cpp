@@ -5,6 +5,8 @@
 #include "engine/base/latin1.h"
 #include "engine/base/text.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr std::size_t no_break = std::string::npos;
@@ -54,3 +56,5 @@ std::string text_repeated(std::string_view text, int width, int limit) {
   }
   return repeated;
 }
+
+}  // namespace norvu::inline ui

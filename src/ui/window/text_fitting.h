@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline ui {
+
 /// The text with blanks between words turned into line ends, so that no line passes `limit`. A word
 /// that is wider stays whole, on a line of its own.
 std::string text_wrapped(std::string_view text, int limit,
@@ -13,3 +15,5 @@ std::string text_wrapped(std::string_view text, int limit,
 
 /// Enough copies of a text that is `width` wide to pass `limit`, within the longest cell text.
 std::string text_repeated(std::string_view text, int width, int limit);
+
+}  // namespace norvu::inline ui

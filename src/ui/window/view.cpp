@@ -13,6 +13,8 @@
 #include "ui/window/window_controls.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// The sheet's window, unless painting is suppressed.
@@ -143,3 +145,5 @@ void view_reset_graph_cursors(sheet_id sheet) {
     XFlush(top_display());
   }
 }
+
+}  // namespace norvu::inline ui

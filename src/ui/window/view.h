@@ -11,6 +11,8 @@
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 
+namespace norvu::inline ui {
+
 void view_repaint_cell(sheet_id sheet, cell_address at);
 void view_repaint_range(sheet_id sheet, packed_range range);
 
@@ -56,3 +58,5 @@ void view_reset_graph_cursors(sheet_id sheet);
 
 /// Connects the ports of the engine and the file layer to the windows.
 void view_connect_ports();
+
+}  // namespace norvu::inline ui

@@ -16,6 +16,8 @@
 #include "ui/window/text_fitting.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// What a fitted column or row has besides its content.
@@ -146,3 +148,5 @@ void view_repeat_text(const sheet_window& window, int col, const cell_attrs& loo
                       std::string& text) {
   text = text_repeated(text, text_width(cell_font(look), text), fill_width(window, col));
 }
+
+}  // namespace norvu::inline ui

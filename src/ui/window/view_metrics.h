@@ -9,7 +9,12 @@
 #include "engine/base/sheet_id.h"
 #include "engine/ports/view_port.h"
 
+namespace norvu::inline engine {
 struct graph_def;
+}  // namespace norvu::inline engine
+
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// Pixels between a cell's text and its left or right edge.
@@ -53,3 +58,5 @@ overflow_extent cell_overflow_extent(const sheet_window& window, cell_rec& cell)
 void view_wrap_text(const sheet_window& window, int col, const cell_attrs& look, std::string& text);
 void view_repeat_text(const sheet_window& window, int col, const cell_attrs& look,
                       std::string& text);
+
+}  // namespace norvu::inline ui

@@ -17,6 +17,8 @@
 #include "ui/window/view_metrics.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 void notify_parts(sheet_id sheet, void (window_part::*notice)()) {
@@ -38,7 +40,7 @@ class window_view final : public view_port {
   void goalseek_undone(sheet_id sheet) override {
     notify_parts(sheet, &window_part::goalseek_undone);
   }
-  void ring_bell(sheet_id) override { ::ring_bell(); }
+  void ring_bell(sheet_id) override { norvu::ring_bell(); }
 
   bool set_paint_suppressed(sheet_id sheet, bool suppressed) override {
     sheet_window* window = window_of_sheet(sheet);
@@ -55,7 +57,7 @@ class window_view final : public view_port {
 
   overflow_extent cell_overflow_extent(sheet_id sheet, cell_rec& cell) override {
     const sheet_window* window = window_of_sheet(sheet);
-    return window != nullptr ? ::cell_overflow_extent(*window, cell) : overflow_extent{};
+    return window != nullptr ? norvu::cell_overflow_extent(*window, cell) : overflow_extent{};
   }
 
   void wrap_text(sheet_id sheet, int col, const cell_attrs& look, std::string& text) override {
@@ -131,3 +133,5 @@ void view_connect_ports() {
   files.connect();
   reports.connect();
 }
+
+}  // namespace norvu::inline ui

@@ -9,6 +9,8 @@
 #include "ui/window/chart_port.h"
 #include "ui/window/sheet_window.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// The items of the Edit, View and pop-up menus that change the sheet or its panes.
@@ -102,3 +104,5 @@ void window_show_toolbar(sheet_window& window, bool shown) {
   }
   if (!shown) XtUnmanageChild(widgets.tool_bar);
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// Replaces the message line.
@@ -43,3 +45,5 @@ void window_set_menus_sensitive(sheet_window& window, bool sensitive);
 
 /// Also stores the choice in `app_settings`.
 void window_show_toolbar(sheet_window& window, bool shown);
+
+}  // namespace norvu::inline ui

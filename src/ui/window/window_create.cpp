@@ -32,6 +32,8 @@
 #include "ui/window/window_pictures.h"
 #include "ui/window/window_sheet.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int address_columns = 8;
@@ -187,3 +189,5 @@ sheet_window& window_create(const std::string& path) {
   sheet_set_modified(window.sheet, false);
   return window;
 }
+
+}  // namespace norvu::inline ui

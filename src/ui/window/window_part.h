@@ -8,6 +8,8 @@
 
 #include "engine/sheet/address.h"
 
+namespace norvu::inline ui {
+
 /// Something that belongs to a sheet window but that the window's record does not name: a dialog,
 /// the tool bar, the chart windows. It is made on first use by `window_part_get`, lives as long as
 /// the window, and is told what happens there.
@@ -51,3 +53,5 @@ class window_parts {
   };
   std::vector<entry> entries_;
 };
+
+}  // namespace norvu::inline ui

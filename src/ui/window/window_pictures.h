@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace norvu::inline ui {
+
 namespace window_picture {
 
 // clang-format off
@@ -96,3 +98,5 @@ inline constexpr std::string_view icon[] = {
 // clang-format on
 
 }  // namespace window_picture
+
+}  // namespace norvu::inline ui

@@ -21,6 +21,8 @@
 #include "ui/window/view_metrics.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr font_choice standard_font{.family = font_families::courier,
@@ -154,3 +156,5 @@ int min_line_pixels(const sheet_window& window, sheet_axis axis) {
 int max_line_size(sheet_axis axis) {
   return axis == sheet_axis::row ? max_row_height : max_col_width;
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include "engine/sheet/address.h"
 
+namespace norvu::inline ui {
+
 struct sheet_window;
 
 /// Gives the window's sheet the presets of `app_settings`, and measures its font.
@@ -34,3 +36,5 @@ int min_line_pixels(const sheet_window& window, sheet_axis axis);
 
 /// The largest size that a row or a column can have, in hundredths.
 int max_line_size(sheet_axis axis);
+
+}  // namespace norvu::inline ui

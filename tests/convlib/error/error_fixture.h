@@ -9,7 +9,7 @@
 #include "convlib/error/error.h"
 #include "support/test_files.h"
 
-namespace test {
+namespace norvu::test {
 
 /// The failure code of the error that `action` raises, caught by a handler; 0 when it returns.
 /// What `action` owns when it raises is not released, as for every caller of the module.
@@ -36,4 +36,4 @@ class ErrorModule : public ::testing::Test {
   scratch_folder folder;
 };
 
-}  // namespace test
+}  // namespace norvu::test

@@ -9,7 +9,7 @@
 #include "convlib/error/error.h"
 #include "convlib/error/error_fixture.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using ::testing::ExitedWithCode;
@@ -295,4 +295,4 @@ TEST(ErrorNumbers, DecodeThroughTheRegisteredTables) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -9,7 +9,7 @@
 #include "convlib/error/error_fixture.h"
 #include "convlib/error/floating_point.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using ::testing::ExitedWithCode;
@@ -101,4 +101,4 @@ TEST(FloatingPointTraps, TrappedOperationsGiveZeroAndMaskingLetsThemThrough) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -8,7 +8,7 @@
 #include "convlib/file/cfi.h"
 #include "support/test_files.h"
 
-namespace test {
+namespace norvu::test {
 
 /// A scratch folder and the file interface set up; every channel is closed afterwards.
 class FileInterface : public ::testing::Test {
@@ -45,4 +45,4 @@ inline std::string spec_text(const counted_spec& spec) {
   return {spec.text, static_cast<std::size_t>(spec.length)};
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -7,7 +7,7 @@
 #include "convlib/file/cfi_fixture.h"
 #include "convlib/machine/machine.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using FileEntries = FileInterface;
@@ -289,4 +289,4 @@ TEST_F(FileEntries, AListingNamesItselfAndItsEntries) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

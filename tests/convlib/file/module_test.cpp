@@ -4,7 +4,7 @@
 #include "convlib/file/ud_state.h"
 #include "convlib/platform/posix_shims.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using Module = FileInterface;
@@ -92,4 +92,4 @@ TEST_F(Module, AWorkingDirectoryThatIsNoValidSpecificationCannotBeTheDefault) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

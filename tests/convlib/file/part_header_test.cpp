@@ -2,7 +2,7 @@
 
 #include "convlib/file/cfi_fixture.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 /// A part-file header as a big-endian machine (code 8) writes it.
@@ -182,4 +182,4 @@ TEST_F(PartHeader, AnOpenChannelAnswersMachineAndReleaseWhereItStands) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -11,7 +11,7 @@
 #include "convlib/file/ud_spec.h"
 #include "convlib/platform/posix_shims.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using PlatformFiles = FileInterface;
@@ -391,4 +391,4 @@ TEST_F(PlatformFiles, TheUserNameAndTheSpecificationEngineByAddress) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -5,7 +5,7 @@
 
 #include "convlib/file/cfi_fixture.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 /// Sets an environment variable for one test.
@@ -206,4 +206,4 @@ TEST_F(Spawn, RunsNothingForThisMachinesOwnFormat) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

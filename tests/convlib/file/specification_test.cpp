@@ -7,6 +7,8 @@
 #include "convlib/file/ud_spec.h"
 #include "convlib/file/ud_state.h"
 
+using namespace norvu;
+
 namespace {
 
 /// Sets the name-case bits and the first library directory for one test, and restores them.

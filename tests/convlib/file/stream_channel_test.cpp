@@ -5,7 +5,7 @@
 #include "convlib/file/cfi_fixture.h"
 #include "convlib/file/channels.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using StreamChannel = FileInterface;
@@ -244,4 +244,4 @@ TEST_F(StreamChannel, MatchesAnInMemoryCopyUnderRandomOperations) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -5,7 +5,7 @@
 
 #include "convlib/file/cfi_fixture.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using StreamEntries = FileInterface;
@@ -141,4 +141,4 @@ TEST_F(StreamEntries, PositionByBlockAndOffsetAndRefuseAChannelOfAnotherType) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

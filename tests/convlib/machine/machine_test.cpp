@@ -7,6 +7,8 @@
 
 #include "convlib/machine/machine.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr int big_endian_ieee = 4;

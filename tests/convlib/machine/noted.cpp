@@ -6,6 +6,8 @@
 
 #include "convlib/error/error.h"
 
+using namespace norvu;
+
 namespace {
 
 std::vector<std::string> collected;

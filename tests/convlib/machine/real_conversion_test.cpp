@@ -10,6 +10,8 @@
 #include "convlib/machine/machine.h"
 #include "noted.h"
 
+using namespace norvu;
+
 namespace {
 
 using bytes = std::vector<unsigned char>;

@@ -6,7 +6,7 @@
 #include "convlib/error/error_fixture.h"
 #include "convlib/startup/arguments.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 /// The command line is read once per process.
@@ -76,4 +76,4 @@ TEST_F(CommandLine, TheOtherPlatformsArgumentEntryIsAnInternalError) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

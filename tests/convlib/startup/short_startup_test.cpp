@@ -12,7 +12,7 @@
 #include "convlib/startup/startup.h"
 #include "support/test_files.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using ::testing::ExitedWithCode;
@@ -93,4 +93,4 @@ TEST(ShortStartup, FailuresArePostedToTheConsoleUnlessQuiet) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

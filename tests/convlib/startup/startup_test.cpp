@@ -9,7 +9,7 @@
 #include "console/ut1_builder.h"
 #include "support/test_files.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -137,4 +137,4 @@ TEST_F(ConverterStart, ADivisionByZeroInAProgramWithItsOwnMainGivesZero) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -8,6 +8,8 @@
 #include "convlib/storage/bsm_state.h"
 #include "convlib/storage/storage_manager.h"
 
+using namespace norvu;
+
 namespace {
 
 class BlockStorage : public testing::Test {

@@ -11,6 +11,8 @@
 // A string-keyed table against std::map under random operations, with a small start so that
 // it rehashes on the way.
 
+using namespace norvu;
+
 namespace {
 
 int collect(rt_hash_table* /*table*/, const void* key, const void* data, void* user_data) {

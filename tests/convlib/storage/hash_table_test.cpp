@@ -9,6 +9,8 @@
 #include "convlib/storage/storage_manager.h"
 #include "raised.h"
 
+using namespace norvu;
+
 namespace {
 
 using testing::ElementsAre;

@@ -7,6 +7,8 @@
 
 #include "convlib/error/error.h"
 
+using namespace norvu;
+
 template <typename Action>
 int raised_code(Action&& action) {
   static sigjmp_buf jump;

@@ -1,5 +1,7 @@
 #include "storage_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 std::vector<sm_report_record> recorded;

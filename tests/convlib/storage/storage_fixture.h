@@ -8,6 +8,8 @@
 
 #include "convlib/storage/storage_manager.h"
 
+using namespace norvu;
+
 struct sm_report_record {
   sm_code code;
   const void* address;

@@ -11,6 +11,8 @@
 #include "raised.h"
 #include "storage_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using testing::ElementsAre;

@@ -11,6 +11,8 @@
 // The storage manager against a plain model under random operations: every live block keeps
 // its bytes, its length and its area, and the heap checks agree after every step.
 
+using namespace norvu;
+
 namespace {
 
 struct model_block {

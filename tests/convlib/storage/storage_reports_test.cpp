@@ -8,6 +8,8 @@
 #include "convlib/storage/storage_statistics.h"
 #include "storage_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using testing::ElementsAre;

@@ -4,7 +4,7 @@
 
 #include "convlib/support/compact_message.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 TEST(CompactMessages, HoldAtMost132Characters) {
@@ -53,4 +53,4 @@ TEST(ErrorReports, GoToTheRegisteredMethods) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

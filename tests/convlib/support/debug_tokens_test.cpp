@@ -4,7 +4,7 @@
 #include "convlib/error/error_fixture.h"
 #include "convlib/support/debug_tokens.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 TEST(DebugTokens, StayOffWhateverTheyAreGiven) {
@@ -23,4 +23,4 @@ TEST(DebugTokens, StayOffWhateverTheyAreGiven) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -13,7 +13,7 @@
 #include "convlib/support/environment.h"
 #include "support/test_files.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -196,4 +196,4 @@ TEST(EnvironmentLookups, RegistryValuesComeFromTheReaderPutInPlace) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

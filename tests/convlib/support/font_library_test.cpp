@@ -12,7 +12,7 @@
 #include "convlib/storage/storage_manager.h"
 #include "convlib/support/text.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using ::testing::ExitedWithCode;
@@ -71,4 +71,4 @@ TEST_F(FontLibrary, AMissingLibraryIsReported) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -7,7 +7,7 @@
 #include "convlib/storage/storage_manager.h"
 #include "convlib/support/text.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 class TextStrings : public ::testing::Test {
@@ -138,4 +138,4 @@ TEST(CodeSets, CyrillicIsTranslatedForOnePairOnly) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

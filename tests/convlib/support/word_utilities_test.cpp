@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+using namespace norvu;
+
 namespace {
 
 int compare(const char* a, int position_a, const char* b, int position_b, int n,

@@ -4,7 +4,7 @@
 
 #include "convlib/traceback/traceback.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 struct demangled {
@@ -54,4 +54,4 @@ TEST(CfrontNames, DeepNestingIsRefused) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

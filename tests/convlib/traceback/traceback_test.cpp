@@ -7,7 +7,7 @@
 
 #include "convlib/traceback/traceback.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using ::testing::HasSubstr;
@@ -81,4 +81,4 @@ TEST(Traceback, ModulesLoadedOrUnloadedLaterKeepTheList) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

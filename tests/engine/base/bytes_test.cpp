@@ -5,6 +5,8 @@
 #include <array>
 #include <stdexcept>
 
+using namespace norvu;
+
 namespace {
 
 TEST(Bytes, FieldsAreLittleEndianAndReadBack) {

@@ -8,6 +8,8 @@
 #include "engine/base/clock.h"
 #include "engine/base/date_text.h"
 
+using namespace norvu;
+
 namespace {
 
 class Calendar : public testing::Test {

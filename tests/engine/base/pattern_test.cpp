@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace norvu;
+
 namespace {
 
 bool matches(std::string_view source, std::string_view text, pattern_folding folding = {}) {

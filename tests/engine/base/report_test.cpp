@@ -8,6 +8,8 @@
 
 #include "engine/ports/report_port.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr sheet_id shown_sheet{1};

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+using namespace norvu;
+
 namespace {
 
 /// Ascending runs of random lengths and values, with repeated values among them.

@@ -18,6 +18,8 @@
 #include "engine/base/number.h"
 #include "engine/base/number_text.h"
 
+using namespace norvu;
+
 namespace {
 
 TEST(Escape, WritesTheShortestFormThatReadsBack) {

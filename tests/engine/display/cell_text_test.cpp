@@ -7,6 +7,8 @@
 #include "engine/sheet/settings.h"
 #include "support/sheet_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using test::at;

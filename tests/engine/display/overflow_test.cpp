@@ -9,6 +9,8 @@
 #include "engine/sheet/sizes.h"
 #include "support/sheet_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using test::at;

@@ -12,7 +12,7 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using Commands = edit_fixture;
@@ -177,4 +177,4 @@ TEST_F(Typing, UndoRecomputesTheOldFormulaOnlyWhenItMissedARecalculation) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

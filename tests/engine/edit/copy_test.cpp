@@ -7,7 +7,7 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/settings.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using Copy = edit_fixture;
@@ -111,4 +111,4 @@ TEST_F(Copy, FillsAWholeColumnWithAChain) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -12,7 +12,7 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
 
-namespace test {
+namespace norvu::test {
 
 void notice_log::notify(sheet_id, watch_event event, packed_range range) {
   notices.push_back(fmt::format("{:#x} {}", static_cast<unsigned>(event), range_to_text(range)));
@@ -89,4 +89,4 @@ std::string edit_fixture::dump() {
   return text;
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -9,7 +9,7 @@
 #include "engine/sheet/attributes.h"
 #include "support/sheet_fixture.h"
 
-namespace test {
+namespace norvu::test {
 
 inline constexpr attr_value bold{static_cast<int>(cell_font_style::bold)};
 inline constexpr attr_value italic{static_cast<int>(cell_font_style::italic)};
@@ -52,4 +52,4 @@ class edit_fixture : public sheet_fixture {
   std::string table(std::string_view block, const std::function<std::string(std::string)>& text);
 };
 
-}  // namespace test
+}  // namespace norvu::test

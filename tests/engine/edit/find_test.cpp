@@ -4,7 +4,7 @@
 #include "engine/edit/undo.h"
 #include "engine/sheet/cell_props.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 class Find : public edit_fixture {
@@ -102,4 +102,4 @@ TEST_F(Extract, ReportsABadFilter) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

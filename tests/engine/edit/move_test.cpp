@@ -10,7 +10,7 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using Move = edit_fixture;
@@ -162,4 +162,4 @@ TEST_F(Lines, AHostsShiftDropsOnlyAnUndoRecordThatItDisturbs) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

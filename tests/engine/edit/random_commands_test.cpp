@@ -20,7 +20,7 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 constexpr int arena_rows = 10;
@@ -168,4 +168,4 @@ INSTANTIATE_TEST_SUITE_P(Corners, RandomCommands,
                                                               recalc_method::foreground)));
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

@@ -4,7 +4,7 @@
 #include "engine/edit/undo.h"
 #include "engine/sheet/names.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 using Sort = edit_fixture;
@@ -75,4 +75,4 @@ TEST_F(Sort, ForAHostLeavesTheUndoRecordOfOtherCells) {
 }
 
 }  // namespace
-}  // namespace test
+}  // namespace norvu::test

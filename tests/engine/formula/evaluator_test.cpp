@@ -10,6 +10,8 @@
 #include "engine/sheet/settings.h"
 #include "support/sheet_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 class Evaluator : public test::sheet_fixture {

@@ -9,6 +9,8 @@
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 
+using namespace norvu;
+
 namespace {
 
 eval_value nothing(eval_args) {

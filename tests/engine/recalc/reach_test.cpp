@@ -24,6 +24,8 @@
 #include "engine/sheet/sheet_rec.h"
 #include "support/sheet_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr int arena_rows = 8;

@@ -8,6 +8,8 @@
 #include "engine/sheet/sheet.h"
 #include "support/sheet_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 using test::at;

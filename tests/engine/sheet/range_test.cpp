@@ -5,6 +5,8 @@
 
 #include "support/sheet_fixture.h"
 
+using namespace norvu;
+
 namespace {
 
 TEST(Columns, AreNamedUpToTheLastAndReadBack) {

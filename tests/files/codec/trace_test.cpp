@@ -10,6 +10,8 @@
 #include "engine/sheet/names.h"
 #include "files/file_type.h"
 
+using namespace norvu;
+
 using test::holds;
 
 namespace {

@@ -12,6 +12,8 @@
 #include "engine/sheet/sizes.h"
 #include "files/file_type.h"
 
+using namespace norvu;
+
 using test::at;
 
 namespace {

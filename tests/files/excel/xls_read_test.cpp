@@ -10,6 +10,8 @@
 #include "files/excel/formula_decode.h"
 #include "files/file_type.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 

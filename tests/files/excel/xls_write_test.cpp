@@ -10,6 +10,8 @@
 #include "files/codec/records.h"
 #include "files/file_type.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 

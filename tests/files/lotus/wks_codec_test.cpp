@@ -8,6 +8,8 @@
 #include "files/lotus/wks_stream.h"
 #include "files/lotus/wks_symbols.h"
 
+using namespace norvu;
+
 using test::at;
 
 namespace {

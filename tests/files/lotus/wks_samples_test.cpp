@@ -10,6 +10,8 @@
 #include "engine/sheet/names.h"
 #include "files/lotus/wks.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 

@@ -6,6 +6,8 @@
 #include "files/lotus/wks.h"
 #include "files/lotus/wks_symbols.h"
 
+using namespace norvu;
+
 using test::holds;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "engine/sheet/sizes.h"
 #include "files/file_type.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 using test::range;

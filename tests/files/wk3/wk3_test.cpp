@@ -13,6 +13,8 @@
 #include "files/wk3/numbers.h"
 #include "files/wk3/wk3.h"
 
+using namespace norvu;
+
 using test::at;
 using test::holds;
 

@@ -9,6 +9,8 @@
 #include "engine/sheet/sheet.h"
 #include "functions/function_test.h"
 
+using namespace norvu;
+
 namespace {
 
 class Checkpoints : public test::function_test {

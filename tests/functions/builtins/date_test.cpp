@@ -3,6 +3,8 @@
 #include "engine/base/clock.h"
 #include "functions/function_test.h"
 
+using namespace norvu;
+
 namespace {
 
 class DateFunctions : public test::function_test {

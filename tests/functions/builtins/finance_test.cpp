@@ -1,5 +1,7 @@
 #include "functions/function_test.h"
 
+using namespace norvu;
+
 namespace {
 
 using Finance = test::function_test;

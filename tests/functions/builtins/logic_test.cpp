@@ -4,6 +4,8 @@
 #include "functions/function_test.h"
 #include "support/test_files.h"
 
+using namespace norvu;
+
 namespace {
 
 using LogicFunctions = test::function_test;

@@ -1,6 +1,8 @@
 #include "engine/sheet/settings.h"
 #include "functions/function_test.h"
 
+using namespace norvu;
+
 namespace {
 
 using LookupFunctions = test::function_test;

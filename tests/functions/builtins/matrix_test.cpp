@@ -1,6 +1,8 @@
 #include "engine/sheet/cell_props.h"
 #include "functions/function_test.h"
 
+using namespace norvu;
+
 namespace {
 
 using MatrixFunctions = test::function_test;

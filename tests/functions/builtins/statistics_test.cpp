@@ -3,6 +3,8 @@
 #include <random>
 #include <string>
 
+using namespace norvu;
+
 namespace {
 
 class Statistics : public test::function_test {

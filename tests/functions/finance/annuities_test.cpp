@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace norvu;
+
 namespace {
 
 TEST(Annuities, ClosedFormsAgreeWithALedger) {

@@ -10,6 +10,8 @@
 #include "functions/numerics/fourier.h"
 #include "functions/numerics/matrix.h"
 
+using namespace norvu;
+
 namespace {
 
 /// min(i, j), counted from 1: dense, with known eigenvalues and determinant 1.

@@ -12,7 +12,7 @@
 
 #include "support/test_files.h"
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 constexpr int patience_seconds = 60;
@@ -89,4 +89,4 @@ std::string child_process::errors() const {
   return read_file(log_stem_ + ".err");
 }
 
-}  // namespace test
+}  // namespace norvu::test

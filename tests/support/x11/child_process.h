@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace test {
+namespace norvu::test {
 
 /// Asks again and again until `condition` holds; false when it has not after a generous time.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
@@ -49,4 +49,4 @@ class child_process {
   std::optional<int> status_;
 };
 
-}  // namespace test
+}  // namespace norvu::test

@@ -3,7 +3,7 @@
 // The operation codes of the host protocol, as a host writes them: the tests speak the wire
 // from its description, not from the program's own table.
 
-namespace test::host_op {
+namespace norvu::test::host_op {
 
 inline constexpr int arg_v = 0;
 inline constexpr int button_ack = 1;
@@ -101,4 +101,4 @@ inline constexpr int color_val = 124;
 inline constexpr int misc_opts = 126;
 inline constexpr int win_title = 127;
 
-}  // namespace test::host_op
+}  // namespace norvu::test::host_op

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 constexpr int cell_width = 88;
@@ -279,4 +279,4 @@ bool norvu_run::is_painted_correctly(std::string_view path) {
   return server_.capture(area) == before;
 }
 
-}  // namespace test
+}  // namespace norvu::test

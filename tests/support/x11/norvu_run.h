@@ -10,7 +10,7 @@
 #include "support/x11/widget_probe.h"
 #include "support/x11/x_server.h"
 
-namespace test {
+namespace norvu::test {
 
 struct widget_state : widget_facts {
   /// What the user reads there: a field's content, a label, a dialog's message, a shell's title,
@@ -103,4 +103,4 @@ class norvu_run {
   std::unique_ptr<child_process> process_;
 };
 
-}  // namespace test
+}  // namespace norvu::test

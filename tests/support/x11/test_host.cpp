@@ -12,7 +12,7 @@
 #include "support/x11/child_process.h"
 #include "support/x11/host_codes.h"
 
-namespace test {
+namespace norvu::test {
 
 using namespace host_op;
 
@@ -282,4 +282,4 @@ void test_host::barrier() {
   if (answer.code() != 34) throw std::runtime_error{"the barrier was answered by another message"};
 }
 
-}  // namespace test
+}  // namespace norvu::test

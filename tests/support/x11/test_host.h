@@ -15,7 +15,7 @@
 
 struct _XDisplay;
 
-namespace test {
+namespace norvu::test {
 
 using host_packet = std::array<std::uint8_t, 20>;
 
@@ -139,4 +139,4 @@ class test_host {
   std::vector<host_message> answered_;
 };
 
-}  // namespace test
+}  // namespace norvu::test

@@ -21,6 +21,8 @@
 
 #include "support/x11/widget_probe.h"
 
+using namespace norvu;
+
 namespace {
 
 template <class Value>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace test {
+namespace norvu::test {
 
 inline constexpr std::size_t max_probe_message = 1 << 16;
 
@@ -26,4 +26,4 @@ struct widget_facts {
   unsigned long top_window = 0;
 };
 
-}  // namespace test
+}  // namespace norvu::test

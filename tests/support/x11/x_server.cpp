@@ -8,7 +8,7 @@
 #include <csignal>
 #include <stdexcept>
 
-namespace test {
+namespace norvu::test {
 namespace {
 
 /// No keyboard has a key with the lowest code.
@@ -149,4 +149,4 @@ void x_server::expose(rect area) {
   flush();
 }
 
-}  // namespace test
+}  // namespace norvu::test

@@ -11,7 +11,7 @@
 
 struct _XDisplay;
 
-namespace test {
+namespace norvu::test {
 
 /// On the screen, in pixels.
 struct point {
@@ -84,4 +84,4 @@ class x_server {
   _XDisplay* display_ = nullptr;
 };
 
-}  // namespace test
+}  // namespace norvu::test

@@ -4,6 +4,8 @@
 
 #include "ui/entry/keys.h"
 
+using namespace norvu;
+
 namespace {
 
 TEST(Pointing, IsPossibleWhereAnOperandIsDue) {

@@ -9,6 +9,8 @@
 #include "ui/grid/selection.h"
 #include "ui/grid/tab_order.h"
 
+using namespace norvu;
+
 namespace {
 
 using test::at;

@@ -4,6 +4,8 @@
 
 #include "ui/help/help_topics.h"
 
+using namespace norvu;
+
 namespace {
 
 constexpr int pitch = 10;

@@ -12,6 +12,8 @@
 #include "ui/help/help_topics.h"
 #include "ui/help/html/html_layout.h"
 
+using namespace norvu;
+
 namespace {
 
 const std::string& manual() {

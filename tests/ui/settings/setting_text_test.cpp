@@ -4,6 +4,8 @@
 
 #include "ui/toolkit/length_text.h"
 
+using namespace norvu;
+
 namespace {
 
 TEST(SettingText, WhatCannotBeReadGivesTheDefault) {

@@ -8,6 +8,8 @@
 #include "ui/graphs/dialogs/graph_dialogs.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int limit_columns = 6;
@@ -135,3 +137,5 @@ void axisdialog_show_yaux(graph_window& editor) {
 void axisdialog_show_z(graph_window& editor) {
   graph_dialog_show<axis_dialog>(editor, "zAxisDialog", &graph_def::z);
 }
+
+}  // namespace norvu::inline ui

@@ -8,6 +8,8 @@
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int field_columns = 16;
@@ -164,3 +166,5 @@ class dataset_dialog : public graph_dialog {
 void gdialog_show(graph_window& editor) {
   graph_dialog_show<dataset_dialog>(editor, "gdDialog");
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/dialogs/option_choices.h"
 #include "ui/graphs/dialogs/form_table.h"
 
+namespace norvu::inline ui {
+
 /// The option menus `stem`Family, `stem`Style and `stem`Size.
 class font_menus {
  public:
@@ -33,3 +35,5 @@ class font_menus {
   option_button_group style_;
   option_button_group size_;
 };
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <string>
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int column_gap = 15;
@@ -105,3 +107,5 @@ labeled_text create_table_field(Widget form, std::string_view name, int columns,
 Widget create_table_separator(Widget form, std::string_view name) {
   return create_managed(XmCreateSeparatorGadget, form, name);
 }
+
+}  // namespace norvu::inline ui

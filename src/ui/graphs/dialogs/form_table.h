@@ -8,6 +8,8 @@
 #include "ui/dialogs/controls.h"
 #include "ui/dialogs/option_group.h"
 
+namespace norvu::inline ui {
+
 /// One place of a table.
 struct table_cell {
   table_cell() = default;
@@ -31,3 +33,5 @@ labeled_text create_table_field(Widget form, std::string_view name, int columns,
                                 const arg_list& args = {});
 
 Widget create_table_separator(Widget form, std::string_view name);
+
+}  // namespace norvu::inline ui

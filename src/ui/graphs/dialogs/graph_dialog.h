@@ -3,6 +3,8 @@
 #include "engine/graphs/graph_def.h"
 #include "ui/graphs/graph_window.h"
 
+namespace norvu::inline ui {
+
 /// A dialog that changes an editor's working copy.
 class graph_dialog : public dialog_frame {
  protected:
@@ -33,3 +35,5 @@ void graph_dialog_show(graph_window& window, std::string_view name, Args... args
   if (!dialog) dialog = std::make_unique<Dialog>(window, name, args...);
   dialog->show();
 }
+
+}  // namespace norvu::inline ui

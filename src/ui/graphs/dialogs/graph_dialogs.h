@@ -2,6 +2,8 @@
 
 // The dialogs of a graph window. Each is made on first use, and filled whenever it is shown.
 
+namespace norvu::inline ui {
+
 struct graph_window;
 
 /// Graph Options.
@@ -25,3 +27,5 @@ void gprtdialog_show(graph_window& window);
 
 /// Prints at once when the destination is the printer alone, and otherwise asks for the file.
 void graphwin_print(graph_window& window);
+
+}  // namespace norvu::inline ui

@@ -5,6 +5,8 @@
 #include "ui/graphs/dialogs/graph_dialogs.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int title_columns = 20;
@@ -136,3 +138,5 @@ class graph_options_dialog : public graph_dialog {
 void ggendialog_show(graph_window& editor) {
   graph_dialog_show<graph_options_dialog>(editor, "gGenDialog");
 }
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 #include "ui/toolkit/dialog.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 void print_graph(const graph_window& window, const print_options& options) {
@@ -38,3 +40,5 @@ void graphwin_print(graph_window& window) {
   if (options.destination != print_destination::printer) return gprtdialog_show(window);
   print_graph(window, options);
 }
+
+}  // namespace norvu::inline ui

@@ -16,6 +16,8 @@
 #include "ui/toolkit/text_widget.h"
 #include "ui/window/window_controls.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 std::string list_item(const graph_def& graph) {
@@ -110,3 +112,5 @@ bool graph_select_is_open(const sheet_window& window) {
 void graph_select_refresh(sheet_window& window) {
   dialog_refresh<graph_select_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

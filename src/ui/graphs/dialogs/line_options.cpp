@@ -4,6 +4,8 @@
 
 #include "engine/graphs/graph_codes.h"
 
+namespace norvu::inline ui {
+
 style_menu::style_menu(Widget parent, std::string_view name, const option_choices& choices,
                        int otherwise)
     : option_button_group{parent, name, choices}, choices_{choices}, otherwise_{otherwise} {}
@@ -60,3 +62,5 @@ style_menu marker_menu_create(Widget parent) {
                                {"mWallStreetB", wall_street}};
   return {parent, "marker", choices, none};
 }
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include "ui/dialogs/option_group.h"
 
+namespace norvu::inline ui {
+
 /// A menu that always shows one of its buttons: a code without one is taken for `otherwise`.
 class style_menu : public option_button_group {
  public:
@@ -22,3 +24,5 @@ style_menu segment_type_menu_create(Widget parent);
 style_menu shade_menu_create(Widget parent);
 style_menu fill_style_menu_create(Widget parent);
 style_menu marker_menu_create(Widget parent);
+
+}  // namespace norvu::inline ui

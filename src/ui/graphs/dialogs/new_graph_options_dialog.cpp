@@ -3,6 +3,8 @@
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/graphs/graph_menu.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 class new_graph_options_dialog : public sheet_dialog {
@@ -47,3 +49,5 @@ void qgopts_show(sheet_window& window) {
 void qgopts_refresh(sheet_window& window) {
   dialog_refresh<new_graph_options_dialog>(window);
 }
+
+}  // namespace norvu::inline ui

@@ -13,6 +13,8 @@
 #include "ui/graphs/x_surface.h"
 #include "ui/toolkit/text_widget.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr std::string_view dialog_name = "grotDialog";
@@ -127,3 +129,5 @@ void rotdialog_update_button(graph_window& editor) {
   const auto dialog = editor.dialogs.find(dialog_name);
   if (!is_surface && dialog != editor.dialogs.end()) dialog->second->close();
 }
+
+}  // namespace norvu::inline ui

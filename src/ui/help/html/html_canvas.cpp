@@ -4,6 +4,8 @@
 
 #include "ui/toolkit/arg_list.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int full_circle = 360 * 64;
@@ -76,3 +78,5 @@ void html_page_draw(const html_page& page, const html_look& look, Widget canvas,
   }
   XFreeGC(display, paint.gc);
 }
+
+}  // namespace norvu::inline ui

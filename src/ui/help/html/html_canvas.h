@@ -9,6 +9,8 @@
 #include "ui/help/html/html_layout.h"
 #include "ui/toolkit/fonts.h"
 
+namespace norvu::inline ui {
+
 struct html_look {
   /// For body text, H1 to H6 and, of the last only the family, for fixed-pitch text.
   std::array<font_choice, 8> fonts;
@@ -22,3 +24,5 @@ html_extent html_look_measure(const html_look& look, const html_face& face, std:
 /// Draws the part of the page that shows in `area` of a realized canvas scrolled down by `scroll`.
 void html_page_draw(const html_page& page, const html_look& look, Widget canvas, int scroll,
                     XRectangle area);
+
+}  // namespace norvu::inline ui

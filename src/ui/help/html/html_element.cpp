@@ -2,6 +2,8 @@
 
 #include "engine/base/text.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 bool is_word(std::string_view word, std::string_view wanted) {
@@ -61,3 +63,5 @@ html_element html_element_open(const html_element& parent, const html_markup& ma
   }
   return element;
 }
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 
 #include "ui/help/html/html_syntax.h"
 
+namespace norvu::inline ui {
+
 /// By how many pixels a list or a quotation is indented.
 inline constexpr int html_indent = 20;
 
@@ -52,3 +54,5 @@ struct html_element {
 
 /// The element that a start tag opens inside `parent`.
 html_element html_element_open(const html_element& parent, const html_markup& markup);
+
+}  // namespace norvu::inline ui

@@ -6,6 +6,8 @@
 
 #include "engine/base/latin1.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// Fills one line after the other. Every line takes at least one character or tag.
@@ -218,3 +220,5 @@ html_page html_layout(std::string_view text, int width, const html_measure& meas
                       const html_heading_callback& on_heading) {
   return page_builder{text, width, measure, on_heading}.build();
 }
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 
 #include "ui/help/html/html_page.h"
 
+namespace norvu::inline ui {
+
 struct html_extent {
   int width = 0;
   int ascent = 0;
@@ -23,3 +25,5 @@ using html_heading_callback = std::function<std::optional<std::string>(std::stri
 /// understood is passed over or shown as it stands.
 html_page html_layout(std::string_view text, int width, const html_measure& measure,
                       const html_heading_callback& on_heading = {});
+
+}  // namespace norvu::inline ui

@@ -4,6 +4,8 @@
 
 #include "engine/base/text.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 auto first_line_from(const html_page& page, int y) {
@@ -47,3 +49,5 @@ int html_page_y(const html_page& page, std::size_t position) {
                            [position](const html_line& line) { return line.offset <= position; });
   return after - page.lines.begin() > 1 ? after[-1].top : 0;
 }
+
+}  // namespace norvu::inline ui

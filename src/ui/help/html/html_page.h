@@ -11,6 +11,8 @@
 
 #include "ui/help/html/html_element.h"
 
+namespace norvu::inline ui {
+
 /// The pixels left free on each side of the text.
 inline constexpr int html_margin = 8;
 
@@ -61,3 +63,5 @@ std::size_t html_page_position(const html_page& page, int y);
 
 /// The y at which the line with that text offset is at the top; 0 for the first line.
 int html_page_y(const html_page& page, std::size_t position);
+
+}  // namespace norvu::inline ui

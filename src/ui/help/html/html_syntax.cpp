@@ -7,6 +7,8 @@
 #include "engine/base/number_text.h"
 #include "engine/base/text.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 /// In the order of `html_tag`.
@@ -130,3 +132,5 @@ void html_take_character(std::string_view& text, std::string& out) {
 bool html_take_white_space(std::string_view& text) {
   return !take_while(text, char_is_blank).empty();
 }
+
+}  // namespace norvu::inline ui

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace norvu::inline ui {
+
 /// The tags that the viewer knows. H1 to H6 are consecutive.
 enum class html_tag {
   a,
@@ -72,3 +74,5 @@ void html_take_character(std::string_view& text, std::string& out);
 
 /// Whether there was any white space to take.
 bool html_take_white_space(std::string_view& text);
+
+}  // namespace norvu::inline ui

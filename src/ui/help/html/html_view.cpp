@@ -11,6 +11,8 @@
 
 #include "ui/toolkit/widgets.h"
 
+namespace norvu::inline ui {
+
 namespace {
 
 constexpr int line_step = 10;
@@ -147,3 +149,5 @@ std::size_t html_view_get_position(const html_view& view) {
 void html_view_set_position(html_view& view, std::size_t position) {
   scroll_to(view, html_page_y(view.page, position));
 }
+
+}  // namespace norvu::inline ui

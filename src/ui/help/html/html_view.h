@@ -10,6 +10,8 @@
 
 #include "ui/help/html/html_canvas.h"
 
+namespace norvu::inline ui {
+
 struct html_view {
   Widget scrolled_window = nullptr;
   Widget canvas = nullptr;
@@ -39,3 +41,5 @@ bool html_view_goto_name(html_view& view, std::string_view name);
 /// The offset in the text of the line at the top.
 std::size_t html_view_get_position(const html_view& view);
 void html_view_set_position(html_view& view, std::size_t position);
+
+}  // namespace norvu::inline ui
