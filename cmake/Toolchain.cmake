@@ -34,7 +34,16 @@ if(CCACHE)
     env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
-find_program(LLD ld.lld)
-if(LLD)
-  add_link_options(-fuse-ld=lld)
+# The whole program optimised at link time, where g++ compares every type that two objects
+# define under one name; with -Werror a difference fails the link.
+set(NORVU_ODR_FLAGS -flto=auto -Wodr)
+if(NORVU_ODR_CHECK)
+  # lld cannot take g++'s intermediate code, so the system linker links here.
+  add_compile_options(${NORVU_ODR_FLAGS})
+  add_link_options(${NORVU_ODR_FLAGS} -Werror)
+else()
+  find_program(LLD ld.lld)
+  if(LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
 endif()
