@@ -2,21 +2,13 @@
 
 #include "channel/menus/host_menus.h"
 #include "channel/menus/remote_slots.h"
+#include "ui/toolkit/widgets.h"
 #include "ui/toolkit/xm_string.h"
 #include "ui/window/sheet_window.h"
 
 namespace norvu::inline channel {
 
 namespace {
-
-void set_managed(Widget widget, bool managed) {
-  if (widget == nullptr) return;
-  if (managed) {
-    XtManageChild(widget);
-  } else {
-    XtUnmanageChild(widget);
-  }
-}
 
 /// The sheet's own activation again in place of the host's report.
 void drop_report(remote_menu_item& item) {

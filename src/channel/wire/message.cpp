@@ -44,8 +44,4 @@ packed_range con_range_set_flags(packed_range range, std::uint8_t flags) {
   return packed_range{range.first(), range.last(), flags & field_flag_bits};
 }
 
-std::uint8_t con_range_flags(packed_range range) {
-  return static_cast<std::uint8_t>(range.flags());
-}
-
 }  // namespace norvu::inline channel

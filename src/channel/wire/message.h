@@ -62,7 +62,4 @@ packed_range con_read_bare_range(const con_message& message, std::size_t offset)
 /// The five flag bits of a range field, as a `range_flag` set.
 packed_range con_range_set_flags(packed_range range, std::uint8_t flags);
 
-/// The flags byte of a range field.
-std::uint8_t con_range_flags(packed_range range);
-
 }  // namespace norvu::inline channel

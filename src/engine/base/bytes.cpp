@@ -43,12 +43,6 @@ std::string_view byte_reader::terminated_text() {
   return found;
 }
 
-byte_reader byte_reader::sub_reader(std::size_t count) {
-  byte_reader part{bytes(count)};
-  part.ok_ = ok_;
-  return part;
-}
-
 byte_writer& byte_writer::append(std::uint64_t value, std::size_t width) {
   zeros(width);
   store(buffer_, size() - width, value, width);
@@ -68,14 +62,6 @@ byte_writer& byte_writer::zeros(std::size_t count) {
 byte_writer& byte_writer::padded_text(std::string_view text, std::size_t width) {
   const std::string_view kept = text.substr(0, width);
   return this->text(kept).zeros(width - kept.size());
-}
-
-void byte_writer::patch_u16(std::size_t offset, std::uint64_t value) {
-  msg_put_u16(buffer_, offset, value);
-}
-
-void byte_writer::patch_u32(std::size_t offset, std::uint64_t value) {
-  msg_put_u32(buffer_, offset, value);
 }
 
 std::int16_t msg_get_u16(byte_view bytes, std::size_t offset) {

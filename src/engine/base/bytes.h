@@ -76,9 +76,6 @@ class byte_reader {
   /// The text up to the next NUL, which is consumed, or else up to the end.
   std::string_view terminated_text();
 
-  /// A reader of the next `count` bytes, which are consumed. If they are not there, both fail.
-  byte_reader sub_reader(std::size_t count);
-
  private:
   template <typename Unsigned>
   Unsigned read() {
@@ -110,10 +107,6 @@ class byte_writer {
 
   /// A field of `width` bytes: the text, cut or padded with NULs.
   byte_writer& padded_text(std::string_view text, std::size_t width);
-
-  /// Overwrite a field written earlier, such as a length that was not known then.
-  void patch_u16(std::size_t offset, std::uint64_t value);
-  void patch_u32(std::size_t offset, std::uint64_t value);
 
   std::size_t size() const { return buffer_.size(); }
   byte_view view() const { return buffer_; }

@@ -117,13 +117,4 @@ std::string cell_display_text(sheet_id sheet, cell_rec& cell, cell_attrs* look) 
   return text;
 }
 
-std::string number_display_text(sheet_id sheet, double number, cell_format format, int places) {
-  if (format == cell_format::sheet_default) {
-    const cell_attrs& defaults = sheet_get_cell_defaults(sheet);
-    format = defaults.format;
-    places = defaults.places;
-  }
-  return number_format(number, format, places).text;
-}
-
 }  // namespace norvu::inline engine

@@ -69,6 +69,7 @@ void set_sensitive(Widget widget, bool sensitive) {
 }
 
 void set_managed(Widget widget, bool managed) {
+  if (widget == nullptr) return;
   if (managed) {
     XtManageChild(widget);
   } else {

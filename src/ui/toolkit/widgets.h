@@ -43,6 +43,7 @@ Widget create_separator(Widget parent, const arg_list& args = {});
 /// Does nothing for a null widget.
 void set_sensitive(Widget widget, bool sensitive);
 
+/// Manages or unmanages the widget; a null widget is left alone.
 void set_managed(Widget widget, bool managed);
 
 /// Replaces all items of a list in one go.

@@ -12,13 +12,12 @@ namespace {
 TEST(Bytes, FieldsAreLittleEndianAndReadBack) {
   byte_writer out;
   out.u16(0).u32(0x01020304).f64(1.0).padded_text("ab", 3).terminated_text("c").u8(-2);
-  out.patch_u16(0, -2);
   EXPECT_EQ(byte_buffer(out.view().begin(), out.view().end()),
-            (byte_buffer{0xFE, 0xFF, 4, 3,   2, 1,   0, 0, 0, 0, 0, 0, 0xF0, 0x3F,  //
-                         'a',  'b',  0, 'c', 0, 0xFE}));
+            (byte_buffer{0,   0,   4, 3,   2, 1,   0, 0, 0, 0, 0, 0, 0xF0, 0x3F,  //
+                         'a', 'b', 0, 'c', 0, 0xFE}));
 
   byte_reader in{out.view()};
-  EXPECT_EQ(in.i16(), -2);
+  EXPECT_EQ(in.i16(), 0);
   EXPECT_EQ(in.u32(), 0x01020304U);
   EXPECT_EQ(in.f64(), 1.0);
   EXPECT_EQ(in.padded_text(3), "ab");
@@ -32,13 +31,6 @@ TEST(Bytes, AReadPastTheEndFailsForGood) {
   EXPECT_EQ(in.u32(), 0U);
   EXPECT_EQ(in.seek(0).u8(), 0);
   EXPECT_FALSE(in.ok());
-
-  byte_reader outer{bytes_of("abcdef")};
-  byte_reader record = outer.sub_reader(1);
-  EXPECT_EQ(record.u16(), 0);
-  EXPECT_TRUE(outer.ok());
-  EXPECT_FALSE(outer.sub_reader(SIZE_MAX).ok());
-  EXPECT_FALSE(outer.ok());
 }
 
 TEST(Bytes, PacketFieldsKeepEveryBitAndStayInside) {

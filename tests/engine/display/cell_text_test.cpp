@@ -74,7 +74,6 @@ TEST_F(CellText, NumbersAreShownInTheirFormat) {
     cell_set_number(sheet, at("A1"), each.number, &attrs);
     EXPECT_EQ(shown("A1"), each.text);
     EXPECT_EQ(look("A1").justification, each.justification) << each.text;
-    EXPECT_EQ(number_display_text(sheet, each.number, each.format, each.places), each.text);
   }
 }
 
@@ -83,7 +82,6 @@ TEST_F(CellText, TheDefaultFormatBringsItsOwnPlaces) {
   const cell_attrs attrs{.places = 5};
   cell_set_number(sheet, at("A1"), 2, &attrs);
   EXPECT_EQ(shown("A1"), "2.0");
-  EXPECT_EQ(number_display_text(sheet, 2, cell_format::sheet_default, 5), "2.0");
 }
 
 TEST_F(CellText, HighlightsColourErrorsNegativesAndViolations) {
