@@ -25,7 +25,8 @@ static_assert(numbered_in_order(), "a message's number is its place in the table
 }  // namespace
 
 message message_from_number(int number) {
-  const bool known = number >= 0 && number < std::ssize(message_table);
+  static_assert(std::size(message_table) == message_count);
+  const bool known = number >= 0 && number < message_count;
   return known ? static_cast<message>(number) : message::unknown_error;
 }
 

@@ -12,6 +12,13 @@ enum class message : std::uint16_t {
 #undef MESSAGE
 };
 
+/// How many messages there are: they are numbered from 0 to one less.
+inline constexpr int message_count = 0
+#define MESSAGE(number, name, text) +1
+#include "engine/base/messages.def"
+#undef MESSAGE
+    ;
+
 /// The number by which files and hosts know a message.
 constexpr int message_number(message code) {
   return static_cast<int>(code);

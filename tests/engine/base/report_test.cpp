@@ -43,7 +43,9 @@ using lines = std::vector<std::string>;
 TEST(Message, NumbersFromOutsideAreChecked) {
   EXPECT_EQ(message_from_number(71), message::divide_by_zero);
   EXPECT_EQ(message_text(message_from_number(364)), "skewing is always enforced");
-  EXPECT_EQ(message_text(message_from_number(365)), "unknown error");
+  EXPECT_EQ(message_text(message_from_number(365)), "too many iterations");
+  EXPECT_EQ(message_text(message_from_number(33)), "");
+  EXPECT_EQ(message_text(message_from_number(message_count)), "unknown error");
   EXPECT_EQ(message_text(message_from_number(-1)), "unknown error");
   EXPECT_EQ(message_text(message{1000}), "unknown error");
 }
