@@ -289,6 +289,9 @@ bool recalc_sheet(sheet_id sheet) {
 }
 
 void recalc_force(sheet_id sheet) {
+  // A host that the pass calls back sees an automatic sheet, so that what it recalculates in
+  // turn is not refused, which would forget the changes that this pass is working through.
+  const auto automatic = recalc_mode_scope(sheet, recalc_mode::automatic);
   recalculate(sheet, changed_cells::recompute, true);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <vector>
 
 #include "engine/edit/undo.h"
 #include "engine/ports/function_port.h"
@@ -142,6 +143,23 @@ TEST_F(Recalc, AFormulaMayBeReplacedWhileItWaitsForAHost) {
   }};
   enter("A1", R"(=@HOST+("a long string constant"=="another long string"))");
   EXPECT_EQ(input("A1"), "=7");
+}
+
+TEST_F(Recalc, AHostCalledByAForcedPassSeesAnAutomaticSheet) {
+  sheet_set_recalc_method(sheet, recalc_method::foreground);
+  sheet_set_recalc_mode(sheet, recalc_mode::manual);
+  std::vector<recalc_mode> seen;
+  const scripted_functions host{[&] {
+    seen.push_back(sheet_get_recalc_mode(sheet));
+    return 1;
+  }};
+  enter({{"A1", "1"}, {"B1", "=A1+@HOST"}, {"C1", "=B1*2"}});
+  enter("A1", "5");
+  seen.clear();
+  recalc_force(sheet);
+  EXPECT_EQ(seen, std::vector{recalc_mode::automatic});
+  EXPECT_EQ(shown("C1"), "12");
+  EXPECT_EQ(sheet_get_recalc_mode(sheet), recalc_mode::manual);
 }
 
 TEST_F(Recalc, ASheetOutlivesItsEvaluation) {
