@@ -35,8 +35,6 @@ command_line parse_or_exit(int argc, char** argv, app_resources& settings) {
   program_exit();
 }
 
-}  // namespace
-
 /// The program: settings, the sheet window and its file, the host channel, then the event loop,
 /// which ends only by leaving the process.
 [[noreturn]] void program_run(int argc, char** argv) {
@@ -59,6 +57,8 @@ command_line parse_or_exit(int argc, char** argv, app_resources& settings) {
   window_show_message(window, fmt::format("Version {}", program_version));
   event_loop_run(window);
 }
+
+}  // namespace
 
 }  // namespace norvu::inline app
 
