@@ -97,7 +97,10 @@ bool goalseek_bracket(sheet_id sheet, int limit, goalseek_rec& seek) {
       end = widen(sheet, seek);
     }
     if (end) {
-      seek.bracket_steps += step;
+      // A search that cannot go on, by overflow or a target that is no number, counts nothing.
+      if (*end == goalseek_status::bracketed || *end == goalseek_status::reached) {
+        seek.bracket_steps += step;
+      }
       return stop(seek, *end);
     }
   }

@@ -64,8 +64,12 @@ eval_value fn_irr(eval_args args) {
   const double guess = arg_number(args[0]);
   const packed_range series = arg_range(args[1]);
   func_require(series.area() >= 2, message::too_few_cash_flows);
-  const double rate = func_value_or_raise(periodic_rate_of_return(periodic_flows(series, 0), guess),
-                                          message::no_real_root);
+  std::vector<cash_flow> flows = periodic_flows(series, 0);
+  // The solver leaves out the zeros and blanks at the end, so one flow before them is too few.
+  while (!flows.empty() && flows.back().amount == 0) flows.pop_back();
+  func_require(flows.size() != 1, message::too_few_cash_flows);
+  const double rate =
+      func_value_or_raise(periodic_rate_of_return(flows, guess), message::no_real_root);
   func_require(rate >= -1, message::rate_found_below_minus_one);
   return rate;
 }

@@ -51,9 +51,11 @@ double annuity_level_payment(double principal, double rate, double periods) {
 }
 
 double cumulative_interest(const loan_terms& loan, double first, double last) {
-  if (interest_period(loan, last) < 1) return 0;
+  // The interest periods are the whole numbers from 1 that are at least the first one and
+  // below the last one plus 1, which a fractional last period such as 0.5 still reaches.
   const double from = std::max(std::ceil(interest_period(loan, first)), 1.0);
   const double to = std::ceil(interest_period(loan, last));
+  if (to < from) return 0;
   return static_cast<double>((to - from + 1) * annuity_payment(loan) - repayment(loan, from, to));
 }
 

@@ -23,7 +23,8 @@ struct loan_terms {
   bool paid_in_advance = false;
 };
 
-/// The interest in the payments first..last, counted from 1; both are rounded up.
+/// The interest in the payments first..last, counted from 1; both are rounded up, after a
+/// payment in advance has moved them to the interest period before.
 double cumulative_interest(const loan_terms& loan, double first, double last);
 
 /// The repayment in the payments whose numbers, counted from 1, lie in first..last.

@@ -1,5 +1,6 @@
 #include "functions/finance/bonds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace norvu::inline functions {
@@ -75,6 +76,7 @@ bond_schedule odd_last_bond_schedule(const bond_terms& bond, int last_coupon) {
   } else {
     const double elapsed = odd_last_periods(last_coupon, bond.settlement, bond.coupons);
     schedule = coupon_schedule(bond, 0, 0, elapsed);
+    schedule.simple_interest = true;
     last_coupon_time = -elapsed;
   }
   const double odd_periods = odd_last_periods(last_coupon, bond.maturity, bond.coupons);
@@ -84,13 +86,24 @@ bond_schedule odd_last_bond_schedule(const bond_terms& bond, int last_coupon) {
 }
 
 double bond_price(const bond_schedule& schedule, double yield) {
-  return present_value(schedule.payments, yield / schedule.frequency) - schedule.accrued_interest;
+  const double rate = yield / schedule.frequency;
+  if (schedule.simple_interest) {
+    double value = 0;
+    for (const cash_flow& payment : schedule.payments) {
+      value += payment.amount / (1 + payment.time * rate);
+    }
+    return value - schedule.accrued_interest;
+  }
+  return present_value(schedule.payments, rate) - schedule.accrued_interest;
 }
 
 std::optional<double> bond_yield(const bond_schedule& schedule, double price) {
   if (price <= 0) return std::nullopt;
   const auto excess = [&](double yield) { return bond_price(schedule, yield) - price; };
-  if (std::abs(excess(0)) < price_tolerance) return 0;
+  // Within a hundred-millionth of the price, and of a unit once the price is above it: a
+  // tiny price would otherwise be met by every yield that brings the bond near nothing.
+  const double tolerance = price_tolerance * std::min(price, 1.0);
+  if (std::abs(excess(0)) < tolerance) return 0;
   if (excess(0) < 0) return std::nullopt;
 
   const std::optional<double> bound = yield_bound(schedule, price);
@@ -100,7 +113,7 @@ std::optional<double> bond_yield(const bond_schedule& schedule, double price) {
   double yield = high;
   for (int steps = 0; steps <= max_bisections; ++steps) {
     const double difference = excess(yield);
-    if (std::abs(difference) < price_tolerance) break;
+    if (std::abs(difference) < tolerance) break;
     (difference < 0 ? high : low) = yield;
     yield = (low + high) / 2;
   }

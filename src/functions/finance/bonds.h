@@ -26,6 +26,9 @@ struct bond_schedule {
   std::vector<cash_flow> payments;
   double accrued_interest = 0;
   int frequency = 1;
+  /// Discounted by simple interest over the time to them rather than compounded: the one
+  /// payment at maturity of a bond settled within its odd last period.
+  bool simple_interest = false;
 };
 
 bond_schedule regular_bond_schedule(const bond_terms& bond);

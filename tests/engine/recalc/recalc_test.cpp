@@ -200,11 +200,13 @@ TEST_F(GoalSeek, SaysWhyItStops) {
   EXPECT_EQ(seek("2", "=A1*A1", 4), goalseek_status::reached);
   EXPECT_EQ(seek("=1+1", "=A1", 4), goalseek_status::bad_variable);
   EXPECT_EQ(seek("1", "1", 4), goalseek_status::bad_target);
-  EXPECT_EQ(seek("1", R"(=A1>1?"x":1)", 4), goalseek_status::not_a_number);
+  EXPECT_EQ(seek("1", R"(=A1>1.5?"x":1)", 4), goalseek_status::not_a_number);
+  EXPECT_EQ(search.bracket_steps, 0);
   EXPECT_EQ(seek("1", "=1+0", 4), goalseek_status::bracket_limit);
   EXPECT_EQ(search.bracket_steps, 10);
   EXPECT_FALSE(goalseek_bracket(sheet, 5000, search));
   EXPECT_EQ(search.status, goalseek_status::overflow);
+  EXPECT_EQ(search.bracket_steps, 10);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(Finance, AnnuitiesAndRates) {
       {"@CUMPRINC(0.01,1e15,1000,1,1e15,0)", 1000},
       {"@CUMIPMT(0.01,12,1000,3,2,0)", message::end_period_before_start},
       {"@IPMT(0.01,5,36,8000,500,1)", 71.27519843944067},
+      {"@IPMT(0.1454,1.5,5,0,1696.83,1)", -32.23957128201647},
       {"@PPMT(0.01,5,36,8000,500,1)", 203.30067622316839},
       {"@IPMT(0,2,36,8000,0)", message::infinity_or_nan},
       {"@IPMT(0.01,1,36,-8000,0)", message::arguments_not_positive},
@@ -88,6 +89,7 @@ TEST_F(Finance, CashFlows) {
       {"@IRR(0.1,A1..A20)", 0.01648695203871726, 1e-10},
       {"@IRR(0.1,B1..B32767)", 0.07711040214961877, 1e-10},
       {"@IRR(0.1,A1..A1)", message::too_few_cash_flows},
+      {"@IRR(0.1,B5..B7)", message::too_few_cash_flows},
       {"@IRR(0.1,F1..F9)", message::no_real_root},
       {"@IRR(0.1,A2..A3)", message::rate_found_below_minus_one},
       {"@NPV(0.1,B1..B32767)", -6.317027751231846},
@@ -173,12 +175,21 @@ TEST_F(Finance, BondsAgreeWithQuantLib) {
       {"@ACCRINT(43871,44197,44237,0.06,100,2,1)", 0.6629834254144, price},
       {"@ACCRINT(35749,35930,36206,0.0575,100,2)", 1.4375, price},
 
-      // Before, on and after the last regular coupon; then a long last period.
+      // Before the last regular coupon.
       {"@ODDLPRICE(44964,45529,45397,0.06,0.045,100,2)", 102.220132257, price},
-      {"@ODDLPRICE(45397,45529,45397,0.06,0.045,100,2)", 100.5379816006, price},
-      {"@ODDLPRICE(45432,45529,45397,0.06,0.045,100,2)", 100.3905689048, price},
-      {"@ODDLPRICE(45616,45713,45397,0.06,0.045,100,2)", 100.355544827, price},
-      {"@ODDLYIELD(45432,45529,45397,0.06,100.3905689048,100,2)", 0.045, yield},
+  });
+}
+
+// Settled within the odd last period, a bond is priced with simple interest over the
+// quasi-coupon periods to maturity. Values from LibreOffice 7.4.
+TEST_F(Finance, AnOddLastPeriodEarnsSimpleInterest) {
+  constexpr double price = 1e-10;
+  expect({
+      {"@ODDLPRICE(45329,45458,45214,0.02,0.08,100,2,0)", 97.9084605781235, price},
+      {"@ODDLPRICE(45432,45529,45397,0.06,0.045,100,2)", 100.384342186535, price},
+      {"@ODDLPRICE(45432,45529,45397,0.06,0.045,100,2,1)", 100.386093426224, price},
+      {"@ODDLPRICE(45616,45713,45397,0.06,0.045,100,2)", 100.349135268684, price},
+      {"@ODDLYIELD(45432,45529,45397,0.06,100.3905689048,100,2)", 0.0447635410061683, 1e-8},
   });
 }
 
@@ -193,6 +204,9 @@ TEST_F(Finance, AYieldIsFoundOrRefusedAtOnce) {
       {"@YIELD(@DATE(2020,5,30),@DATE(2020,5,31),0.07,99,100,2)", message::no_real_root},
       {"@ODDFPRICE(44013,44197,43871,44197,0.06,0.05,100,2)", message::first_coupon_order},
       {"@ODDLYIELD(45000,45397,45397,0.06,100,100,2)", message::last_coupon_order},
+      {"@ODDFPRICE(44013,44500,43871,44105,0.06,@ODDFYIELD(44013,44500,43871,44105,0.06,1e-9,"
+       "100,2),100,2)/1e-9",
+       1, 1e-6},
   });
 }
 

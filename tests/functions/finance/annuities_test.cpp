@@ -33,4 +33,14 @@ TEST(Annuities, ClosedFormsAgreeWithALedger) {
   }
 }
 
+TEST(Annuities, AFractionalPeriodSettlesTheInterestPeriodsItReaches) {
+  const loan_terms loan{
+      .rate = 0.1454, .periods = 5, .future_value = 1696.83, .paid_in_advance = true};
+  const double growth = std::pow(1.1454, 5);
+  const double payment = 1696.83 * 0.1454 / (growth - 1) / 1.1454;
+  // Paid in advance, period 1.5 settles interest period 0.5, and so the first one.
+  EXPECT_NEAR(cumulative_interest(loan, 1.5, 1.5), 0.1454 * -payment, 1e-9);
+  EXPECT_NEAR(cumulative_interest(loan, 0.5, 0.5), 0, 1e-12);
+}
+
 }  // namespace
