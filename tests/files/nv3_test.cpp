@@ -11,6 +11,7 @@
 #include "engine/graphs/graph_table.h"
 #include "engine/ports/watch_port.h"
 #include "engine/sheet/cell_props.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/page_options.h"
@@ -249,7 +250,8 @@ TEST_F(Nv3, ADamagedRecordEndsTheReadingAndKeepsWhatCameBefore) {
       {"H::32768/1f", "error decoding record 32768/1f"},
       {"N::A1/9lives", "error decoding record A1/9lives"},
       {"V0@A1::A1..", "illegal range specifier in View record A1.."},
-      {"Cn@A0::=1", "illegal cell identifier in record A0"},
+      {"Cn@0A::=1", "illegal cell identifier in record 0A"},
+      {"Cn@B::=1", "illegal cell identifier in record B"},
       {"Cl@B1::x\"", "label missing opening quote x\""},
       {"Cl@B1::\"", "label missing closing quote \""},
       {"Gt::65", "graph index out of range 65"},
@@ -261,6 +263,21 @@ TEST_F(Nv3, ADamagedRecordEndsTheReadingAndKeepsWhatCameBefore) {
     EXPECT_EQ(shown("A1") + "|" + shown("A2"), "1|");
     EXPECT_FALSE(sheet_is_modified(sheet));
   }
+}
+
+TEST_F(Nv3, ACellOffTheSheetIsPassedOverInSilence) {
+  const std::string off_sheet =
+      "Cn@A0::=1\nCn@FAO1:q9:=2\nCl@A32768::\"x\"\nCf@ZZZZ99999999999::=1+\nCn@B2::=3\n";
+  ASSERT_TRUE(open("Cn@A1::=5\n" + off_sheet + "Cn@FAN32767::=6\n")) << reports();
+  EXPECT_EQ(reports(), "");
+  EXPECT_EQ(shown("A1") + shown("B2") + shown("FAN32767"), "536");
+  EXPECT_EQ(cell_pool_count(sheet, pool_mask::all), 3);
+
+  ASSERT_TRUE(nv3_paste_text(sheet, "0::NV4.0\nX::B2\n" + off_sheet, at("A1")));
+  EXPECT_EQ(reports(), "");
+  EXPECT_EQ(shown("A1") + shown("B2"), "33");
+  EXPECT_FALSE(open("V0@A0::A1..B2\n"));
+  EXPECT_TRUE(holds(reports(), "illegal cell identifier in record A0"));
 }
 
 TEST_F(Nv3, AValueOutOfBoundsOrUnknownOnlyWarns) {
@@ -312,7 +329,8 @@ TEST_F(Nv3, ALinkedFileGivesItsStoredValues) {
   const auto store = [&](cell_address where, const cell_value& value) {
     found += cell_name(where) + (value.has_text() ? std::string{value.text()} : "") + " ";
   };
-  const std::string records = "Cn@A1::=1\nCl@A2::\"a\\tb\"\nCf@A3::=A1\nCf@A4:S2|v\"x\":=A2\n";
+  const std::string records =
+      "Cn@A0::=9\nCn@A1::=1\nCl@A2::\"a\\tb\"\nCf@A3::=A1\nCf@A4:S2|v\"x\":=A2\n";
   nv3_load_link_file(sheet, folder.write("l", "0::NV4.1\n" + records + "Cn@A5::x\nCn@A6::=1\n"),
                      store);
   EXPECT_EQ(found, "A1 A2a\tb A4x ");

@@ -78,7 +78,7 @@ bool nv3_load_link_file(sheet_id sheet, const std::string& path,
       if (in.record().type != 'C') continue;
       const cell_address at = nv3_get_address(in.record().address);
       cell_value value = nv3_read_cell_value(in);
-      if (value.kind() != value_kind::none) store(at, std::move(value));
+      if (at.on_sheet() && value.kind() != value_kind::none) store(at, std::move(value));
     }
   } catch (const nv3_error& error) {
     if (!is_open) in.report(error);
