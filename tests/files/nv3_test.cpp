@@ -1,5 +1,7 @@
 #include "files/native/nv3.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -412,6 +414,8 @@ TEST_F(FileType, GoesByTheNameAndThenByTheContent) {
   using bits = file_info_bits;
   EXPECT_EQ(file_info(folder.path("missing"), bits::writable), bits::none);
   EXPECT_EQ(file_info(folder.path("old"), bits::writable), bits::writable);
+  chmod(folder.path("old").c_str(), 0444);
+  EXPECT_EQ(file_info(folder.path("old"), bits::writable), bits::none);
   EXPECT_EQ(file_info(folder.path(), bits::any_content), bits::directory | bits::readable);
 }
 
