@@ -192,6 +192,18 @@ TEST_F(CommandDialogs, PrintAsWritesOneFileAndLeavesThePrinterChosen) {
   EXPECT_THAT(folder.read("spooled"), AllOf(HasSubstr("(two)"), HasSubstr("(one)")));
 }
 
+TEST_F(CommandDialogs, AUserFontWhoseNameCouldBreakThePageIsReportedAndLeftOut) {
+  folder.write("own.afm", "FontName Own}def\nC 32 ; WX 250 ;\n");
+  auto& norvu =
+      start_on("Cl@A1:F9:\"in a user font\"\n", {"-xrm", "*userFont1NormalPSmetrics: own.afm"});
+  norvu.choose({"fileB", "printAsB"});
+  norvu.fill("prtDialog*Text", "out.ps");
+  norvu.click("prtDialog*OK");
+  EXPECT_THAT(norvu.process().errors(), HasSubstr("ERROR: cannot get font own.afm\n"));
+  EXPECT_THAT(folder.read("out.ps"),
+              AllOf(HasSubstr("F113 (in a user font)"), Not(HasSubstr("Own"))));
+}
+
 TEST_F(CommandDialogs, PrintingToAFileAsksForANameThatItCanUse) {
   auto& norvu = start_on("Cl@A1::\"one\"\n", {"-xrm", "*printDestination: file"});
   norvu.keys("Alt+p");
