@@ -301,10 +301,11 @@ TEST_F(Print, TextPages) {
           .has_column_titles = true,
           .row_titles = {},
           .column_titles = "A1"};
-  enter({{"A1", "head"}, {"A2", "a"}, {"B4", "4"}, {"A5", "b"}});
+  enter({{"A1", "head"}, {"B4", "4"}, {"A5", "b"}});
+  label("A2", "a\tz");
   const std::string header = "  book    09:05:07  Wednesday, December 25, 1996\n";
   const std::string footer = std::string(40, ' ') + "Page ";
-  EXPECT_EQ(printed(), header + "  head\n  a\n  \n                      4\n  \n\n" + footer +
+  EXPECT_EQ(printed(), header + "  head\n  a z\n  \n                      4\n  \n\n" + footer +
                            "1-0\f" + header + "  head\n  b\n  \n\n\n\n" + footer + "2-0\f");
 }
 
