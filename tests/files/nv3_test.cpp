@@ -149,7 +149,7 @@ TEST_F(Nv3, AwkwardTextsComeBackExactly) {
   for (const std::string& each : labels) label(cell_name({++row, 0}), each);
   enter({{"B1", "=A1"}, {"B2", "=A6"}, {"B3", "=B1//ends in \\"}, {"B4", "=\"\\t\"&A2"}});
   cell_set_formula(sheet, at("B5"), "=1//blank ");
-  cell_set_formula(sheet, at("B6"), "=1//two\nlines");
+  cell_set_formula(sheet, at("B6"), "=\"two\\nlines\"//one line");
   cell_prop_set(sheet, range("B1..B2"), attr_kind::format, {int(cell_format::hidden)});
   sheet_set_recalc_mode(sheet, recalc_mode::manual);
   graph_lookup(sheet, graph_new(sheet))->title = "a\\";
@@ -168,6 +168,7 @@ TEST_F(Nv3, AwkwardTextsComeBackExactly) {
   EXPECT_EQ(input("B3"), "=B1//ends in \\");
   EXPECT_EQ(input("B4"), "=\"\\t\"&A2");
   EXPECT_EQ(input("B5"), "=1//blank ");
+  EXPECT_EQ(input("B6"), "=\"two\\nlines\"//one line");
   EXPECT_EQ(graph_lookup(sheet, 1)->title, "a\\");
 }
 
