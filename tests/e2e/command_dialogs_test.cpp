@@ -1,6 +1,7 @@
 // The dialogs that run a command on the sheet.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "support/x_fixture.h"
 
@@ -218,6 +219,12 @@ TEST_F(CommandDialogs, PrintingToAFileAsksForANameThatItCanUse) {
   norvu.enter("A1", "new");
   norvu.keys("Alt+p");
   EXPECT_THAT(folder.read("out.ps"), HasSubstr("(new)")) << "the name is kept";
+
+  ASSERT_EQ(chmod(folder.path("out.ps").c_str(), 0444), 0);
+  norvu.enter("A1", "newer");
+  norvu.keys("Alt+p");
+  EXPECT_EQ(norvu.take_error(), "ERROR: Print - cannot write file out.ps");
+  EXPECT_THAT(folder.read("out.ps"), HasSubstr("(new)"));
 }
 
 }  // namespace
