@@ -9,6 +9,7 @@
 #include "engine/base/report.h"
 #include "engine/base/text.h"
 #include "files/excel/xls.h"
+#include "files/io/file_replacement.h"
 #include "files/lotus/wks.h"
 #include "files/native/input.h"
 #include "files/native/nv3.h"
@@ -96,7 +97,10 @@ file_info_bits file_info(const std::string& path, file_info_bits wanted) {
   if (stat(path.c_str(), &status) != 0) return bits::none;
 
   bits found = S_ISDIR(status.st_mode) ? bits::directory : bits::none;
-  if (has_any(wanted, bits::writable) && can_open(path, O_WRONLY)) found = found | bits::writable;
+  if (has_any(wanted, bits::writable) && mode_allows_writing(status.st_mode) &&
+      can_open(path, O_WRONLY)) {
+    found = found | bits::writable;
+  }
   if (has_any(wanted, bits::readable | bits::any_content) && can_open(path, O_RDONLY)) {
     found = found | bits::readable;
     if (S_ISREG(status.st_mode)) found = found | probe_content(path, wanted);

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/report.h"
 #include "files/native/nv3.h"
 
 namespace norvu::inline functions {
@@ -44,14 +43,13 @@ bool same_version(const file_status& a, const file_status& b) {
          a.st_size == b.st_size;
 }
 
-/// A failure is not reported: the formula's error says it, without a dialog for each evaluation.
-std::optional<stored_values> read_values(sheet_id sheet, const std::string& path) {
-  const error_capture unreported;
+/// A file that is no sheet gives no values. Its reader says why, once for each version of the
+/// file, as the slot is kept until the file changes.
+stored_values read_values(sheet_id sheet, const std::string& path) {
   stored_values values;
-  const bool opened = nv3_load_link_file(sheet, path, [&values](cell_address at, cell_value value) {
+  nv3_load_link_file(sheet, path, [&values](cell_address at, cell_value value) {
     values.insert_or_assign(key_of(at), std::move(value));
   });
-  if (!opened) return std::nullopt;
   return values;
 }
 
@@ -64,7 +62,7 @@ file_link_slot& slot_of(const file_status& status) {
   return *std::ranges::min_element(slots, {}, &file_link_slot::last_use) = {};
 }
 
-/// Null for a file that cannot be read, and for a pipe or a device, which could block for ever.
+/// Null for a path that names no file, and for a pipe or a device, which could block for ever.
 const file_link_slot* file_link_open(sheet_id sheet, const std::string& path) {
   file_status status{};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
@@ -73,11 +71,10 @@ const file_link_slot* file_link_open(sheet_id sheet, const std::string& path) {
     return same_file(slot.status, status) && same_version(slot.status, status);
   };
   if (std::ranges::none_of(slots, is_current)) {
-    auto values = read_values(sheet, path);
-    if (!values) return nullptr;
+    stored_values values = read_values(sheet, path);
     file_link_slot& loaded = slot_of(status);
     loaded.status = status;
-    loaded.values = std::move(*values);
+    loaded.values = std::move(values);
   }
 
   file_link_slot& slot = slot_of(status);

@@ -11,8 +11,8 @@
 
 namespace norvu::inline functions {
 
-/// The value that a file stores for a cell, of kind `none` when it stores none. Nothing when the
-/// file cannot be read.
+/// The value that a file stores for a cell, of kind `none` when it stores none, or when the file
+/// is no sheet. Nothing when the path names no file, or one that is not a plain file.
 std::optional<cell_value> file_link_get_value(sheet_id sheet, const std::string& path,
                                               cell_address at);
 

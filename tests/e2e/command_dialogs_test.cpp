@@ -1,6 +1,7 @@
 // The dialogs that run a command on the sheet.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "support/x_fixture.h"
 
@@ -192,6 +193,18 @@ TEST_F(CommandDialogs, PrintAsWritesOneFileAndLeavesThePrinterChosen) {
   EXPECT_THAT(folder.read("spooled"), AllOf(HasSubstr("(two)"), HasSubstr("(one)")));
 }
 
+TEST_F(CommandDialogs, AUserFontWhoseNameCouldBreakThePageIsReportedAndLeftOut) {
+  folder.write("own.afm", "FontName Own}def\nC 32 ; WX 250 ;\n");
+  auto& norvu =
+      start_on("Cl@A1:F9:\"in a user font\"\n", {"-xrm", "*userFont1NormalPSmetrics: own.afm"});
+  norvu.choose({"fileB", "printAsB"});
+  norvu.fill("prtDialog*Text", "out.ps");
+  norvu.click("prtDialog*OK");
+  EXPECT_THAT(norvu.process().errors(), HasSubstr("ERROR: cannot get font own.afm\n"));
+  EXPECT_THAT(folder.read("out.ps"),
+              AllOf(HasSubstr("F113 (in a user font)"), Not(HasSubstr("Own"))));
+}
+
 TEST_F(CommandDialogs, PrintingToAFileAsksForANameThatItCanUse) {
   auto& norvu = start_on("Cl@A1::\"one\"\n", {"-xrm", "*printDestination: file"});
   norvu.keys("Alt+p");
@@ -206,6 +219,12 @@ TEST_F(CommandDialogs, PrintingToAFileAsksForANameThatItCanUse) {
   norvu.enter("A1", "new");
   norvu.keys("Alt+p");
   EXPECT_THAT(folder.read("out.ps"), HasSubstr("(new)")) << "the name is kept";
+
+  ASSERT_EQ(chmod(folder.path("out.ps").c_str(), 0444), 0);
+  norvu.enter("A1", "newer");
+  norvu.keys("Alt+p");
+  EXPECT_EQ(norvu.take_error(), "ERROR: Print - cannot write file out.ps");
+  EXPECT_THAT(folder.read("out.ps"), HasSubstr("(new)"));
 }
 
 }  // namespace

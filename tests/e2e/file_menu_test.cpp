@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "support/x_fixture.h"
 
@@ -106,6 +107,25 @@ TEST_F(FileMenu, ADamagedFileIsNotOverwrittenByThePartThatWasRead) {
   EXPECT_EQ(norvu.shown("A1"), "7");
   norvu.keys("Ctrl+s");
   EXPECT_TRUE(norvu.visible("saveDialog"));
+}
+
+TEST_F(FileMenu, CellsOffTheSheetAreLeftOutAndTheRestOpens) {
+  write_sheet("t.nv3", "Cn@A1::=7\nCn@A0::=1\nCl@FAO1::\"x\"\nCn@B32768::=3\nCn@A3::=9\n");
+  auto& norvu = start();
+  norvu.keys("Ctrl+o");
+  answer(norvu, "openDialog", "t.nv3");
+  EXPECT_EQ(norvu.take_error(), "");
+  EXPECT_EQ(norvu.title(), "t.nv3");
+  EXPECT_EQ(norvu.shown("A1") + norvu.shown("A3"), "79");
+}
+
+TEST_F(FileMenu, AFileThatNobodyMayWriteIsNotSavedOver) {
+  auto& norvu = start({write_sheet("t.nv3", "Cn@A1::=7\n")});
+  ASSERT_EQ(chmod(folder.path("t.nv3").c_str(), 0444), 0);
+  norvu.enter("A2", "8");
+  norvu.keys("Ctrl+s");
+  EXPECT_EQ(norvu.take_error(), "ERROR: NV3 file error, line 0 - unable to open NV3 file t.nv3");
+  EXPECT_EQ(folder.read("t.nv3"), "0::NV4.1\nCn@A1::=7\n");
 }
 
 TEST_F(FileMenu, OpenAsksAboutChangesMadeWhileItsDialogWasUp) {

@@ -151,6 +151,14 @@ TEST_P(NothingLost, WhenAnySystemCallFails) {
   EXPECT_GT(call, 6) << "access, open, write, fsync, close and rename must all be tried";
 }
 
+TEST_P(NothingLost, WhenTheFileIsReadOnlyWhoeverRuns) {
+  for (const std::string& name : GetParam().files) chmod(folder.path(name).c_str(), 0444);
+  EXPECT_FALSE(write());
+  EXPECT_EQ(old_files(), GetParam().files.size());
+  EXPECT_EQ(folder.names().size(), GetParam().files.size());
+  EXPECT_GT(screen.dialogs.size() + screen.bells, 0U) << "the user was not told";
+}
+
 TEST_P(NothingLost, WhenTheProgramIsKilled) {
   const std::string target = GetParam().files.front();
   std::set<std::size_t> sizes_left;

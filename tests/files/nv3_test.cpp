@@ -1,5 +1,7 @@
 #include "files/native/nv3.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,6 +13,7 @@
 #include "engine/graphs/graph_table.h"
 #include "engine/ports/watch_port.h"
 #include "engine/sheet/cell_props.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/page_options.h"
@@ -146,7 +149,7 @@ TEST_F(Nv3, AwkwardTextsComeBackExactly) {
   for (const std::string& each : labels) label(cell_name({++row, 0}), each);
   enter({{"B1", "=A1"}, {"B2", "=A6"}, {"B3", "=B1//ends in \\"}, {"B4", "=\"\\t\"&A2"}});
   cell_set_formula(sheet, at("B5"), "=1//blank ");
-  cell_set_formula(sheet, at("B6"), "=1//two\nlines");
+  cell_set_formula(sheet, at("B6"), "=\"two\\nlines\"//one line");
   cell_prop_set(sheet, range("B1..B2"), attr_kind::format, {int(cell_format::hidden)});
   sheet_set_recalc_mode(sheet, recalc_mode::manual);
   graph_lookup(sheet, graph_new(sheet))->title = "a\\";
@@ -165,6 +168,7 @@ TEST_F(Nv3, AwkwardTextsComeBackExactly) {
   EXPECT_EQ(input("B3"), "=B1//ends in \\");
   EXPECT_EQ(input("B4"), "=\"\\t\"&A2");
   EXPECT_EQ(input("B5"), "=1//blank ");
+  EXPECT_EQ(input("B6"), "=\"two\\nlines\"//one line");
   EXPECT_EQ(graph_lookup(sheet, 1)->title, "a\\");
 }
 
@@ -249,7 +253,8 @@ TEST_F(Nv3, ADamagedRecordEndsTheReadingAndKeepsWhatCameBefore) {
       {"H::32768/1f", "error decoding record 32768/1f"},
       {"N::A1/9lives", "error decoding record A1/9lives"},
       {"V0@A1::A1..", "illegal range specifier in View record A1.."},
-      {"Cn@A0::=1", "illegal cell identifier in record A0"},
+      {"Cn@0A::=1", "illegal cell identifier in record 0A"},
+      {"Cn@B::=1", "illegal cell identifier in record B"},
       {"Cl@B1::x\"", "label missing opening quote x\""},
       {"Cl@B1::\"", "label missing closing quote \""},
       {"Gt::65", "graph index out of range 65"},
@@ -261,6 +266,21 @@ TEST_F(Nv3, ADamagedRecordEndsTheReadingAndKeepsWhatCameBefore) {
     EXPECT_EQ(shown("A1") + "|" + shown("A2"), "1|");
     EXPECT_FALSE(sheet_is_modified(sheet));
   }
+}
+
+TEST_F(Nv3, ACellOffTheSheetIsPassedOverInSilence) {
+  const std::string off_sheet =
+      "Cn@A0::=1\nCn@FAO1:q9:=2\nCl@A32768::\"x\"\nCf@ZZZZ99999999999::=1+\nCn@B2::=3\n";
+  ASSERT_TRUE(open("Cn@A1::=5\n" + off_sheet + "Cn@FAN32767::=6\n")) << reports();
+  EXPECT_EQ(reports(), "");
+  EXPECT_EQ(shown("A1") + shown("B2") + shown("FAN32767"), "536");
+  EXPECT_EQ(cell_pool_count(sheet, pool_mask::all), 3);
+
+  ASSERT_TRUE(nv3_paste_text(sheet, "0::NV4.0\nX::B2\n" + off_sheet, at("A1")));
+  EXPECT_EQ(reports(), "");
+  EXPECT_EQ(shown("A1") + shown("B2"), "33");
+  EXPECT_FALSE(open("V0@A0::A1..B2\n"));
+  EXPECT_TRUE(holds(reports(), "illegal cell identifier in record A0"));
 }
 
 TEST_F(Nv3, AValueOutOfBoundsOrUnknownOnlyWarns) {
@@ -312,7 +332,8 @@ TEST_F(Nv3, ALinkedFileGivesItsStoredValues) {
   const auto store = [&](cell_address where, const cell_value& value) {
     found += cell_name(where) + (value.has_text() ? std::string{value.text()} : "") + " ";
   };
-  const std::string records = "Cn@A1::=1\nCl@A2::\"a\\tb\"\nCf@A3::=A1\nCf@A4:S2|v\"x\":=A2\n";
+  const std::string records =
+      "Cn@A0::=9\nCn@A1::=1\nCl@A2::\"a\\tb\"\nCf@A3::=A1\nCf@A4:S2|v\"x\":=A2\n";
   nv3_load_link_file(sheet, folder.write("l", "0::NV4.1\n" + records + "Cn@A5::x\nCn@A6::=1\n"),
                      store);
   EXPECT_EQ(found, "A1 A2a\tb A4x ");
@@ -394,6 +415,8 @@ TEST_F(FileType, GoesByTheNameAndThenByTheContent) {
   using bits = file_info_bits;
   EXPECT_EQ(file_info(folder.path("missing"), bits::writable), bits::none);
   EXPECT_EQ(file_info(folder.path("old"), bits::writable), bits::writable);
+  chmod(folder.path("old").c_str(), 0444);
+  EXPECT_EQ(file_info(folder.path("old"), bits::writable), bits::none);
   EXPECT_EQ(file_info(folder.path(), bits::any_content), bits::directory | bits::readable);
 }
 

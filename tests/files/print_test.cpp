@@ -241,6 +241,23 @@ TEST_F(Print, DrawsCellsWithTheirLook) {
   EXPECT_TRUE(holds(printed(range("B1")), "(a label that runs on) -31.36 "));
 }
 
+TEST_F(Print, AUserFontWhoseNameCouldBreakThePageIsRefused) {
+  enter("A1", "in its own font");
+  cell_prop_set(sheet, range("A1"), attr_kind::font_family, {ps_family_count});
+  for (const std::string name : {"Own}def", "(Own)", "/Own", "Own%", "Own\xe9"}) {
+    const std::string metrics = folder.write("own.afm", "FontName " + name + "\nC 32 ; WX 9 ;\n");
+    testing::internal::CaptureStderr();
+    ps_load_afm(ps_family_count, 1, metrics);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: cannot get font " + metrics + "\n");
+
+    ASSERT_TRUE(print()) << reports();
+    const std::string pages = folder.read("out");
+    EXPECT_FALSE(holds(pages, "Own")) << name;
+    EXPECT_TRUE(holds(pages, "F113 (in its own font)"));
+    EXPECT_TRUE(holds(render(pages), "in its own font"));
+  }
+}
+
 TEST_F(Print, AResultComputedOnlyForPrintingStillOverflows) {
   enter({{"A1", "short"}, {"A2", "=A1"}});
   enter("A1", "a text that is far too long");
@@ -284,10 +301,11 @@ TEST_F(Print, TextPages) {
           .has_column_titles = true,
           .row_titles = {},
           .column_titles = "A1"};
-  enter({{"A1", "head"}, {"A2", "a"}, {"B4", "4"}, {"A5", "b"}});
+  enter({{"A1", "head"}, {"B4", "4"}, {"A5", "b"}});
+  label("A2", "a\tz");
   const std::string header = "  book    09:05:07  Wednesday, December 25, 1996\n";
   const std::string footer = std::string(40, ' ') + "Page ";
-  EXPECT_EQ(printed(), header + "  head\n  a\n  \n                      4\n  \n\n" + footer +
+  EXPECT_EQ(printed(), header + "  head\n  a z\n  \n                      4\n  \n\n" + footer +
                            "1-0\f" + header + "  head\n  b\n  \n\n\n\n" + footer + "2-0\f");
 }
 

@@ -73,14 +73,16 @@ TEST_F(Export, NothingToExportMakesNoFile) {
 TEST_F(Export, FixedWidthTextLooksLikeTheScreen) {
   enter({{"A1", "left"}, {"B1", "12.5"}, {"C1", "mid"}, {"A3", "a label that runs on"}});
   label("B4", "two\nlines");
-  enter({{"A4", "1"}, {"C6", "=\"\""}});
+  label("A5", "a\tb");
+  enter({{"A4", "1"}, {"C5", "c"}, {"C6", "=\"\""}});
   set("C1", attr_kind::justification, cell_justification::centre);
   EXPECT_EQ(exported(export_kind::text),
             "left         12.5   mid\n"
             "\n"
             "a label that runs on\n"
             "       1 two\n"
-            "         lines\n");
+            "         lines\n"
+            "a b               c\n");
   EXPECT_EQ(export_text_memory(sheet, range("B3..C3")), "hat runs on\n");
   EXPECT_EQ(export_text_memory(sheet, range("C4"), {{{1, 1}}, {{0, 0}}}),
             "left       mid\n       1\n");

@@ -119,6 +119,7 @@ TEST_F(LinkedFiles, GiveTheValuesThatTheyStore) {
       save("other.nv3", {"=2.5", "=A1*2", R"(="short")", R"(="rather longer")", "=1/0"});
   ASSERT_EQ(mkfifo(folder.path("pipe").c_str(), 0600), 0);
   folder.write("letter", "Dear reader,\n");
+  folder.write("empty", "");
   expect({
       {xvalue(file, "A1"), 2.5},
       {xvalue(file, "A2"), 5},
@@ -129,9 +130,13 @@ TEST_F(LinkedFiles, GiveTheValuesThatTheyStore) {
       {xvalue(file, "A1..A2"), message::improper_argument_type},
       {xvalue(quoted("missing.nv3"), "A1"), message::cannot_open_external_file},
       {xvalue(quoted("pipe"), "A1"), message::cannot_open_external_file},
-      {xvalue(quoted("letter"), "A1"), message::cannot_open_external_file},
+      {xvalue(quoted("letter"), "A1"), 0},
+      {xvalue(quoted("letter"), "A2"), 0},
+      {xvalue(quoted("empty"), "A1"), 0},
   });
-  EXPECT_TRUE(screen.dialogs.empty());
+  EXPECT_EQ(screen.dialogs, std::vector<std::string>{
+                                "ERROR: NV3 file error, line 1 - specified file is not a valid "
+                                "NV3 file "});
 }
 
 TEST_F(LinkedFiles, AreFollowedWhenRewritten) {

@@ -70,6 +70,10 @@ void sync_folder_of(const std::string& path) {
   close(folder);
 }
 
+bool may_replace(const std::string& path, const struct stat& old) {
+  return mode_allows_writing(old.st_mode) && file_system().access(path.c_str(), W_OK) == 0;
+}
+
 bool is_regular_file(int descriptor) {
   struct stat status {};
   return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
@@ -90,7 +94,7 @@ file_replacement::file_replacement(const std::string& path, kind how) {
 void file_replacement::open_replacing(const std::string& path) {
   struct stat old {};
   const bool exists = stat(path.c_str(), &old) == 0;
-  if (exists && file_system().access(path.c_str(), W_OK) != 0) return;
+  if (exists && !may_replace(path, old)) return;
 
   if (!exists || S_ISREG(old.st_mode)) {
     target_ = follow_links(path);

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace norvu::inline files {
+
+/// Whether a file's permission bits let anybody write it. The superuser could write it all the
+/// same, but a file that nobody may write is meant to stay as it is.
+constexpr bool mode_allows_writing(mode_t mode) {
+  constexpr mode_t anyone_writes = 0222;
+  return (mode & anyone_writes) != 0;
+}
 
 /// The one way in which a file is saved. The new content goes to a temporary file beside the
 /// target (symbolic links followed) and takes the target's place, with its mode, only once all of
@@ -27,7 +36,8 @@ class file_replacement {
   file_replacement(const file_replacement&) = delete;
   file_replacement& operator=(const file_replacement&) = delete;
 
-  /// False when the target is read-only or cannot be created.
+  /// False when the target is read-only, to its permission bits or to this process, or cannot be
+  /// created.
   bool is_open() const { return descriptor_ >= 0; }
 
   /// True once a write has failed. Later output is dropped and `commit` fails.

@@ -1,5 +1,6 @@
 #include "files/native/fields.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -7,6 +8,7 @@
 #include <limits>
 
 #include "engine/base/escape.h"
+#include "engine/base/latin1.h"
 #include "files/io/text_cursor.h"
 #include "files/native/output.h"
 #include "files/native/record.h"
@@ -39,6 +41,20 @@ std::optional<Unsigned> parse_digits(std::string_view text) {
     const int value = digit_value(digit);
     if (value < 0 || number > (largest - value) / hexadecimal) return std::nullopt;
     number = number * hexadecimal + static_cast<Unsigned>(value);
+  }
+  return number;
+}
+
+/// Far enough off the sheet that no paste offset brings it back, and far from overflowing.
+constexpr int far_off_sheet = 1 << 24;
+
+/// Consumes the leading characters to which `value_of` gives a value (-1 for any other), and
+/// gives the number that they write in `base`, stopping at `far_off_sheet`.
+template <class Value>
+int take_number(std::string_view& text, int base, Value value_of) {
+  int number = 0;
+  for (; !text.empty() && value_of(text.front()) >= 0; text.remove_prefix(1)) {
+    number = std::min(number * base + value_of(text.front()), far_off_sheet);
   }
   return number;
 }
@@ -139,9 +155,18 @@ std::optional<int> nv3_parse_line_name(sheet_axis axis, std::string_view text) {
 }
 
 cell_address nv3_get_address(std::string_view address) {
-  const std::optional<cell_address> at = cell_parse(address);
-  if (!at) nv3_fail(message::nv3_bad_cell, address);
-  return *at;
+  constexpr int alphabet = 26;
+  constexpr int decimal = 10;
+  // Column letters count from 1, so that A is told from no letter.
+  const auto letter = [](char c) { return char_is_ascii_letter(c) ? (c | ' ') - 'a' + 1 : -1; };
+  const auto digit = [](char c) { return char_is_digit(c) ? c - '0' : -1; };
+
+  std::string_view text = address;
+  const int letters = take_number(text, alphabet, letter);
+  const std::size_t before_digits = text.size();
+  const int row = take_number(text, decimal, digit);
+  if (letters == 0 || text.size() == before_digits) nv3_fail(message::nv3_bad_cell, address);
+  return {row, letters - 1};
 }
 
 }  // namespace norvu::inline files

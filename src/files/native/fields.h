@@ -46,7 +46,8 @@ nv3_item nv3_split_item(std::string_view value);
 std::string nv3_line_name(sheet_axis axis, int index);
 std::optional<int> nv3_parse_line_name(sheet_axis axis, std::string_view text);
 
-/// The cell that a record's address names.
+/// The place that a record's address names by column letters and a row number. It may lie off the
+/// sheet, as A0 and FAO1 do.
 cell_address nv3_get_address(std::string_view address);
 
 }  // namespace norvu::inline files

@@ -123,6 +123,7 @@ void nv3_read_view(const nv3_input& in) {
   pane.rows = {visible->first_row(), visible->last_row()};
   pane.columns = {visible->first_col(), visible->last_col()};
   pane.cursor = nv3_get_address(record.address);
+  if (!pane.cursor.on_sheet()) nv3_fail(message::nv3_bad_cell, record.address);
 
   const int index = text_cursor{record.name}.integer().value_or(0);
   if (index < saved_pane_count) file_window().set_pane(in.sheet(), index, pane);

@@ -30,8 +30,9 @@ bool nv3_paste_text(sheet_id sheet, std::string_view text, cell_address at);
 /// The same from a file, without undo.
 bool nv3_paste_file(sheet_id sheet, const std::string& path, cell_address at);
 
-/// Hands the value of every cell of a linked file to `store`. Only a failure to open counts as one.
-bool nv3_load_link_file(sheet_id sheet, const std::string& path,
+/// Hands the value of every cell of a linked file to `store`. Only a failure to open is reported,
+/// and a file without any record is an empty sheet.
+void nv3_load_link_file(sheet_id sheet, const std::string& path,
                         const std::function<void(cell_address, cell_value)>& store);
 
 }  // namespace norvu::inline files

@@ -67,7 +67,7 @@ bool nv3_read_sheet(sheet_id sheet, const std::string& path) {
   return complete;
 }
 
-bool nv3_load_link_file(sheet_id sheet, const std::string& path,
+void nv3_load_link_file(sheet_id sheet, const std::string& path,
                         const std::function<void(cell_address, cell_value)>& store) {
   nv3_input in{sheet};
   bool is_open = false;
@@ -78,12 +78,11 @@ bool nv3_load_link_file(sheet_id sheet, const std::string& path,
       if (in.record().type != 'C') continue;
       const cell_address at = nv3_get_address(in.record().address);
       cell_value value = nv3_read_cell_value(in);
-      if (value.kind() != value_kind::none) store(at, std::move(value));
+      if (at.on_sheet() && value.kind() != value_kind::none) store(at, std::move(value));
     }
   } catch (const nv3_error& error) {
-    if (!is_open) in.report(error);
+    if (!is_open && error.status != message::nv3_end_of_file) in.report(error);
   }
-  return is_open;
 }
 
 }  // namespace norvu::inline files

@@ -1,7 +1,9 @@
 #include "files/print/font_metrics.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/base/report.h"
 #include "files/io/input_file.h"
 #include "files/io/text_cursor.h"
 #include "files/print/builtin_faces.h"
@@ -26,6 +28,15 @@ metrics_table& all_metrics() {
     return made;
   }();
   return table;
+}
+
+/// A name that the prolog can write as it stands: printable characters that neither end a name
+/// nor begin another token.
+bool is_postscript_name(std::string_view name) {
+  constexpr std::string_view delimiters = "()<>[]{}/%";
+  return std::ranges::all_of(name, [&](char c) {
+    return c > ' ' && c < '\x7f' && delimiters.find(c) == std::string_view::npos;
+  });
 }
 
 bool is_code(int code, int count) {
@@ -102,9 +113,15 @@ ps_font_metrics ps_parse_afm(std::string_view text) {
 void ps_load_afm(int family, int style, const std::string& path) {
   if (family <= ps_builtin_family_count || family > ps_family_count) return;
   if (!is_code(style, ps_style_count)) return;
-  if (const auto text = file_read_all(path)) {
-    all_metrics()[family - 1][style - 1] = ps_parse_afm(*text);
+  const auto text = file_read_all(path);
+  if (!text) return;
+  ps_font_metrics metrics = ps_parse_afm(*text);
+  if (!is_postscript_name(metrics.name)) {
+    error_report(sheet_id::none, report_level::error, report_flags::standard_error, "",
+                 message::cannot_get_font, path);
+    return;
   }
+  all_metrics()[family - 1][style - 1] = std::move(metrics);
 }
 
 }  // namespace norvu::inline files

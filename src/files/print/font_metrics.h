@@ -44,7 +44,8 @@ ps_font ps_printable_font(ps_font font);
 int ps_point_size(int size);
 
 /// Reads an AFM file into the entry of a user family. Other families, and a file that cannot be
-/// read, change nothing.
+/// read, change nothing; so does a file whose font name could not stand in a PostScript program as
+/// it is, which is reported.
 void ps_load_afm(int family, int style, const std::string& path);
 
 /// The metrics that the text of an AFM file gives.

@@ -79,12 +79,15 @@ class fixed_text_layout {
     return {text, start, position(cell.span.first), {begin, end - 1}, cell.is_number};
   }
 
+  /// A tab would be widened by whatever shows the text, and shift every column after it.
   void draw() {
     line_.assign(line_width_, ' ');
     for (const placed_text& placed : texts_) {
       const int from = std::max(placed.start, placed.leftmost);
       const int to = std::min<int>(placed.start + placed.text.size(), line_width_);
-      if (from < to) placed.text.copy(&line_[from], to - from, from - placed.start);
+      if (from >= to) continue;
+      placed.text.copy(&line_[from], to - from, from - placed.start);
+      std::replace(line_.begin() + from, line_.begin() + to, '\t', ' ');
     }
   }
 
