@@ -1,21 +1,18 @@
 #include "converters/binary_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "converters/refusal.h"
+#include "convlib/platform/input_files.h"
 
 namespace norvu::inline converters {
 
-binary_reader::binary_reader(std::string name)
-    : name_{std::move(name)}, stream_{std::fopen(name_.c_str(), "rb")} {
-  struct stat facts {};
-  if (stream_ && fstat(fileno(stream_.get()), &facts) == 0 && S_ISDIR(facts.st_mode)) {
-    stream_.reset();
-  }
+binary_reader::binary_reader(std::string name) : name_{std::move(name)} {
+  const platform_input input = platform_open_input(name_.c_str());
+  stream_.reset(input.stream);
+  never_ends_ = input.status == platform_input_status::never_ends;
 }
 
 binary_reader::outcome binary_reader::read(std::span<ut1_word> words) {

@@ -12,8 +12,11 @@
 
 namespace norvu::inline converters {
 
+/// Leaves the standard input open, which an input may share with the console.
 struct stream_closer {
-  void operator()(std::FILE* stream) const { std::fclose(stream); }
+  void operator()(std::FILE* stream) const {
+    if (stream != stdin) std::fclose(stream);
+  }
 };
 
 using owned_stream = std::unique_ptr<std::FILE, stream_closer>;
@@ -29,9 +32,11 @@ class binary_reader {
     bad_frame,  ///< the two lengths differ, or are negative
   };
 
+  /// Opens the file for reading only; a directory and a device that never ends stay closed.
   explicit binary_reader(std::string name);
 
   bool is_open() const { return stream_ != nullptr; }
+  bool never_ends() const { return never_ends_; }
   const std::string& name() const { return name_; }
 
   /// Fills `words` from the next record. Refuses when the system cannot read.
@@ -43,6 +48,7 @@ class binary_reader {
 
   std::string name_;
   owned_stream stream_;
+  bool never_ends_ = false;
 };
 
 /// Refuses when the system cannot write.

@@ -141,10 +141,12 @@ class dump_files final : public file_pair {
 void ep2211_(const char* input, const int* /*input_unit*/, const char* output,
              const int* output_unit, int* status, int input_length, int output_length) {
   EXUT1.files.reset();
+  EXUT1.open_failure.clear();
   binary_reader reader{padded_name(input, input_length)};
   const std::string output_name = padded_name(output, output_length);
   if (!reader.is_open()) {
     *status = input_not_opened;
+    if (reader.never_ends()) EXUT1.open_failure = never_ending_input(reader.name());
   } else if (!fortran_open_new(*output_unit, output_name)) {
     *status = output_not_opened;
   } else {

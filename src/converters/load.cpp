@@ -112,15 +112,20 @@ class load_files final : public file_pair {
 void ep2201_(const char* input, const int* input_unit, const char* output,
              const int* /*output_unit*/, int* status, int input_length, int output_length) {
   EXUT1.files.reset();
+  EXUT1.open_failure.clear();
   const std::string input_name = padded_name(input, input_length);
-  if (!fortran_open_old(*input_unit, input_name)) {
+  const fortran_input opened = fortran_open_input(*input_unit, input_name);
+  if (opened.outcome != fortran_open_outcome::opened) {
     *status = input_not_opened;
+    if (opened.outcome == fortran_open_outcome::never_ends) {
+      EXUT1.open_failure = never_ending_input(input_name);
+    }
   } else if (binary_writer writer{padded_name(output, output_length)}; !writer.is_open()) {
     *status = output_not_opened;
-    fortran_close(*input_unit);
+    fortran_close(opened.unit);
   } else {
     *status = files_opened;
-    EXUT1.files = std::make_unique<load_files>(*input_unit, input_name, std::move(writer));
+    EXUT1.files = std::make_unique<load_files>(opened.unit, input_name, std::move(writer));
   }
 }
 

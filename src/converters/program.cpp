@@ -56,6 +56,7 @@ bool converse_and_convert(const converter_program& program) {
                file_name_length, file_name_length);
   if (status != files_opened) {
     console_line("ERROR OPENING FILE: " + (status == input_not_opened ? input : output));
+    if (!EXUT1.open_failure.empty()) complain(program, EXUT1.open_failure);
     return false;
   }
 
@@ -72,6 +73,10 @@ std::string padded_name(const char* field, int length) {
   std::string name(field, length);
   name.erase(name.find_last_not_of(' ') + 1);
   return name;
+}
+
+std::string never_ending_input(std::string_view name) {
+  return fmt::format("{}: a device that never ends cannot be converted", name);
 }
 
 void converter_run(const converter_program& program) {

@@ -18,6 +18,9 @@ using open_routine = void(const char* input, const int* input_unit, const char* 
 /// The name in a blank-padded field.
 std::string padded_name(const char* field, int length);
 
+/// What the open routines tell of an input that is refused because it never ends.
+std::string never_ending_input(std::string_view name);
+
 /// All that the two converters differ in.
 struct converter_program {
   std::string_view name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "converters/file_pair.h"
@@ -25,6 +26,8 @@ struct converter_state {
 
   /// Set by the open routine.
   std::unique_ptr<file_pair> files;
+  /// Why the open routine refused a file, where its name alone would not tell.
+  std::string open_failure;
 };
 
 inline converter_state EXUT1;

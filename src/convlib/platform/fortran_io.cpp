@@ -1,12 +1,13 @@
 #include "convlib/platform/fortran_io.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "convlib/platform/input_files.h"
 
 // Last, and in this file only: its macros break the standard headers.
 #include <f2c.h>
@@ -28,11 +29,32 @@ int s_stop(char* text, ftnlen length);
 
 /// Where the running READ takes its next character from.
 extern int (*f__getn)();
+
+/// libf2c's record of a unit, as its library lays it out.
+struct f2c_unit {
+  FILE* ufd;
+  char* ufnm;
+  long uinode;
+  int udev;
+  int url;
+  flag useek;
+  flag ufmt;
+  flag urw;  ///< 1 it may read, 2 it may write
+  flag ublnk;
+  flag uend;
+  flag uwrt;
+  flag uscrtch;
+};
+
+/// Indexed by unit number.
+extern f2c_unit f__units[];
 }
 
 namespace {
 
 constexpr flag take_branch = 1;
+constexpr flag unit_may_read = 1;
+constexpr int unit_count = 100;
 constexpr ftnint character_type = 9;
 
 /// libf2c's own error numbers start here; those below are the system's.
@@ -70,12 +92,27 @@ bool open_unit(int unit, std::string_view name, std::string status) {
 
 }  // namespace
 
-bool fortran_open_old(int unit, std::string_view name) {
-  // Left to itself, libf2c opens a directory, and empties a file that it may write but not read.
+fortran_input fortran_open_input(int unit, std::string_view name) {
+  // Left to itself, libf2c opens a directory, empties a file that it may write but not read, and
+  // opens the rest for writing too, which for a pipe holds a write end of it, so that its end
+  // never comes. The unit is therefore given a stream that only reads.
   const std::string path{name};
-  struct stat facts {};
-  if (stat(path.c_str(), &facts) != 0 || S_ISDIR(facts.st_mode)) return false;
-  return access(path.c_str(), R_OK) == 0 && open_unit(unit, name, "OLD");
+  const platform_input input = platform_open_input(path.c_str());
+  switch (input.status) {
+    case platform_input_status::opened: break;
+    case platform_input_status::failed: return {fortran_open_outcome::failed, unit};
+    case platform_input_status::never_ends: return {fortran_open_outcome::never_ends, unit};
+  }
+  if (input.stream == stdin) return {fortran_open_outcome::opened, fortran_console_in};
+  if (unit < 0 || unit >= unit_count || !open_unit(unit, name, "OLD")) {
+    std::fclose(input.stream);
+    return {fortran_open_outcome::failed, unit};
+  }
+  f2c_unit& record = f__units[unit];
+  std::fclose(record.ufd);
+  record.ufd = input.stream;
+  record.urw = unit_may_read;
+  return {fortran_open_outcome::opened, unit};
 }
 
 bool fortran_open_new(int unit, std::string_view name) {

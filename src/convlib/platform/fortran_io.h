@@ -22,8 +22,18 @@ enum class fortran_result {
   system_error,  ///< errno tells which
 };
 
-/// Opens an existing, readable file that is no directory.
-bool fortran_open_old(int unit, std::string_view name);
+enum class fortran_open_outcome { opened, failed, never_ends };
+
+struct fortran_input {
+  fortran_open_outcome outcome;
+  /// The unit to read: the one asked for, or the console's when the input is the console's own
+  /// (such as /dev/stdin), which the answers have left at its next line.
+  int unit;
+};
+
+/// Opens an existing file for reading only: a pipe then ends when its writers have gone. A
+/// directory and a device that never ends are refused.
+fortran_input fortran_open_input(int unit, std::string_view name);
 
 /// Creates a file; fails when the name is taken.
 bool fortran_open_new(int unit, std::string_view name);
