@@ -45,6 +45,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
 }
 
 [[noreturn]] void become(const program_run& run) {
+  if (run.ignored_signal != 0) std::signal(run.ignored_signal, SIG_IGN);
   if (run.file_size_limit > 0) {
     const rlimit limit{rlim_t(run.file_size_limit), rlim_t(run.file_size_limit)};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -87,7 +88,8 @@ program_result run_program(const program_run& run) {
     become(run);
   }
   for (const int end : {input.read, output.write, errors.write}) close(end);
-  if (run.signal == 0) close(input.write);
+  bool input_open = run.signal != 0;
+  if (!input_open) close(input.write);
 
   program_result result;
   bool signal_due = run.signal != 0;
@@ -98,9 +100,17 @@ program_result run_program(const program_run& run) {
     take_output(sources[1], result.errors);
     if (signal_due && result.output.find(run.signal_after) != std::string::npos) {
       signal_due = kill(child, run.signal) != 0;
+      if (!signal_due && !run.input_after_signal.empty()) {
+        const std::string& rest = run.input_after_signal;
+        if (write(input.write, rest.data(), rest.size()) < 0) {
+          throw std::runtime_error{"cannot write the input"};
+        }
+        close(input.write);
+        input_open = false;
+      }
     }
   }
-  if (run.signal != 0) close(input.write);
+  if (input_open) close(input.write);
 
   int status = 0;
   waitpid(child, &status, 0);

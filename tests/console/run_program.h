@@ -20,9 +20,14 @@ struct program_run {
   /// The size at which writing a file fails; 0 for no limit.
   long file_size_limit = 0;
 
-  /// When not 0, the input stays open and this is sent once the output holds `signal_after`.
+  /// When not 0, the input stays open and this is sent once the output holds `signal_after`;
+  /// then `input_after_signal` follows.
   int signal = 0;
   std::string signal_after = {};
+  std::string input_after_signal = {};
+
+  /// A signal that the program is started to ignore, as a shell starts a background job.
+  int ignored_signal = 0;
 };
 
 struct program_result {

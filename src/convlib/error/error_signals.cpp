@@ -13,10 +13,13 @@ constexpr int abort_signal_code = 22;
 struct caught_signal {
   int system_signal;
   int reported_as;
+  /// A terminal's interrupt that the process was started to ignore, as a shell starts a
+  /// background job, stays ignored.
+  bool inherited_ignore_kept = false;
 };
 
 constexpr caught_signal signal_table[] = {
-    {SIGINT, 2}, {SIGILL, 4}, {SIGTERM, 15}, {SIGSEGV, 11}, {SIGABRT, abort_signal_code},
+    {SIGINT, 2, true}, {SIGILL, 4}, {SIGTERM, 15}, {SIGSEGV, 11}, {SIGABRT, abort_signal_code},
 };
 
 const caught_signal* find_reported(int reported) {
@@ -42,7 +45,10 @@ void install(const caught_signal& entry) {
 }  // namespace
 
 void error_install_signal_table() {
-  for (const caught_signal& entry : signal_table) install(entry);
+  for (const caught_signal& entry : signal_table) {
+    if (entry.inherited_ignore_kept && platform_signal_is_ignored(entry.system_signal)) continue;
+    install(entry);
+  }
 }
 
 void general_fault_handler(int signal, int code) {

@@ -124,6 +124,12 @@ bool platform_catch_signal(int signal, platform_signal_action action) {
   return sigaction(signal, &catcher, nullptr) == 0;
 }
 
+bool platform_signal_is_ignored(int signal) {
+  struct sigaction current {};
+  return sigaction(signal, nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) == 0 &&
+         current.sa_handler == SIG_IGN;
+}
+
 std::string platform_locale_codeset() {
   std::setlocale(LC_ALL, "");
   std::setlocale(LC_CTYPE, "");

@@ -41,6 +41,7 @@ using platform_signal_action = void (*)(int signal, int code);
 /// Catches `signal` on an alternate stack and hands it, with its `si_code`, to `action`; the
 /// catch stays in place after delivery.
 bool platform_catch_signal(int signal, platform_signal_action action);
+bool platform_signal_is_ignored(int signal);
 
 /// The code-set name of the user's locale (`nl_langinfo(CODESET)`), after setting every
 /// category from the environment and the numbers to "C".

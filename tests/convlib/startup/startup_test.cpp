@@ -119,6 +119,20 @@ TEST_F(ConverterStart, TerminationIsCleanAndAnInterruptIsAnError) {
   EXPECT_THAT(kept[0], HasSubstr("MAIN__"));
 }
 
+TEST_F(ConverterStart, AnInterruptThatTheProgramWasStartedToIgnoreIsIgnored) {
+  ASSERT_EQ(dump().status, 0);
+  std::filesystem::remove(work.path("run/a.txt"));
+  const program_result result = run_program({.command = {program_path("rcdump")},
+                                             .folder = work.path("run"),
+                                             .signal = SIGINT,
+                                             .signal_after = "ENTER UT1 FILE NAME: ",
+                                             .input_after_signal = "a.ut1\na.txt\n 1\n 0\n",
+                                             .ignored_signal = SIGINT});
+  EXPECT_EQ(result.status, 0) << result.errors;
+  EXPECT_THAT(read_file(work.path("run/a.txt")), HasSubstr("      -999\n"));
+  EXPECT_TRUE(logs(work.path("run")).empty());
+}
+
 TEST_F(ConverterStart, ADivisionByZeroInAProgramWithItsOwnMainGivesZero) {
   const program_result result =
       run_program({.command = {CMAIN_PROGRAM},
