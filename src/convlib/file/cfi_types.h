@@ -79,7 +79,7 @@ inline constexpr int directory_file_type = 100;
 
 /// The statuses of the file interface; each is the error number 1020000 - code.
 namespace cfi {
-inline constexpr int not_found = -1, already_exists = -4, invalid_name = -5,
+inline constexpr int not_found = -1, open_for_read = -2, already_exists = -4, invalid_name = -5,
                      cannot_set_directory = -7, no_read_access = -9, no_write_access = -10,
                      not_a_directory = -21, not_open = -14, too_many_open = -22, end_of_file = -23,
                      invalid_format = -38, directory_not_found = -42, system_error = -59,

@@ -158,6 +158,8 @@ int fmWrite(int channel, std::int64_t bytes, const void* source) {
   int status;
   fm_fcb* fcb = stream_for_transfer(channel, status);
   if (fcb == nullptr) return status;
+  // Refused here: the buffer would otherwise take the bytes, and only its flush would fail.
+  if (fcb->access == access_code::read) return cfi::open_for_read;
   if (bytes < 0) return cfi::bad_parameter;
   if (fcb->position + bytes > largest_stream) return fcb->status = cfi::disk_full;
 

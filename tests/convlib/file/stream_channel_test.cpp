@@ -116,6 +116,18 @@ TEST_F(StreamChannel, RefusesChannelsThatAreNotOpenStreams) {
   }
 }
 
+TEST_F(StreamChannel, RefusesAWriteToAChannelOpenedForReading) {
+  folder.write("kept", "abcdef");
+  const int channel = open_stream("kept", access_code::read);
+  ASSERT_GE(channel, 0);
+  EXPECT_EQ(write_bytes(channel, "xy"), cfi::open_for_read);
+  int st = 0;
+  EXPECT_EQ(read_bytes(channel, 6, st), "abcdef");
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(close(channel), 0);
+  EXPECT_EQ(folder.read("kept"), "abcdef");
+}
+
 TEST_F(StreamChannel, AcceptsBufferSizesUpTo7680AndExactly8192OnlyBeforeTheFirstTransfer) {
   const struct {
     int units;
