@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "convlib/platform/process_services.h"
 #include "convlib/platform/system_info.h"
 
 namespace norvu::inline convlib {
@@ -123,7 +124,7 @@ std::int32_t MACH_ask_checking_level() {
 }
 
 const char* MACH_set_checking_from_env(const char* variable) {
-  const char* value = std::getenv(variable);
+  const char* value = platform_getenv(variable);
   if (value == nullptr) return nullptr;
   for (const char* level : {"0", "1", "2"}) {
     if (std::strcmp(value, level) == 0) state().checking_level = level[0] - '0';

@@ -3,6 +3,7 @@
 
 #include "convlib/machine/machine.h"
 #include "convlib/platform/address_space.h"
+#include "convlib/platform/process_services.h"
 #include "convlib/storage/bsm_state.h"
 
 namespace norvu::inline convlib {
@@ -51,7 +52,7 @@ void BSM_init_module() {
   bsm_state& state = bsm();
   if (state.initialised) return;
   state.initialised = true;
-  const char* limit = std::getenv("BSM_PSEUDO_VM_LIMIT");
+  const char* limit = platform_getenv("BSM_PSEUDO_VM_LIMIT");
   state.pseudo_limit = limit != nullptr ? std::strtoull(limit, nullptr, 0) : 0;
   state.page_size = static_cast<std::size_t>(MACH_ask_page_size());
   state.granularity = static_cast<std::size_t>(MACH_ask_allocation_size());

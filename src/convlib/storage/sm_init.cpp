@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "convlib/machine/machine.h"
+#include "convlib/platform/process_services.h"
 #include "convlib/storage/block_storage.h"
 #include "convlib/storage/sm_heap.h"
 #include "convlib/storage/stack_debug.h"
@@ -115,7 +116,7 @@ bool SM_init(sm_error_hook hook) {
   state.options[sm_option_p] = checking;
   state.options[sm_option_f] = false;
   state.initialised = true;
-  if (const char* options = std::getenv("SM_OPTIONS")) sm_apply_options(options);
+  if (const char* options = platform_getenv("SM_OPTIONS")) sm_apply_options(options);
   return true;
 }
 
