@@ -8,6 +8,7 @@
 #include "convlib/file/runtime_links.h"
 #include "convlib/file/ud_channels.h"
 #include "convlib/file/ud_listing.h"
+#include "convlib/storage/persistent_storage.h"
 
 namespace norvu::inline convlib {
 
@@ -15,8 +16,10 @@ namespace {
 
 struct channel_table {
   bool used = false;
-  std::array<std::unique_ptr<fm_fcb>, cfi_channel_count> slots;
-} table;
+  std::array<persistent_unique<fm_fcb>, cfi_channel_count> slots;
+};
+
+channel_table& table = kept_for_the_run<channel_table>();
 
 }  // namespace
 
@@ -57,7 +60,7 @@ int fmAlcChn() {
   }
   for (std::size_t i = 0; i < table.slots.size(); ++i) {
     if (table.slots[i] != nullptr) continue;
-    table.slots[i] = std::make_unique<fm_fcb>();
+    table.slots[i] = make_persistent<fm_fcb>();
     table.slots[i]->channel = static_cast<int>(i);
     return static_cast<int>(i);
   }

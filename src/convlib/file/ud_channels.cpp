@@ -12,12 +12,14 @@
 #include "convlib/file/ud_names.h"
 #include "convlib/file/ud_spec.h"
 #include "convlib/file/ud_state.h"
+#include "convlib/storage/persistent_storage.h"
 
 namespace norvu::inline convlib {
 
 namespace {
 
-std::array<std::unique_ptr<udfcb>, cfi_channel_count> channels;
+using channel_slots = std::array<persistent_unique<udfcb>, cfi_channel_count>;
+channel_slots& channels = kept_for_the_run<channel_slots>();
 
 constexpr std::int64_t largest_stream = std::numeric_limits<std::int32_t>::max();
 /// Fresh names to try before an exclusive creation is given up as not a chance collision.
@@ -182,7 +184,7 @@ udfcb* ud_channel(int channel) {
 int udAlcChn() {
   for (std::size_t i = 0; i < channels.size(); ++i) {
     if (channels[i] == nullptr) {
-      channels[i] = std::make_unique<udfcb>();
+      channels[i] = make_persistent<udfcb>();
       return static_cast<int>(i);
     }
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "convlib/error/error.h"
+#include "convlib/storage/persistent_storage.h"
 
 namespace norvu::inline convlib {
 
@@ -24,17 +25,16 @@ constexpr error_message_row messages[] = {
 
 struct arg_state {
   bool initialised = false;
-  std::vector<std::string> arguments;
-  std::vector<char*> vector;  ///< into `arguments`, ended by null
-  std::string program_name;
+  persistent_vector<persistent_string> arguments;
+  persistent_vector<char*> vector;  ///< into `arguments`, ended by null
+  const char* program_name = "";
 };
 
 arg_state& arg_module() {
-  static arg_state state;
-  return state;
+  return kept_for_the_run<arg_state>();
 }
 
-bool is_switch(const std::string& argument) {
+bool is_switch(std::string_view argument) {
   return argument.starts_with("-");
 }
 
@@ -73,24 +73,25 @@ void ARG_init_module(int argc, char** argv) {
   module.initialised = true;
   ERROR_register_decoder_fn(arg_error_base, block_count, ERROR_decode_in_table, messages);
   for (int i = 0; i < argc && argv && argv[i]; ++i) module.arguments.emplace_back(argv[i]);
-  for (std::string& argument : module.arguments) module.vector.push_back(argument.data());
+  for (persistent_string& argument : module.arguments) module.vector.push_back(argument.data());
   module.vector.push_back(nullptr);
   const std::string_view first =
       module.arguments.empty() ? std::string_view() : std::string_view(module.arguments.front());
   const std::size_t slash = first.find_last_of('/');
-  module.program_name = first.substr(slash == std::string_view::npos ? 0 : slash + 1);
+  module.program_name =
+      sm_persistent_copy(first.substr(slash == std::string_view::npos ? 0 : slash + 1));
 }
 
 int ARG_get_count() {
-  const std::vector<std::string>& arguments = arg_module().arguments;
+  const auto& arguments = arg_module().arguments;
   if (arguments.empty()) return 0;
   return static_cast<int>(std::count_if(arguments.begin() + 1, arguments.end(),
-                                        [](const std::string& a) { return !is_switch(a); }));
+                                        [](std::string_view a) { return !is_switch(a); }));
 }
 
 const char* ARG_get_switch(const char* name, int minimum, int* status) {
   const std::string_view wanted = name ? name : "";
-  const std::vector<std::string>& arguments = arg_module().arguments;
+  const auto& arguments = arg_module().arguments;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     if (!is_switch(arguments[i])) continue;
     const std::string_view text = std::string_view(arguments[i]).substr(1);
@@ -111,7 +112,7 @@ const char* ARG_get_switch(const char* name, int minimum, int* status) {
 
 const char* ARG_get_argument(int n) {
   int index = 0;
-  for (const std::string& argument : arg_module().arguments) {
+  for (const persistent_string& argument : arg_module().arguments) {
     if (is_switch(argument)) continue;
     if (index++ == n) return argument.c_str();
   }
@@ -125,7 +126,7 @@ void ARG_get_argv(int* count, char*** vector) {
 }
 
 const char* ARG_get_program_name() {
-  return arg_module().program_name.c_str();
+  return arg_module().program_name;
 }
 
 int arg_ftn_get_count_() {

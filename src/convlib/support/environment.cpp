@@ -36,11 +36,11 @@ bool is_name_character(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-void note_once(std::list<std::string>& list, std::string entry) {
-  for (const std::string& known : list) {
-    if (known == entry) return;
+void note_once(env_entries& list, std::string_view entry) {
+  for (const persistent_string& known : list) {
+    if (std::string_view{known} == entry) return;
   }
-  list.push_back(std::move(entry));
+  list.emplace_back(entry);
 }
 
 struct reference {
@@ -68,12 +68,11 @@ void try_load(const std::string& path, bool& loaded) {
 }  // namespace
 
 env_state& env_module() {
-  static env_state state;
-  return state;
+  return kept_for_the_run<env_state>();
 }
 
-const char* env_find(const std::list<std::string>& variables, std::string_view name) {
-  for (const std::string& entry : variables) {
+const char* env_find(const env_entries& variables, std::string_view name) {
+  for (const persistent_string& entry : variables) {
     if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
         entry[name.size()] == '=') {
       return entry.c_str() + name.size() + 1;
@@ -155,16 +154,16 @@ void ENV_print_filtered(env_name_filter filter, env_print_method print) {
     if (!filter || filter(name.c_str())) print("    %-32s %s\n", name.c_str(), equals + 1);
   }
   print("Current configuration variables\n");
-  for (const std::string& entry : env_module().file_variables) {
-    const std::string name = entry.substr(0, entry.find('='));
+  for (const persistent_string& entry : env_module().file_variables) {
+    const std::string name{std::string_view{entry}.substr(0, entry.find('='))};
     const char* value = ENV_translate_variable(name.c_str());
     print("    %-32s %s\n", name.c_str(), value ? value : "");
   }
 }
 
 void ENV_print_all() {
-  for (const std::string& entry : env_module().file_variables) {
-    const std::string name = entry.substr(0, entry.find('='));
+  for (const persistent_string& entry : env_module().file_variables) {
+    const std::string name{std::string_view{entry}.substr(0, entry.find('='))};
     const char* value = ENV_translate_variable(name.c_str());
     std::printf("Value of %s \t is   %s\n", name.c_str(), value ? value : "(null)");
   }
@@ -186,7 +185,7 @@ const char* ENV_translate_registry_variable(const char* key, const char* subkey,
     if (!expanded) return nullptr;
     text = std::move(*expanded);
   }
-  return module.registry_values.emplace_back(std::move(text)).c_str();
+  return module.registry_values.emplace_back(std::string_view{text}).c_str();
 }
 
 void env_ftn_translate_variable_(const cmsg* name, const int* maximum, cmsg* value, int* status) {

@@ -214,7 +214,7 @@ void definition(const reader& file, const std::string& text, std::size_t at) {
   }
   env_state& module = env_module();
   if (env_find(module.pending, scratch.name)) return;
-  module.pending.push_back(scratch.name + "=" + *scratch.expanded);
+  module.pending.emplace_back(std::string_view{scratch.name + "=" + *scratch.expanded});
 }
 
 void read_file(reader& file) {

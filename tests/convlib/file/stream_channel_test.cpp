@@ -4,6 +4,9 @@
 
 #include "convlib/file/cfi_fixture.h"
 #include "convlib/file/channels.h"
+#include "convlib/file/ud_channels.h"
+#include "convlib/storage/storage_manager.h"
+#include "convlib/storage/storage_statistics.h"
 
 namespace norvu::test {
 namespace {
@@ -126,6 +129,23 @@ TEST_F(StreamChannel, RefusesAWriteToAChannelOpenedForReading) {
   EXPECT_EQ(st, 0);
   EXPECT_EQ(close(channel), 0);
   EXPECT_EQ(folder.read("kept"), "abcdef");
+}
+
+TEST_F(StreamChannel, ControlBlocksAreKeptInPersistentStorageWhileTheChannelIsOpen) {
+  const auto persistent_bytes = [] {
+    sm_statistics figures{};
+    SM_ask_area_statistics(sm_persistent_area, &figures);
+    return static_cast<std::size_t>(figures.persistent.bytes_in_use);
+  };
+  folder.write("watched", "abc");
+  ASSERT_EQ(close(open_stream("watched", access_code::read)), 0);  // settings are looked up once
+
+  const std::size_t before = persistent_bytes();
+  const int channel = open_stream("watched", access_code::read);
+  ASSERT_GE(channel, 0);
+  EXPECT_GE(persistent_bytes() - before, sizeof(fm_fcb) + sizeof(udfcb));
+  ASSERT_EQ(close(channel), 0);
+  EXPECT_EQ(persistent_bytes(), before);
 }
 
 TEST_F(StreamChannel, AcceptsBufferSizesUpTo7680AndExactly8192OnlyBeforeTheFirstTransfer) {

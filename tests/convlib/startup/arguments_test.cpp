@@ -5,6 +5,7 @@
 #include "convlib/error/error.h"
 #include "convlib/error/error_fixture.h"
 #include "convlib/startup/arguments.h"
+#include "convlib/storage/storage_manager.h"
 
 namespace norvu::test {
 namespace {
@@ -36,6 +37,14 @@ TEST_F(CommandLine, CountsPlainArgumentsAndNamesTheProgram) {
   EXPECT_STREQ(ARG_get_argument(1), "word");
   EXPECT_EQ(ARG_get_argument(2), nullptr);
   EXPECT_STREQ(ARG_get_program_name(), "rcdump.exe");
+}
+
+TEST_F(CommandLine, IsKeptInPersistentStorage) {
+  int count = 0;
+  char** vector = nullptr;
+  ARG_get_argv(&count, &vector);
+  EXPECT_EQ(SM_ask_type(vector), sm_type_persistent);
+  EXPECT_EQ(SM_ask_type(ARG_get_program_name()), sm_type_persistent);
 }
 
 TEST_F(CommandLine, SwitchesMatchOverTheirMinimum) {

@@ -10,6 +10,7 @@
 
 #include "convlib/error/error.h"
 #include "convlib/error/error_fixture.h"
+#include "convlib/storage/storage_statistics.h"
 #include "convlib/support/environment.h"
 #include "support/test_files.h"
 
@@ -56,6 +57,20 @@ TEST_F(EnvironmentFile, DefinitionsTakeQuotesAndTheFirstDefinitionWins) {
   EXPECT_EQ(value("KVTR_C"), "x yz/two words.");
   EXPECT_EQ(value("9BAD"), "(none)");
   EXPECT_EQ(value("PATH"), std::getenv("PATH"));
+}
+
+TEST_F(EnvironmentFile, KeepsItsVariablesInPersistentStorage) {
+  const auto persistent_bytes = [] {
+    sm_statistics figures{};
+    SM_ask_area_statistics(sm_persistent_area, &figures);
+    return figures.persistent.bytes_in_use;
+  };
+  const std::string value(200, 'v');
+  folder.write("kept.dat", "KEPT_ONE = " + value + "\nKEPT_TWO = 2\n");
+  const std::int32_t before = persistent_bytes();
+  ASSERT_EQ(load("kept.dat"), 0);
+  EXPECT_GE(persistent_bytes() - before, static_cast<std::int32_t>(value.size()));
+  EXPECT_EQ(this->value("KEPT_ONE"), value);
 }
 
 TEST_F(EnvironmentFile, BlocksAreTakenForThisMachineOnly) {
