@@ -14,6 +14,10 @@ namespace {
 constexpr int big_endian_ieee = 4;
 constexpr int ibm = 10;
 
+/// The machine description takes its stack reference where it first starts; as in the
+/// converters, that is before anything else, whichever test first needs storage.
+const bool started_at_the_top = (MACH_init_module(), true);
+
 /// Sets a conversion for one test and restores the one before.
 class conversion_scope {
  public:
