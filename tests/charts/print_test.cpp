@@ -55,6 +55,17 @@ class Printing : public test::chart_fixture {
     return box_after(folder.read("out"), "%%HiResBoundingBox:");
   }
 
+  /// How many pages a reader of the page comments finds; psselect copies each that it sees.
+  int pages_found(const std::string& document) {
+    const std::string command =
+        fmt::format("psselect -p1- '{}' '{}' 2>'{}'", folder.write("in.ps", document),
+                    folder.path("selected.ps"), folder.path("out"));
+    EXPECT_EQ(std::system(command.c_str()), 0) << folder.read("out");
+    const std::string report = folder.read("out");
+    const std::size_t wrote = report.find("Wrote ");
+    return wrote == std::string::npos ? -1 : std::atoi(report.c_str() + wrote + 6);
+  }
+
   test::scratch_folder folder;
   chart_printer printer{[this](sheet_id, int number) { render_graph(number); }};
 };
@@ -78,6 +89,7 @@ TEST_F(Printing, EveryKindOfTheExampleFitsItsPictureAndItsPage) {
     }
 
     const std::string document = print(number);
+    EXPECT_EQ(pages_found(document), 1);
     const page_box claimed = box_after(document, "%%BoundingBox:"), marks = marks_of(document);
     EXPECT_NEAR(marks.top, claimed.top, 5);
     EXPECT_GE(marks.left, claimed.left - 2);

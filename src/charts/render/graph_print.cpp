@@ -17,6 +17,9 @@ namespace {
 
 constexpr int round_ends = 1;
 
+/// A character of the screen's standard font becomes one of this.
+constexpr ps_font print_font{};
+
 /// The part of the picture, in each direction, that the chart takes up.
 constexpr double filled_part = 0.9;
 
@@ -50,6 +53,7 @@ void select_round_ends(ps_ctx& ps) {
 void begin_page(ps_ctx& ps, const page_options& options, const box3d& chart) {
   const auto [left, top, scale] = place_on_page(options, chart);
   ps_page_begin(ps, left, top + scale * chart.height(), left + scale * chart.width(), top);
+  ps_set_font(ps, print_font);
   select_round_ends(ps);
   ps_translate(ps, left - chart.min.x * scale, top - chart.min.y * scale);
   ps_scale(ps, scale, scale);
@@ -63,17 +67,18 @@ void graph_ps_render(ps_ctx& ps, sheet_id sheet, int graph, graph_placement plac
   const graph_holder& holder = *record->holder;
   const drawing& tree = *holder.tree;
 
-  // A character of the screen's standard font becomes one of 12-point Courier.
-  ps_set_font(ps, ps_font{});
-  const xform view =
-      xform_compose(holder.view, xform_scale(ps_text_width(ps, "0") / holder.character_size.width,
-                                             ps_line_height(ps) / holder.character_size.height));
+  // The font is measured before the page begins and selected after, so that the page's comments
+  // open their lines.
+  const xform view = xform_compose(
+      holder.view, xform_scale(ps_text_width(print_font, "0") / holder.character_size.width,
+                               ps_line_height(print_font) / holder.character_size.height));
   const box3d extent = tree->bound(view, extents::pixels);
   const box3d box = box3d_between(paper_point(view, extent.min), paper_point(view, extent.max));
 
   if (placement == graph_placement::own_page) {
     begin_page(ps, sheet_get_page_options(sheet), box);
   } else {
+    ps_set_font(ps, print_font);
     select_round_ends(ps);
     ps_translate(ps, 0, 0);
   }

@@ -135,6 +135,9 @@ double ps_text_width(const ps_ctx& ps, std::string_view text);
 double ps_font_ascent(const ps_ctx& ps);
 double ps_font_descent(const ps_ctx& ps);
 double ps_line_height(const ps_ctx& ps);
+/// The same of a font that need not be the current one, for measuring before anything is written.
+double ps_text_width(ps_font font, std::string_view text);
+double ps_line_height(ps_font font);
 
 struct ps_extent {
   int line_count;

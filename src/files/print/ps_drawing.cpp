@@ -230,10 +230,14 @@ void ps_poly(ps_ctx& ps) {
 }
 
 double ps_text_width(const ps_ctx& ps, std::string_view text) {
-  const ps_face_measures& measures = measures_of(ps.font.value);
+  return ps_text_width(ps.font.value, text);
+}
+
+double ps_text_width(ps_font font, std::string_view text) {
+  const ps_face_measures& measures = measures_of(font);
   double width = 0;
   for (const unsigned char c : first_line(text)) width += measures.widths[c];
-  return width * ps_line_height(ps) * per_mille;
+  return width * ps_line_height(font) * per_mille;
 }
 
 double ps_font_ascent(const ps_ctx& ps) {
@@ -249,7 +253,11 @@ double ps_initial_ascent(const ps_ctx& ps) {
 }
 
 double ps_line_height(const ps_ctx& ps) {
-  return ps_point_size(ps.font.value.size);
+  return ps_line_height(ps.font.value);
+}
+
+double ps_line_height(ps_font font) {
+  return ps_point_size(font.size);
 }
 
 ps_extent ps_text_extent(const ps_ctx& ps, std::string_view text) {
