@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "support/x_fixture.h"
@@ -32,8 +33,9 @@ std::string field(const std::string& file, std::string_view head, std::string_vi
 class GraphEditor : public test::x_fixture {
  protected:
   /// A line graph of A1..B3, open in an editor.
-  test::norvu_run& start_editing() {
-    auto& norvu = start_on("Cn@A1::=1\nCn@B1::=5\nCn@A2::=2\nCn@B2::=6\nCn@A3::=3\nCn@B3::=7\n");
+  test::norvu_run& start_editing(std::vector<std::string> arguments = {}) {
+    auto& norvu = start_on("Cn@A1::=1\nCn@B1::=5\nCn@A2::=2\nCn@B2::=6\nCn@A3::=3\nCn@B3::=7\n",
+                           std::move(arguments));
     norvu.select("A1", "B3");
     norvu.choose({"graphB", "newGraphB", "lineB"});
     EXPECT_TRUE(norvu.visible("graphEditor"));
@@ -150,6 +152,24 @@ TEST_F(GraphEditor, AFaultyRangeIsReportedAndCancelLeavesTheDatasetsAlone) {
   const std::string file = saved_with_graph(norvu);
   EXPECT_EQ(field(file, "Gd:", "1/0", 'x'), "\"A1..A3\"");
   EXPECT_EQ(field(file, "Gd:", "1/0", 'y'), "\"B1..B3\"");
+}
+
+TEST_F(GraphEditor, PrintingThroughTheDialogWritesTheChosenFileAloneWhateverTheSheetPrintsTo) {
+  auto& norvu =
+      start_editing({"-xrm", "*printDestination: both", "-xrm", "*printers: Copy:cp %s spooled"});
+  norvu.choose({"gfileB", "gprintB"});
+  ASSERT_TRUE(norvu.visible("gprtDialog"));
+  norvu.fill("gprtDialog*Text", "chart.ps");
+  norvu.click("gprtDialog*OK");
+  EXPECT_THAT(folder.read("chart.ps"), HasSubstr("%%Page: 1"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path("spooled")));
+  EXPECT_FALSE(norvu.visible("gprtDialog"));
+
+  norvu.activate();
+  norvu.keys("Alt+p");
+  norvu.fill("prtDialog*Text", "sheet.ps");
+  norvu.click("prtDialog*OK");
+  EXPECT_TRUE(std::filesystem::exists(folder.path("spooled"))) << "the sheet still prints to both";
 }
 
 TEST_F(GraphEditor, ClosingAsksWhetherToSaveAndDiscardLeavesTheSheetWithoutTheGraph) {

@@ -24,7 +24,13 @@ class graph_print_dialog : public print_file_dialog {
   void fill() override { file_dialog_set_pattern(dialog(), "*.ps"); }
 
  private:
-  void print(const print_options& options) override { print_graph(graph_window_, options); }
+  /// A graph printed through the dialog goes to the chosen file alone, even when the sheet prints
+  /// to a file and the printer both.
+  void print(const print_options& options) override {
+    print_options chosen = options;
+    if (chosen.destination == print_destination::both) chosen.destination = print_destination::file;
+    print_graph(graph_window_, chosen);
+  }
 
   graph_window& graph_window_;
 };
