@@ -1,5 +1,7 @@
 // A host makes, shows and prints graphs, and steers the window.
 
+#include <fmt/core.h>
+
 #include "ops_fixture.h"
 
 using namespace norvu;
@@ -32,6 +34,50 @@ TEST_F(GraphsAndViews, MakesShowsAndPrintsAGraph) {
 
   const host_message copied = host->ask(host_message{g_duplicate}.u8(4, 1));
   EXPECT_EQ(copied.u8(5), 2U);
+}
+
+TEST_F(GraphsAndViews, AGraphMadeAgainWhileTheOldOneGathersItsDataGetsNoneOfItsDrawing) {
+  connect();
+  host->send(host_message{fn_install}.u32(4, 7).u32(8, 99).text("TWICE"));
+  // Far off the screen, the two formulas wait to be computed until a chart reads them.
+  host->put_formula(200, 1, "=@TWICE(A1)");
+  host->put_formula(200, 2, "=@TWICE(A1)");
+  host->put_val(1, 0, 2);
+  host->ask(host_message{recalc}.u8(4, 1));
+  const auto make_graph = [&](std::string_view title, std::string_view data) {
+    EXPECT_EQ(host->ask(host_message{g_new}).u8(5), 1U);
+    host->ask(host_message{g_gen_char}.u8(4, 1).u16(5, 0x10).text(title));
+    host->ask(
+        host_message{g_data_char}.u8(4, 1).u8(5, 1).u16(6, 2).text("").text(data).text("").text(
+            ""));
+  };
+  const auto prints = [&](std::string_view title) {
+    const std::string file = folder.path("graph.ps");
+    EXPECT_EQ(host->ask(host_message{g_print}.u8(4, 1).text(file)).u8(4), 1U);
+    return folder.read("graph.ps").find(fmt::format("({})", title)) != std::string::npos;
+  };
+  const auto answer_call = [&] { host->send(host_message{arg_v}.u8(13, 3).f64(4, 4)); };
+
+  make_graph("Old", "B200");
+  host->send(host_message{g_display}.u8(4, 1));
+  const std::optional<host_message> first_call = host->receive();
+  ASSERT_TRUE(first_call);
+  ASSERT_EQ(first_call->code(), ext_function) << "the viewer computes B200 for its chart";
+
+  EXPECT_EQ(host->ask(host_message{g_delete}.u8(4, 1)).u8(4), 1U);
+  make_graph("New", "C200");
+  EXPECT_EQ(host->ask(host_message{g_display}.u8(4, 1)).u8(4), 1U);
+  answer_call();
+  const std::optional<host_message> second_call = host->receive();
+  ASSERT_TRUE(second_call);
+  ASSERT_EQ(second_call->code(), ext_function) << "the new graph's viewer computes C200";
+  EXPECT_FALSE(prints("Old")) << "the new graph has not been drawn yet";
+
+  answer_call();
+  const std::optional<host_message> shown = host->receive();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->code(), g_return);
+  EXPECT_TRUE(prints("New"));
 }
 
 TEST_F(GraphsAndViews, AnOpenChoiceOfGraphsFollowsTheHost) {

@@ -1,5 +1,6 @@
 #include "charts/render/graph_render.h"
 
+#include <cstdint>
 #include <deque>
 
 #include "charts/build/builders.h"
@@ -27,6 +28,12 @@ graph_def* surviving_graph(const render_request& request) {
   return sheet_exists(request.sheet) ? graph_lookup(request.sheet, request.graph) : nullptr;
 }
 
+/// Null when the graph has gone, even if another has been made under its number since.
+graph_def* same_graph(const render_request& request, std::uint64_t identity) {
+  graph_def* graph = surviving_graph(request);
+  return graph != nullptr && graph->identity == identity ? graph : nullptr;
+}
+
 device_size pixel_size(const graph_def& graph, device_size character) {
   return {graph_pixel_length(graph.width, character.width),
           graph_pixel_length(graph.height, character.height)};
@@ -45,6 +52,8 @@ void fit_and_draw(graph_holder& holder, const graph_def& graph, chart_surface& s
 void render(const render_request& request) {
   const graph_def* stored = surviving_graph(request);
   if (!stored) return;
+  // The gathering may call a host, which may delete the graph and make another under its number.
+  const std::uint64_t identity = stored->identity;
   chart_surface& surface = *request.surface;
   const graph_error_scope errors{request.sheet};
   const auto size_before = surface.size();
@@ -57,7 +66,7 @@ void render(const render_request& request) {
       graph_holder{std::nullopt, context.background(), surface.character_size()});
   holder->tree = graph_build(context);
 
-  graph_def* graph = surviving_graph(request);
+  graph_def* graph = same_graph(request, identity);
   const auto size = graph ? surface.size() : std::nullopt;
   if (!size) return;
   if (graph->holder) holder->view = graph->holder->view;

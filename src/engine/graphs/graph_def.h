@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -103,6 +104,9 @@ inline constexpr int graph_dataset_count = 20;
 struct graph_def {
   sheet_id sheet{};
   int number = 0;  ///< 1..100 in a sheet, -1..-25 for a temporary graph.
+  /// Given anew whenever a record is stored in a slot, so that a graph made again under a number
+  /// is told from the one that had it before.
+  std::uint64_t identity = 0;
   std::string name = "Untitled";
   /// None until first drawn. A holder never changes, so copies of a graph may share it.
   std::shared_ptr<const graph_holder> holder;

@@ -43,8 +43,10 @@ int graph_new_temp(sheet_id sheet) {
 void graph_store(sheet_id sheet, int number, std::unique_ptr<graph_def> record) {
   auto* slot = slot_of(sheet, number);
   if (!slot) return;
+  static std::uint64_t last_identity = 0;
   record->sheet = sheet;
   record->number = number;
+  record->identity = ++last_identity;
   *slot = std::move(record);
 }
 

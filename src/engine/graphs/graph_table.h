@@ -17,7 +17,7 @@ graph_def* graph_lookup(sheet_id sheet, int number);
 int graph_new(sheet_id sheet);
 int graph_new_temp(sheet_id sheet);
 
-/// Replaces the slot's graph, and tells the record its sheet and number.
+/// Replaces the slot's graph, and tells the record its sheet, its number and a new identity.
 void graph_store(sheet_id sheet, int number, std::unique_ptr<graph_def> record);
 
 /// Replaces the target by a copy of the source, which may be the target itself. Without a source
