@@ -144,10 +144,21 @@ TEST_F(GraphEditor, AFaultyRangeIsReportedAndCancelLeavesTheDatasetsAlone) {
   norvu.fill("gdDialog*gdXT", "C1..C3");
   norvu.fill("gdDialog*gdYT", "no such range");
   norvu.click("gdDialog*Apply");
+  // A window manager raises the editor and its dialog with the error, not the sheet.
+  EXPECT_EQ(server.transient_for(norvu.widget("messageDialog").top_window),
+            norvu.widget("graphEditor").top_window);
   EXPECT_THAT(norvu.take_error(),
               AllOf(HasSubstr("illegal range specification"), HasSubstr("Y Range")));
   EXPECT_TRUE(norvu.visible("gdDialog"));
   norvu.click("gdDialog*Cancel");
+  norvu.choose({"formatB", "menuBar*columnWidthB", "columnWidthDialB"});
+  norvu.fill("columnWidthDialog*Text", "1e99");
+  norvu.click("columnWidthDialog*OK");
+  EXPECT_EQ(server.transient_for(norvu.widget("messageDialog").top_window),
+            norvu.widget("Norvu").top_window)
+      << "an error of the sheet stands over the sheet";
+  EXPECT_EQ(norvu.take_error(), "ERROR: illegal column width ");
+  norvu.click("columnWidthDialog*Cancel");
 
   const std::string file = saved_with_graph(norvu);
   EXPECT_EQ(field(file, "Gd:", "1/0", 'x'), "\"A1..A3\"");

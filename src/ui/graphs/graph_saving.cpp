@@ -11,6 +11,7 @@
 #include "ui/graphs/graph_pixmaps.h"
 #include "ui/toolkit/dialog.h"
 #include "ui/toolkit/text_widget.h"
+#include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {
 
@@ -55,6 +56,11 @@ class name_prompt : public dialog_frame {
   void fill() override { text_set(own_field(), graphwin_graph(editor_).name); }
 
  private:
+  void on_ok() override {
+    const error_origin_scope origin{window(), editor_.shell};
+    dialog_frame::on_ok();
+  }
+
   bool apply() override {
     const int number = take_free_slot(sheet());
     if (number == 0) return true;
@@ -109,6 +115,7 @@ void graphwin_cancel(graph_window& editor) {
 
 Widget graph_save_question_create(graph_window& editor) {
   const auto save_and_close = [&editor] {
+    const error_origin_scope origin{editor.owner, editor.shell};
     editor.close_after_saving = true;
     save_or_ask_for_name(editor);
   };

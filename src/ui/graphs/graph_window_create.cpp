@@ -12,6 +12,7 @@
 #include "ui/graphs/graph_window.h"
 #include "ui/graphs/widget_size.h"
 #include "ui/window/host_port.h"
+#include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {
 
@@ -20,8 +21,12 @@ namespace {
 /// Of the drawing area before it has a graph: room enough for the menu bar to stay on one line.
 constexpr int first_area_size = 400;
 
+/// An error that the command reports is shown over the window.
 ui_action on(graph_window& window, void (*command)(graph_window&)) {
-  return [&window, command] { command(window); };
+  return [&window, command] {
+    const error_origin_scope origin{window.owner, window.shell};
+    command(window);
+  };
 }
 
 ui_action help_on(graph_window& window, std::string_view topic) {

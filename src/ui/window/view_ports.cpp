@@ -105,7 +105,8 @@ class window_reports final : public report_port {
   }
 
   void show_in_dialog(sheet_id sheet, const std::string& line) override {
-    window_show_error_dialog(*window_of_sheet(sheet), line);
+    sheet_window& window = *window_of_sheet(sheet);
+    window_show_error_dialog(window, line, window_error_origin(window));
   }
 
   /// The server may be gone, and saving recalculates; so every way from there to X is cut first.

@@ -1,5 +1,7 @@
 #include "ui/window/window_controls.h"
 
+#include <utility>
+
 #include "engine/edit/undo.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/application.h"
@@ -12,6 +14,13 @@
 namespace norvu::inline ui {
 
 namespace {
+
+/// Where the errors that the window reports arise, when not in the sheet window itself.
+struct error_origin : window_part {
+  explicit error_origin(sheet_window&) {}
+
+  Widget shell = nullptr;
+};
 
 /// The items of the Edit, View and pop-up menus that change the sheet or its panes.
 constexpr std::string_view locked_items[] = {"moveB",
@@ -47,10 +56,28 @@ void window_show_message(sheet_window& window, std::string_view text) {
   text_show(window.widgets.message_line, text);
 }
 
-void window_show_error_dialog(sheet_window& window, std::string_view text) {
-  set_values(window.widgets.message_dialog,
-             {{XmNmessageString, xm_string{text}}, {XmNdialogType, XmDIALOG_ERROR}});
-  XtManageChild(window.widgets.message_dialog);
+void window_show_error_dialog(sheet_window& window, std::string_view text, Widget arose_in) {
+  Widget dialog = window.widgets.message_dialog;
+  Widget owner = arose_in != nullptr ? arose_in : window.widgets.shell;
+  Widget dialog_shell = XtParent(dialog);
+  if (get_value<Widget>(dialog_shell, XmNtransientFor) != owner) {
+    // A window manager reads the owner when the dialog is mapped.
+    XtUnmanageChild(dialog);
+    set_values(dialog_shell, {{XmNtransientFor, owner}});
+  }
+  set_values(dialog, {{XmNmessageString, xm_string{text}}, {XmNdialogType, XmDIALOG_ERROR}});
+  XtManageChild(dialog);
+}
+
+error_origin_scope::error_origin_scope(sheet_window& window, Widget shell)
+    : window_{window}, former_{std::exchange(window_part_get<error_origin>(window).shell, shell)} {}
+
+error_origin_scope::~error_origin_scope() {
+  window_part_get<error_origin>(window_).shell = former_;
+}
+
+Widget window_error_origin(sheet_window& window) {
+  return window_part_get<error_origin>(window).shell;
 }
 
 std::string_view window_title(const sheet_window& window) {

@@ -13,7 +13,28 @@ struct sheet_window;
 /// Replaces the message line.
 void window_show_message(sheet_window& window, std::string_view text);
 
-void window_show_error_dialog(sheet_window& window, std::string_view text);
+/// Shows the error dialog, transient for `arose_in`: the shell of the top-level window in which the
+/// error arose, so that a window manager raises that window and not the sheet's with it. Null
+/// stands for the sheet window itself.
+void window_show_error_dialog(sheet_window& window, std::string_view text,
+                              Widget arose_in = nullptr);
+
+/// While one lives, the errors that the window reports arise in `shell`, another top-level window
+/// of it whose action is running.
+class [[nodiscard]] error_origin_scope {
+ public:
+  error_origin_scope(sheet_window& window, Widget shell);
+  ~error_origin_scope();
+  error_origin_scope(const error_origin_scope&) = delete;
+  error_origin_scope& operator=(const error_origin_scope&) = delete;
+
+ private:
+  sheet_window& window_;
+  Widget former_;
+};
+
+/// The shell of the innermost `error_origin_scope`, or null.
+Widget window_error_origin(sheet_window& window);
 
 /// The path of the window's file, or "Untitled".
 std::string_view window_title(const sheet_window& window);

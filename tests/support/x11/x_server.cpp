@@ -131,6 +131,11 @@ void x_server::request_close(unsigned long window) {
   flush();
 }
 
+unsigned long x_server::transient_for(unsigned long window) {
+  Window owner = None;
+  return window != None && XGetTransientForHint(display_, window, &owner) != 0 ? owner : None;
+}
+
 picture x_server::capture(rect area) {
   XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.x, area.y, area.width,
                             area.height, color_planes, ZPixmap);

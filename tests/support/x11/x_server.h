@@ -69,6 +69,9 @@ class x_server {
   void resize(unsigned long window, int width, int height);
   /// Sends WM_DELETE_WINDOW.
   void request_close(unsigned long window);
+  /// The window for which a top-level window is transient, as a window manager reads it; 0 for
+  /// none.
+  unsigned long transient_for(unsigned long window);
 
   picture capture(rect area);
   /// Wipes an area by covering it for a moment, so that its owner has to draw it anew.

@@ -56,6 +56,7 @@ class dataset_dialog : public graph_dialog {
   }
 
   void follow_scale() {
+    const error_origin_scope origin{window(), editor().shell};
     const int chosen = get_value<int>(scale_, XmNvalue) - 1;
     if (store_dataset()) return show_dataset(chosen);
     XmScaleSetValue(scale_, shown_ + 1);

@@ -2,6 +2,7 @@
 
 #include "engine/graphs/graph_def.h"
 #include "ui/graphs/graph_window.h"
+#include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {
 
@@ -17,6 +18,16 @@ class graph_dialog : public dialog_frame {
 
   graph_window& editor() const { return editor_; }
   const graph_def& graph() const { return graphwin_graph(editor_); }
+
+  // An error of the dialog is shown over its window.
+  void on_ok() override {
+    const error_origin_scope origin{window(), editor_.shell};
+    dialog_frame::on_ok();
+  }
+  void on_apply() override {
+    const error_origin_scope origin{window(), editor_.shell};
+    dialog_frame::on_apply();
+  }
 
  private:
   bool apply() final {

@@ -24,6 +24,11 @@ class graph_print_dialog : public print_file_dialog {
   void fill() override { file_dialog_set_pattern(dialog(), "*.ps"); }
 
  private:
+  void on_ok() override {
+    const error_origin_scope origin{window(), graph_window_.shell};
+    print_file_dialog::on_ok();
+  }
+
   /// A graph printed through the dialog goes to the chosen file alone, even when the sheet prints
   /// to a file and the printer both.
   void print(const print_options& options) override {
