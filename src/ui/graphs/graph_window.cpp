@@ -86,9 +86,9 @@ void graphwin_setup(graph_window& window) {
 void graphwin_fit(graph_window& window) {
   const scoped_value<bool> sizing{window.sizing, true};
   const device_size area = graph_picture_size(window.owner, window.graph);
-  device_size size{area.width + window.decoration.width, area.height + window.decoration.height};
+  const device_size size{area.width + window.decoration.width,
+                         area.height + window.decoration.height};
   if (!window.is_editor()) {
-    size.width = std::max(size.width, window.buttons_width);
     set_values(window.shell, size_args(XmNminWidth, XmNminHeight, size) +
                                  size_args(XmNmaxWidth, XmNmaxHeight, size));
   }

@@ -36,9 +36,6 @@ struct graph_window {
   /// What the shell has around the drawing area.
   device_size decoration{};
 
-  // Of a viewer.
-  int buttons_width = 0;
-
   // Of an editor.
   Widget rotate_button = nullptr;
   Widget save_question = nullptr;

@@ -84,7 +84,6 @@ Widget create_button_row(graph_window& viewer, Widget form) {
   create_push_button(row, "gredrawB", on(viewer, graphwin_redraw));
   create_push_button(row, "gprintB", on(viewer, graphwin_print));
   create_push_button(row, "geHelpB", help_on(viewer, help_topic::graph_viewer));
-  viewer.buttons_width = preferred_size(row).width;
   return row;
 }
 
