@@ -185,6 +185,7 @@ TEST_F(GraphEditor, PrintingThroughTheDialogWritesTheChosenFileAloneWhateverTheS
 
 TEST_F(GraphEditor, ClosingAsksWhetherToSaveAndDiscardLeavesTheSheetWithoutTheGraph) {
   auto& norvu = start_editing();
+  EXPECT_TRUE(norvu.widget("graphEditor*geditTextD").exists) << "a prompt that is never shown";
   norvu.choose({"gfileB", "gcloseB"});
   ASSERT_TRUE(norvu.visible("gSaveOrNotD"));
   EXPECT_EQ(norvu.text("gSaveOrNotD"), "Save the graph?");

@@ -3,6 +3,7 @@
 #include <Xm/Form.h>
 #include <Xm/Frame.h>
 #include <Xm/RowColumn.h>
+#include <Xm/SelectioB.h>
 #include <Xm/Separator.h>
 
 #include "charts/render/graph_render.h"
@@ -11,6 +12,7 @@
 #include "ui/graphs/graph_saving.h"
 #include "ui/graphs/graph_window.h"
 #include "ui/graphs/widget_size.h"
+#include "ui/toolkit/dialog.h"
 #include "ui/window/host_port.h"
 #include "ui/window/window_controls.h"
 
@@ -108,6 +110,14 @@ void create_area(graph_window& window, Widget frame) {
   if (window.is_editor()) add_callback(window.area, XmNresizeCallback, on(window, graphwin_resize));
 }
 
+/// A prompt that an editor keeps for a text of its chart; nothing shows it, and its buttons do
+/// nothing.
+void create_text_prompt(graph_window& editor) {
+  Widget prompt = create_widget(XmCreatePromptDialog, editor.shell, "geditTextD");
+  const auto nothing = [] {};
+  dialog_add_actions(prompt, {.ok = nothing, .cancel = nothing, .help = nothing});
+}
+
 void create_content(graph_window& window) {
   Widget form = create_managed(XmCreateForm, window.shell, "geForm");
   Widget menu_bar = window.is_editor() ? create_menu_bar(window, form) : nullptr;
@@ -130,7 +140,10 @@ std::unique_ptr<graph_window> graphwin_create(sheet_window& owner, graph_window_
                          owner.widgets.shell, args.data(), args.size());
   add_close_handler(window->shell, on(*window, is_editor ? graphwin_cancel : graphwin_close));
   create_content(*window);
-  if (is_editor) window->save_question = graph_save_question_create(*window);
+  if (is_editor) {
+    create_text_prompt(*window);
+    window->save_question = graph_save_question_create(*window);
+  }
 
   XtRealizeWidget(window->shell);
   const device_size outer = widget_size(window->shell);
