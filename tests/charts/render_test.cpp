@@ -89,6 +89,12 @@ TEST_F(Render, AFaultIsReportedAndLeavesThePictureBlank) {
          g.x = {.auto_scale = 0, .scale_max = std::numeric_limits<float>::quiet_NaN()};
        },
        "X - number is too large"},
+      {control,
+       {},
+       [](graph_def& g) {
+         g.yaux = {.auto_scale = 0, .scale_max = std::numeric_limits<float>::infinity()};
+       },
+       "Y Aux - number is too large"},
       {xy, {}, [](graph_def& g) { g.title = std::string(200, 'W'); }, "graph window is too small"},
       {control_lower, {}, {}, "requested unknown type of graph"},
   };

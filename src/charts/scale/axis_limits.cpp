@@ -57,10 +57,14 @@ box3d graph_apply_axis_limits(box3d box, const graph_def& graph) {
     widen(box, &vec3::z, graph.z, "Z", message::z_minimum_too_high, message::z_maximum_too_low);
   } else if (graph.type == graph_type::contour) {
     replace(box, &vec3::z, graph.z, "Z");
-  } else {
-    const bool auxiliary = graph.type == graph_type::control_lower;
+  } else if (graph.type == graph_type::control_lower) {
     replace(box, &vec3::x, graph.x, "X");
-    replace(box, &vec3::y, auxiliary ? graph.yaux : graph.y, auxiliary ? "Aux. Y" : "Y");
+    // The auxiliary axis is checked under both of its names; the second check stands.
+    replace(box, &vec3::y, graph.yaux, "Aux. Y");
+    replace(box, &vec3::y, graph.yaux, "Y Aux");
+  } else {
+    replace(box, &vec3::x, graph.x, "X");
+    replace(box, &vec3::y, graph.y, "Y");
   }
   return box;
 }
