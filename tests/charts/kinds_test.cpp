@@ -181,7 +181,8 @@ TEST_F(Kinds, APolarGraphPlotsRadiiAtAngles) {
 }
 
 TEST_F(Kinds, AControlChartHasTwoEqualHalvesWithTheirOwnAxes) {
-  fill_rows({"1 5000 1", "2 7000 1000", "3 6000 10"});
+  // The upper data lie within the ticks; they, not the ticks, stand as tall as the lower chart.
+  fill_rows({"1 5100 1", "2 6900 1000", "3 6000 10"});
   graph_def& graph = quick(graph_type::control, "A1..C3");
   graph.yaux = {.log = 1, .auto_scale = 0, .scale_min = 1, .scale_max = 1000};
   ASSERT_EQ(render(), "");

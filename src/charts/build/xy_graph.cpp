@@ -52,16 +52,20 @@ xy_content gather_content(const chart_context& context) {
 
 struct xy_plot {
   displist_func parts;
+  /// Of the frame, which reaches out to ticks.
   box3d box;
+  /// Of the data, within the axes' limits.
+  box3d data;
 };
 
 /// The first dataset decides what kind of values the axes show.
 xy_plot plot_of(const chart_context& context, xy_content content) {
-  const box3d data_box = box3d_pad(content.drawings.bound({}, extents::positions));
+  const box3d data_box = graph_apply_axis_limits(
+      box3d_pad(content.drawings.bound({}, extents::positions)), context.graph);
   const dataset_data nothing;
   chart_frame frame =
-      frame_new(context, content.datasets.empty() ? nothing : content.datasets.front(),
-                graph_apply_axis_limits(data_box, context.graph), std::move(content.legend));
+      frame_new(context, content.datasets.empty() ? nothing : content.datasets.front(), data_box,
+                std::move(content.legend));
   const box3d box = frame.box;
 
   displist_func marks;
@@ -69,7 +73,7 @@ xy_plot plot_of(const chart_context& context, xy_content content) {
                 [&](const dataset_data& data) { xy_point_marks(data, box, marks); });
   displist_func plot = framed(std::move(frame), std::move(content.drawings));
   plot.append(std::move(marks));
-  return {std::move(plot), box};
+  return {std::move(plot), box, data_box};
 }
 
 }  // namespace
@@ -88,9 +92,11 @@ drawing control_graph_build(const chart_context& context) {
   drawing legend = std::exchange(content.legend, {});
   xy_plot upper = plot_of(half, std::move(content));
 
-  const value_range upper_values = range_widened(box3d_range(upper.box, &vec3::y));
+  // The upper chart's data stand as tall as the whole lower chart.
+  const double lower_height = lower.parts.bound({}, extents::positions).height();
+  const value_range upper_values = range_widened(box3d_range(upper.data, &vec3::y));
   upper.parts.transform(
-      xform_scale(1, lower.box.height() / (double{upper_values.max} - upper_values.min)));
+      xform_scale(1, lower_height / (double{upper_values.max} - upper_values.min)));
   constexpr alignment above_right_edge{{1, 1}, {1, 0}};
   return link_new(link_new(std::move(lower.parts), std::move(upper.parts), above_right_edge),
                   std::move(legend), align::legend);
