@@ -80,6 +80,26 @@ TEST_F(GraphEditor, ANewKindRestylesEveryDatasetOnApplyButNotAgainAfterwards) {
   EXPECT_EQ(field(file, "Gd:", "1/0", 'l'), "3");
 }
 
+TEST_F(GraphEditor, TheOptionTogglesAndTheLegendMenusStandInTheirPlaces) {
+  auto& norvu = start_editing();
+  norvu.choose({"goptsB", "ggenB"});
+  const test::widget_state form = norvu.widget("ggenForm");
+  const auto percent_across = [&](std::string_view toggle) {
+    return (norvu.widget(toggle).x - form.x) * 100.0 / form.width;
+  };
+  EXPECT_NEAR(percent_across("ggenLiveB"), 60, 1);
+  EXPECT_NEAR(percent_across("ggenLegendB"), 60, 1);
+  EXPECT_NEAR(percent_across("ggenSkewB"), 30, 1);
+  EXPECT_LT(norvu.widget("ggenLiveB").y, norvu.widget("ggenLegendB").y);
+  norvu.click("gGenDialog*Cancel");
+
+  norvu.choose({"geditB", "grangeB"});
+  const int family = norvu.widget("legendFontFamilyOM").x;
+  const int size = norvu.widget("legendFontSizeOM").x;
+  const int style = norvu.widget("legendFontStyleOM").x;
+  EXPECT_TRUE(family < size && size < style) << family << " " << size << " " << style;
+}
+
 TEST_F(GraphEditor, AnAxisDialogKeepsWhatIsLeftEmptyAndEightBitsOfTheTicks) {
   auto& norvu = start_editing();
   norvu.choose({"goptsB", "gyB"});

@@ -158,7 +158,7 @@ class dataset_dialog : public graph_dialog {
   option_button_group fill_color_ = color_menu("fillColor");
   Widget second_separator_ = create_table_separator(form_, "gdSep2");
   labeled_text legend_ = field("legend");
-  font_menus legend_font_{form_, "legendFont"};
+  font_menus legend_font_{form_, "legendFont", default_button::with, font_menu_order::size_first};
   option_button_group legend_color_ = color_menu("legendColor");
 };
 

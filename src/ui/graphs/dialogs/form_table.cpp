@@ -1,6 +1,7 @@
 #include "ui/graphs/dialogs/form_table.h"
 #include "ui/graphs/widget_size.h"
 
+#include <Xm/Form.h>
 #include <Xm/RowColumn.h>
 #include <Xm/SeparatoG.h>
 
@@ -50,6 +51,11 @@ int place_column(const std::vector<table_row>& rows, std::size_t column, int lef
   for (const table_row& row : rows) {
     if (column >= row.size() || row[column].control == nullptr) continue;
     const table_cell& cell = row[column];
+    if (cell.percent >= 0) {
+      set_values(cell.control,
+                 {{XmNleftAttachment, XmATTACH_POSITION}, {XmNleftPosition, cell.percent}});
+      continue;
+    }
     const int room = label_room(cell);
     if (room > 0) {
       set_values(cell.label, attach_left(nullptr, left + label_margin) + align_top(cell.control) +

@@ -19,8 +19,17 @@ struct table_cell {
   /// Alone in its row, the field runs to the form's right edge.
   table_cell(labeled_text field) : label{field.label}, control{field.text} {}
 
+  /// A control whose left edge stands at a percentage of the form's width, whatever its column.
+  static table_cell at_percent(Widget control, int percent) {
+    table_cell cell{control};
+    cell.percent = percent;
+    return cell;
+  }
+
   Widget label = nullptr;
   Widget control = nullptr;
+  /// Of the form's width, where the control stands; none for the column's place.
+  int percent = -1;
 };
 
 using table_row = std::vector<table_cell>;

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int title_columns = 20;
 
+/// Where the toggles beside the kind menu stand, in percent of the dialog's width.
+constexpr int toggles_middle = 30;
+constexpr int toggles_right = 60;
+
 /// What a change of kind writes into every dataset.
 struct kind_style {
   int segment_type;
@@ -69,8 +73,9 @@ class graph_options_dialog : public graph_dialog {
   graph_options_dialog(graph_window& editor, std::string_view name)
       : graph_dialog{editor, name, help_topic::graph_options} {
     form_arrange_table({
-        {kind_, {}, live_},
-        {defer_, skew_, legend_},
+        {kind_, {}, table_cell::at_percent(live_, toggles_right)},
+        {defer_, table_cell::at_percent(skew_, toggles_middle),
+         table_cell::at_percent(legend_, toggles_right)},
         {first_separator_},
         {foreground_, background_},
         font_.row(),
