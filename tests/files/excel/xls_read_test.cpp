@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -79,6 +80,35 @@ TEST_F(XlsRead, OpensEverySampleCutShortOrChanged) {
   reports();
 }
 
+std::string formula_record(char row, double value, const std::string& tokens) {
+  std::string cached(8, '\0');
+  std::memcpy(cached.data(), &value, sizeof value);
+  return record(0x0406, std::string{row, 0, 0, 0, 0, 0} + cached +
+                            std::string{2, 0, static_cast<char>(tokens.size()), 0} + tokens);
+}
+
+TEST_F(XlsRead, FormulasTakeOurMeaningOrKeepTheirValue) {
+  const std::string long_name = "Twenty_five_characters_x";
+  const std::string name =
+      record(0x0218, std::string{0, 0, 0, static_cast<char>(long_name.size()), 4, 0} + long_name +
+                         std::string{0x2C, 0, 0, 0});
+  const std::string file =
+      record(0x0409, std::string(6, '\0')) + name +
+      record(0x0203, std::string{0, 0, 0, 0, 0, 0} + std::string{0, 0, 0, 0, 0, 0, 0, 0x40}) +
+      formula_record(1, 0, {0x1E, 2, 0, 0x41, 38, 0}) +             // NOT(2)
+      formula_record(2, 2, {0x23, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}) +  // the long name
+      formula_record(3, 7, {0x44, 0, 0, 0, 0x44, 1, 0, 0, 0x11}) +  // $A$1:$A$2
+      record(0x000A, "");
+  new_sheet();
+  EXPECT_FALSE(file_read_sheet(sheet, folder.write("f.xls", file), file_type::xls));
+  EXPECT_EQ(screen.message_line, "ERROR: xls file error Cell A4, unsupported function reference");
+  EXPECT_EQ(input("A2"), "=!2");
+  EXPECT_EQ(number("A2"), 0);
+  EXPECT_EQ(input("A3"), "=" + long_name.substr(0, 19));
+  EXPECT_EQ(number("A3"), 2);
+  EXPECT_EQ(input("A4"), "=7");
+}
+
 TEST(XlsTokens, DecodeWithOurGrouping) {
   const struct {
     std::vector<std::uint8_t> tokens;
@@ -99,11 +129,24 @@ TEST(XlsTokens, DecodeWithOurGrouping) {
       {{0x25, 0, 0, 1, 0, 0, 1}, "$A$1..$B$2"},
       {{0x1F, 0, 0, 0, 0x80, 0x87, 0xD6, 0x32, 0x41}, "1234567.5"},
       {{0x1E, 7, 0, 0x1E, 2, 0, 0x42, 2, 197, 0}, "@INT(7,2)"},
+      {{0x17, 3, 'a', '"', '\\'}, R"("a\"\\")"},
+      // Excel's logic answers 0 or 1, as our operators do; over a range only our function goes.
+      {{0x1E, 2, 0, 0x41, 38, 0}, "#NOT#2"},
+      {{0x1E, 1, 0, 0x1E, 2, 0, 0x1E, 3, 0, 0x03, 0x42, 2, 36, 0}, "1#AND#2+3"},
+      {{0x1E, 0, 0, 0x44, 0, 0xC0, 0, 0x1E, 1, 0, 0x42, 3, 37, 0}, "0#OR#A1#OR#1"},
+      {{0x44, 0, 0xC0, 0, 0x42, 1, 36, 0}, "A1<>0"},
+      {{0x25, 0, 0xC0, 2, 0xC0, 0, 0, 0x42, 1, 36, 0}, "@AND(A1..A3)"},
+      // Reference operators and arrays have no counterpart of ours; the text says what they are.
+      {{0x44, 0, 0xC0, 0, 0x44, 1, 0xC0, 1, 0x11}, "A1:B2"},
+      {{0x44, 0, 0xC0, 0, 0x44, 1, 0xC0, 1, 0x0F}, "A1 B2"},
+      {{0x44, 0, 0xC0, 0, 0x44, 1, 0xC0, 1, 0x10}, "A1,B2"},
+      {{0x20, 0, 0, 0, 0, 0, 0, 0}, "{}"},
+      {{0x01, 0, 0, 0, 0, 0x1E, 1, 0}, "1"},
   };
   for (const auto& [tokens, text] : cases) {
-    const std::optional<std::string> decoded = xls_formula_text(tokens, {});
+    const std::optional<xls_decoded> decoded = xls_formula_text(tokens, {});
     ASSERT_TRUE(decoded) << text;
-    EXPECT_EQ(*decoded, text);
+    EXPECT_EQ(decoded->text, text);
   }
   EXPECT_FALSE(xls_formula_text(std::vector<std::uint8_t>{0x03}, {}));
   EXPECT_FALSE(xls_formula_text(std::vector<std::uint8_t>{0x42, 3, 60, 0}, {}));
