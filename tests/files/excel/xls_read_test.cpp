@@ -1,12 +1,17 @@
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "../file_fixture.h"
 #include "../samples.h"
 #include "engine/base/bytes.h"
+#include "engine/display/cell_text.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
+#include "files/codec/records.h"
 #include "files/excel/cell_reader.h"
 #include "files/excel/formula_decode.h"
 #include "files/file_type.h"
@@ -21,6 +26,15 @@ namespace {
 class XlsRead : public test::file_fixture {
  protected:
   bool open(const std::string& path) { return open_as(path, file_type::xls); }
+
+  /// The edit line of every cell with contents, by the cell's name.
+  std::map<std::string, std::string> contents() {
+    std::map<std::string, std::string> found;
+    for (const cell_rec& cell : cell_iter_pool(sheet, pool_mask::values)) {
+      found[cell_name(cell.address())] = cell_input_text(sheet, &cell);
+    }
+    return found;
+  }
 };
 
 TEST_F(XlsRead, TakesTheValuesOfABiff4Sample) {
@@ -69,15 +83,48 @@ TEST_F(XlsRead, NamesTheVersionOfAnOlderFile) {
   EXPECT_TRUE(holds(reports(), "Version 4 required; Version 3 detected."));
 }
 
-TEST_F(XlsRead, OpensEverySampleCutShortOrChanged) {
+/// Where each record of a file ends.
+std::set<std::size_t> record_ends(const std::string& file) {
+  std::set<std::size_t> ends;
+  record_stream records{bytes_of(file)};
+  while (const std::optional<codec_record> record = records.next()) {
+    ends.insert(record->position + 4 + record->body.size());
+  }
+  return ends;
+}
+
+TEST_F(XlsRead, ADamagedSampleKeepsWhatWasWholeAndSaysWhatWasNot) {
+  const auto told = [&] {
+    const bool any = !screen.message_line.empty() || !reports().empty();
+    screen.message_line.clear();
+    return any;
+  };
   for (const char* name : {"edr_biff4.xls", "sjs_crlf_biff4.xls", "xlrd_biff4_no_format.xls"}) {
     const std::string path = test::sample_path(name);
     if (path.empty()) continue;
-    test::for_each_damaged(test::read_file(path), 97, [&](const std::string& damaged) {
-      open(folder.write("damaged.xls", damaged));
-    });
+    ASSERT_TRUE(open(path)) << reports();
+    const std::map<std::string, std::string> whole = contents();
+    const std::string bytes = test::read_file(path);
+    const std::set<std::size_t> ends = record_ends(bytes);
+    for (std::size_t at = 0; at < bytes.size(); at += 97) {
+      SCOPED_TRACE(std::string{name} + " damaged at " + std::to_string(at));
+      // Cut short: what was read is as in the whole file, and a record cut in two is reported.
+      const bool read = open(folder.write("cut.xls", bytes.substr(0, at)));
+      if (!ends.contains(at)) {
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(told());
+      }
+      for (const auto& [cell, text] : contents()) EXPECT_EQ(whole.at(cell), text) << cell;
+      told();
+
+      std::string changed = bytes;
+      changed[at] = static_cast<char>(changed[at] ^ 0x5A);
+      if (!open(folder.write("changed.xls", changed))) {
+        EXPECT_TRUE(told());
+      }
+      told();
+    }
   }
-  reports();
 }
 
 std::string formula_record(char row, double value, const std::string& tokens) {
