@@ -16,10 +16,11 @@ namespace {
 
 class OutsideReaders : public test::file_fixture {
  protected:
-  /// Bold totals, numbers, texts, errors, a formula of each kind of result, a width, a name that
-  /// the file cannot hold, a repeating label and cells of each protection.
+  /// Bold totals, numbers, texts with accents, errors, a formula of each kind of result, a width, a
+  /// name that the file cannot hold, a repeating label and cells of each protection.
   std::string save_varied_sheet() {
     enter({{"A1", "Item"}, {"B1", "Amount"}, {"C1", "Text"}, {"D1", "Logic"}});
+    label("C1", "Cr\xE8me");  // Latin-1
     enter({{"A2", "Bread"}, {"B2", "2.5"}, {"C2", "=@UPPER(A2)"}, {"D2", R"(="a\"b")"}});
     enter({{"A3", "Milk"}, {"B3", "1.25"}, {"C3", "=1/0"}, {"D3", "=@NA"}});
     EXPECT_TRUE(range_name_define(sheet, "Goods", test::range("B2..B3")));
@@ -62,9 +63,10 @@ TEST_F(OutsideReaders, XlrdFindsOurCellsFontsProtectionAndWidths) {
   const std::string path = save_varied_sheet();
   const std::string script = folder.write("read.py", xlrd_script);
   std::string output;
-  ASSERT_TRUE(test::runs("/usr/bin/python3 " + script + " " + path, &output));
+  ASSERT_TRUE(
+      test::runs("PYTHONIOENCODING=utf-8 /usr/bin/python3 " + script + " " + path, &output));
   EXPECT_EQ(output,
-            "'Item'|'Amount'|'Text'|'Logic'\n"
+            "'Item'|'Amount'|'Cr\xC3\xA8me'|'Logic'\n"
             "'Bread'|2.5|0.0|0.0\n"
             "'Milk'|1.25|0.0|0.0\n"
             "'Total'|3.75|1.0|0.0\n"
@@ -82,7 +84,7 @@ TEST_F(OutsideReaders, GnumericComputesOurValues) {
   ASSERT_TRUE(test::runs("ssconvert " + path + " " + folder.path("varied.csv"), &output));
   EXPECT_EQ(output, "");
   EXPECT_EQ(folder.read("varied.csv"),
-            "Item,Amount,Text,Logic\n"
+            "Item,Amount,Cr\xC3\xA8me,Logic\n"
             "Bread,2.5,BREAD,\"a\"\"b\"\n"
             "Milk,1.25,#DIV/0!,#N/A\n"
             "Total,3.75,TRUE,FALSE\n"
