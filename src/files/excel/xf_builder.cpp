@@ -116,7 +116,7 @@ xls_xf xls_xf_builder::row_of(const cell_attrs& attrs, const cell_rec* cell, int
   }
   return {static_cast<std::uint8_t>(font),
           static_cast<std::uint8_t>(format),
-          static_cast<std::uint8_t>((attrs.protection == cell_protection::locked ? 1 : 0) |
+          static_cast<std::uint8_t>((attrs.protection >= cell_protection::locked ? 1 : 0) |
                                     (quoted ? xls_lotus_prefix : 0)),
           0,
           static_cast<std::uint8_t>(alignment),

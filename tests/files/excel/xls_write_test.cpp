@@ -115,16 +115,19 @@ TEST_F(XlsWrite, ALabelThatNeedsItsQuoteCarriesThe123Prefix) {
 }
 
 TEST_F(XlsWrite, ProtectionAndRepeatingLabelsComeBack) {
-  enter({{"A1", "=1"}, {"A2", "=2"}, {"A3", "=3"}, {"A4", "//r-="}, {"A5", "plain"}});
+  enter({{"A1", "=1"}, {"A2", "=2"}, {"A3", "=3"}, {"A4", "//r-="}, {"A5", "plain"}, {"A6", "=6"}});
   cell_prop_set(sheet, test::range("A2"), attr_kind::protection,
                 {static_cast<int>(cell_protection::unprotected), 0});
   cell_prop_set(sheet, test::range("A3"), attr_kind::protection,
                 {static_cast<int>(cell_protection::locked), 0});
+  cell_prop_set(sheet, test::range("A6"), attr_kind::protection,
+                {static_cast<int>(cell_protection::strongly_locked), 0});
   ASSERT_TRUE(reopen()) << reports();
   EXPECT_FALSE(cell_protection_at(sheet, at("A1")));
   EXPECT_FALSE(cell_protection_at(sheet, at("A2")));
   EXPECT_TRUE(cell_protection_at(sheet, at("A3")));
   EXPECT_FALSE(cell_protection_at(sheet, at("A5")));
+  EXPECT_TRUE(cell_protection_at(sheet, at("A6")));
   EXPECT_EQ(input("A4"), "//r-=");
   EXPECT_EQ(shown("A4"), "-=-=-=-=-=-=");
 }
