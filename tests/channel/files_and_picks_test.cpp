@@ -47,13 +47,12 @@ TEST_F(FilesAndPicks, ExportsAndImportsCommaSeparatedValues) {
 TEST_F(FilesAndPicks, AnImportedWorksheetPassesTheContentTestOfOpen) {
   auto& norvu = connect();
   // A BIFF3 file with the number 2 in A1, which the BIFF4 reader would take.
-  const std::string older{
+  constexpr char older[] =
       "\x09\x02\x06\x00\x00\x00\x10\x00\x00\x00"
       "\x03\x02\x0E\x00\x00\x00\x00\x00\x00\x00"
       "\x00\x00\x00\x00\x00\x00\x00\x40"
-      "\x0A\x00\x00\x00",
-      34};
-  const std::string path = folder.write("older.xls", older);
+      "\x0A\x00\x00\x00";
+  const std::string path = folder.write("older.xls", {older, sizeof older - 1});
   host_message in{import_cells};
   in.u8(4, 8).u16(5, 1).u16(7, 0).text(path);
   EXPECT_EQ(result_of(in), 0U);
