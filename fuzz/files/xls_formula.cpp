@@ -12,11 +12,11 @@ using namespace norvu;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const xls_name_tables names{{"ONE", "TWO"}, {"HEX2DEC", "QUOTIENT"}};
-  const std::optional<std::string> text = xls_formula_text({data, size}, names);
-  if (!text) return 0;
+  const std::optional<xls_decoded> decoded = xls_formula_text({data, size}, names);
+  if (!decoded) return 0;
   const fuzzed_sheet sheet;
   const scoped_value lotus = lotus_mode_scope(sheet.id, true);
   formula_rec formula;
-  if (expr_parse(sheet.id, "=" + *text, formula)) xls_formula_tokens(sheet.id, formula);
+  if (expr_parse(sheet.id, "=" + decoded->text, formula)) xls_formula_tokens(sheet.id, formula);
   return 0;
 }

@@ -44,6 +44,22 @@ TEST_F(FilesAndPicks, ExportsAndImportsCommaSeparatedValues) {
   EXPECT_EQ(result_of(host_message{export_cells}.u8(4, 11).text(path)), 0U);
 }
 
+TEST_F(FilesAndPicks, AnImportedWorksheetPassesTheContentTestOfOpen) {
+  auto& norvu = connect();
+  // A BIFF3 file with the number 2 in A1, which the BIFF4 reader would take.
+  constexpr char older[] =
+      "\x09\x02\x06\x00\x00\x00\x10\x00\x00\x00"
+      "\x03\x02\x0E\x00\x00\x00\x00\x00\x00\x00"
+      "\x00\x00\x00\x00\x00\x00\x00\x40"
+      "\x0A\x00\x00\x00";
+  const std::string path = folder.write("older.xls", {older, sizeof older - 1});
+  host_message in{import_cells};
+  in.u8(4, 8).u16(5, 1).u16(7, 0).text(path);
+  EXPECT_EQ(result_of(in), 0U);
+  norvu.settle();
+  EXPECT_EQ(norvu.shown("A1"), "");
+}
+
 TEST_F(FilesAndPicks, PrintsTheUsedPartOfARangeToAFile) {
   connect();
   host_message empty{print};

@@ -51,7 +51,8 @@ std::optional<file_type> worksheet_type(int kind, const std::string& path) {
 bool import_kind_file(sheet_id sheet, int kind, const std::string& path, cell_address at) {
   if (const std::optional<file_type> type = worksheet_type(kind, path)) {
     const auto raw = raw_text_scope(sheet, false);
-    return file_read_sheet(sheet, path, *type);
+    // The content test of Open, so that no reader meets a file of another format.
+    return file_check_type(sheet, path, *type) && file_read_sheet(sheet, path, *type);
   }
   if (!at.on_sheet()) return false;
   const packed_range destination = range_make_cell(at);

@@ -9,6 +9,7 @@
 #include "engine/base/number_text.h"
 #include "engine/sheet/cell_value.h"
 #include "engine/sheet/cells.h"
+#include "engine/sheet/sheet.h"
 #include "files/excel/error_codes.h"
 #include "files/excel/formula_decode.h"
 #include "files/excel/record_names.h"
@@ -65,16 +66,22 @@ void store_formula(xls_reader& in, cell_address at, byte_reader& body, cell_attr
 
   const bool numeric = (result >> 48) != 0xFFFF;
   const double value = std::bit_cast<double>(result);
-  const std::optional<std::string> text =
+  const std::optional<xls_decoded> decoded =
       xls_formula_text(tokens, in.tables.names, in.job.trace_level);
-  if (!text) {
+  const std::string formula = decoded ? "=" + decoded->text : std::string{};
+  const cell_value cached = cell_value::of_number(value);
+  bool stored = false;
+  if (decoded) {  // whose strings are escaped
+    const scoped_value escaped = raw_text_scope(in.job.sheet, false);
+    stored = static_cast<bool>(
+        cell_set_formula(in.job.sheet, at, formula, &attrs, numeric ? &cached : nullptr));
+  }
+  if (stored) return;
+  if (!decoded || decoded->foreign) {
     codec_cell_error(in.job, "unsupported function reference");
     if (numeric) cell_set_number(in.job.sheet, at, value, &attrs);
     return;
   }
-  const std::string formula = "=" + *text;
-  const cell_value cached = cell_value::of_number(value);
-  if (cell_set_formula(in.job.sheet, at, formula, &attrs, numeric ? &cached : nullptr)) return;
   attrs.justification = cell_justification::left;
   cell_set_text(in.job.sheet, at, formula, &attrs);
 }

@@ -1,11 +1,14 @@
 #include "files/excel/decode_call.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/base/number_text.h"
 #include "engine/base/text.h"
+#include "engine/sheet/range.h"
 #include "files/codec/job.h"
 #include "files/excel/functions.h"
 
@@ -85,6 +88,40 @@ formula_piece call_piece(std::string_view name, arguments& args) {
   return {text_call(name, args)};
 }
 
+/// A reference to more than one cell, or a name that may be one.
+bool may_be_range(const formula_piece& piece) {
+  const std::string& text = piece.text;
+  if (piece.level != infix_level::operand || text.empty()) return false;
+  if (text.front() == '@' || text.front() == '(' || text.front() == '"') return false;
+  if (number_parse(text)) return false;
+  const std::optional<packed_range> range = range_parse(text);
+  return !range || !range->single_cell();
+}
+
+/// Excel's NOT, AND and OR answer true or false, as our operators do, where our functions of those
+/// names answer -1 for an operand that is neither 0 nor 1. Over a range, which the operators do
+/// not take, the function is the nearest.
+std::optional<formula_piece> logical_piece(std::string_view name, const arguments& args) {
+  if (args.empty() || std::ranges::any_of(args, may_be_range)) return std::nullopt;
+  if (name == "NOT" && args.size() == 1) {
+    return formula_piece{"#NOT#" + text_at_least(args[0], infix_level::power), infix_level::prefix};
+  }
+  if (name != "AND" && name != "OR") return std::nullopt;
+  if (args.size() == 1) {
+    return formula_piece{text_at_least(args[0], infix_level::equality) + "<>0",
+                         infix_level::equality};
+  }
+  const infix_level level = name == "AND" ? infix_level::conjunction : infix_level::disjunction;
+  const std::string_view op = name == "AND" ? "#AND#" : "#OR#";
+  formula_piece joined = args[0];
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    joined.text = text_at_least(joined, level).append(op) +
+                  text_at_least(args[i], static_cast<infix_level>(static_cast<int>(level) + 1));
+    joined.level = level;
+  }
+  return joined;
+}
+
 }  // namespace
 
 bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned> count,
@@ -109,6 +146,10 @@ bool xls_decode_call(text_stack& stack, unsigned number, std::optional<unsigned>
   }
   if (name == "RATE") return false;
   name = std::string{xls_our_name(name)};
+  if (const std::optional<formula_piece> logical = logical_piece(name, args)) {
+    stack.push(logical->text, logical->level);
+    return true;
+  }
 
   formula_piece piece;
   if (negated(name)) {

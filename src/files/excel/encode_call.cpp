@@ -89,6 +89,7 @@ void correct_result(std::string_view name, xls_piece& piece) {
     piece.out.u8(xls_token::unary_minus);
     piece.level = excel_level::negation;
     piece.variable_call.reset();
+    piece.negated_call = true;
   }
   if (name == "FIND" || name == "COL") subtract(1);
   if (name == "YEAR") subtract(1900);
@@ -122,7 +123,10 @@ xls_piece xls_call_token(const std::vector<xls_piece>& args, int number, xls_ari
 }
 
 xls_piece xls_encode_call(std::string_view ours, std::vector<xls_piece> args) {
-  if (ours == "RATE") throw xls_refusal{"unsupported function reference"};
+  // These mean something else in Excel. Excel's AND, OR and NOT are our operators, which answer
+  // only 0 or 1; our functions answer -1 for an operand that is neither.
+  if (one_of(ours, {"RATE", "AND", "OR", "NOT"}))
+    throw xls_refusal{"unsupported function reference"};
   if (ours == "MOD") return truncated_remainder(args);
   const std::string_view name = xls_excel_name(ours);
   const int number = xls_fn_number(name);

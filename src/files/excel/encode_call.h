@@ -46,6 +46,8 @@ struct xls_piece {
   /// Where the call token ends the piece, when one does and has a variable count.
   std::optional<std::size_t> variable_call;
   std::optional<double> literal;
+  /// The piece ends in the unary minus that turns Excel's sign of a payment into ours.
+  bool negated_call = false;
 };
 
 /// Thrown by the encoder with the text to report.

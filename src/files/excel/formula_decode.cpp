@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/base/escape.h"
 #include "engine/sheet/address.h"
 #include "files/codec/job.h"
 #include "files/codec/text_stack.h"
@@ -16,9 +17,11 @@ namespace {
 struct binary_token {
   std::string_view text;
   infix_level level;
+  bool foreign = false;
 };
 
-/// Excel's binary operators 0x03..0x0E; union, intersection and range have no counterpart.
+/// Excel's binary operators 0x03..0x11. Intersection, union and range have no counterpart of
+/// ours: their text is one that our parser refuses.
 std::optional<binary_token> binary_of(unsigned code) {
   using enum infix_level;
   switch (code) {
@@ -33,6 +36,9 @@ std::optional<binary_token> binary_of(unsigned code) {
     case xls_token::greater_equal: return binary_token{">=", relation};
     case xls_token::greater: return binary_token{">", relation};
     case xls_token::not_equal: return binary_token{"<>", equality};
+    case xls_token::intersection: return binary_token{" ", percent, true};
+    case xls_token::list: return binary_token{",", percent, true};
+    case xls_token::span: return binary_token{":", percent, true};
     default: return std::nullopt;
   }
 }
@@ -58,11 +64,12 @@ class token_walk {
     return in_.ok() && stack_.size() == 1;
   }
 
-  std::string result() const { return stack_.result(); }
+  xls_decoded result() const { return {stack_.result(), foreign_}; }
 
  private:
   bool step(unsigned code) {
     if (const std::optional<binary_token> op = binary_of(code)) {
+      foreign_ = foreign_ || op->foreign;
       return stack_.binary(op->text, op->level);
     }
     switch (code) {
@@ -99,8 +106,17 @@ class token_walk {
       case xls_token::deleted_cell:
         return skip(3) && push("??");  // a deleted cell is our invalid reference
       case xls_token::deleted_area: return skip(6) && push("??");
-      default: return false;  // shared formulas, tables, array constants
+      case xls_token::shared_formula:
+      case xls_token::table: return foreign(skip(4));
+      case xls_token::array: return foreign(skip(7) && push("{}"));
+      default: return false;
     }
+  }
+
+  /// Marks a token that has no counterpart of ours.
+  bool foreign(bool read) {
+    foreign_ = true;
+    return read;
   }
 
   bool skip(std::size_t length) {
@@ -126,8 +142,7 @@ class token_walk {
 
   bool string() {
     const std::string_view text = in_.text(in_.u8());
-    if (text.find('"') != std::string_view::npos) return false;  // our strings cannot hold one
-    return push("\"" + std::string{text} + "\"");
+    return push("\"" + str_escape(text, quote_style::escaped) + "\"");
   }
 
   bool attribute() {
@@ -175,6 +190,7 @@ class token_walk {
   int trace_level_;
   text_stack stack_;
   bool external_ = false;
+  bool foreign_ = false;
 };
 
 }  // namespace
@@ -187,7 +203,7 @@ std::string xls_cell_text(unsigned row_word, unsigned col) {
   return text += std::to_string((row_word & xls_row_bits) + 1);
 }
 
-std::optional<std::string> xls_formula_text(byte_view tokens, const xls_name_tables& names,
+std::optional<xls_decoded> xls_formula_text(byte_view tokens, const xls_name_tables& names,
                                             int trace_level) {
   token_walk walk{tokens, names, trace_level};
   if (!walk.run()) return std::nullopt;

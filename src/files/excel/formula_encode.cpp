@@ -130,7 +130,7 @@ class encoder {
   xls_piece name(const name_node& name) {
     const std::vector<const name_node*> names = xls_written_names(sheet_);
     const auto found = std::ranges::find(names, &name);
-    if (found == names.end()) throw xls_refusal{"cell's row index is greater than 8192"};
+    if (found == names.end()) throw xls_refusal{xls_name_refusal(name)};
     xls_piece piece;
     piece.lone_token = xls_value_class(xls_token::name);
     piece.out.u8(piece.lone_token).u16(found - names.begin() + 1).zeros(8);
@@ -150,6 +150,14 @@ class encoder {
       case expr_op::negate:
       case expr_op::plus: {
         xls_piece piece = operand(node.right, excel_level::negation);
+        if (node.op == expr_op::negate && piece.negated_call) {  // the two minus signs cancel
+          byte_buffer bytes = piece.out.take();
+          bytes.pop_back();
+          piece.out.bytes(bytes);
+          piece.level = excel_level::operand;
+          piece.negated_call = false;
+          return piece;
+        }
         piece.out.u8(node.op == expr_op::negate ? xls_token::unary_minus : xls_token::unary_plus);
         piece.level = excel_level::negation;
         return piece;
@@ -214,6 +222,7 @@ class encoder {
   static void parenthesise(xls_piece& piece) {
     piece.out.u8(xls_token::parentheses);
     piece.level = excel_level::operand;
+    piece.negated_call = false;
   }
 
   xls_piece call(const expr_node& node) {

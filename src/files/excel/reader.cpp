@@ -40,14 +40,15 @@ void read_name(xls_reader& in, byte_reader& body) {
   body.skip(1);
   const unsigned name_length = body.u8();
   const unsigned definition_length = body.u16();
-  const std::string name{body.text(name_length)};
+  // Formulas know the name only as far as the table keeps it.
+  const std::string name{body.text(name_length).substr(0, xls_longest_name)};
   const byte_view tokens = body.bytes(definition_length);
   if (!body.ok()) return;
-  in.tables.names.names.push_back(name.substr(0, xls_longest_name));
+  in.tables.names.names.push_back(name);
   if (in.job.trace_level > 0) {
-    const std::optional<std::string> text =
+    const std::optional<xls_decoded> decoded =
         xls_formula_text(tokens, in.tables.names, in.job.trace_level);
-    codec_tracef(in.job.trace_level, 0, " {} {}", name, text.value_or("?"));
+    codec_tracef(in.job.trace_level, 0, " {} {}", name, decoded ? decoded->text : "?");
   }
 
   byte_reader definition{tokens};

@@ -29,6 +29,7 @@ inline constexpr std::uint16_t window2 = 0x023E;
 inline constexpr std::uint16_t pane = 0x0041;
 inline constexpr std::uint16_t xf = 0x0443;
 inline constexpr std::uint16_t default_col_width = 0x0055;
+inline constexpr std::uint16_t code_page = 0x0042;
 inline constexpr std::uint16_t uncalced = 0x005E;
 inline constexpr std::uint16_t col_info = 0x007D;
 inline constexpr std::uint16_t rk = 0x027E;

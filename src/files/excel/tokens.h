@@ -8,6 +8,9 @@
 namespace norvu::inline files {
 
 namespace xls_token {
+/// A cell of a shared formula or of a table, which the tokens of another cell hold.
+inline constexpr std::uint8_t shared_formula = 0x01;
+inline constexpr std::uint8_t table = 0x02;
 inline constexpr std::uint8_t add = 0x03;
 inline constexpr std::uint8_t subtract = 0x04;
 inline constexpr std::uint8_t multiply = 0x05;
@@ -20,6 +23,9 @@ inline constexpr std::uint8_t equal = 0x0B;
 inline constexpr std::uint8_t greater_equal = 0x0C;
 inline constexpr std::uint8_t greater = 0x0D;
 inline constexpr std::uint8_t not_equal = 0x0E;
+inline constexpr std::uint8_t intersection = 0x0F;
+inline constexpr std::uint8_t list = 0x10;  ///< the union of references
+inline constexpr std::uint8_t span = 0x11;  ///< the range between two references
 inline constexpr std::uint8_t unary_plus = 0x12;
 inline constexpr std::uint8_t unary_minus = 0x13;
 inline constexpr std::uint8_t percent = 0x14;
@@ -33,6 +39,7 @@ inline constexpr std::uint8_t error = 0x1C;
 inline constexpr std::uint8_t boolean = 0x1D;
 inline constexpr std::uint8_t integer = 0x1E;
 inline constexpr std::uint8_t number = 0x1F;
+inline constexpr std::uint8_t array = 0x20;
 inline constexpr std::uint8_t function = 0x21;
 inline constexpr std::uint8_t variable_function = 0x22;
 inline constexpr std::uint8_t name = 0x23;

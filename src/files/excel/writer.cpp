@@ -28,6 +28,9 @@ namespace norvu::inline files {
 
 namespace {
 
+/// The Windows code page that agrees with Latin-1 on every character that can be shown.
+constexpr unsigned latin_code_page = 1252;
+
 struct xls_writer {
   codec_job job;
   xls_tables tables;
@@ -162,8 +165,7 @@ void write_layout(xls_writer& out, std::optional<packed_range> used) {
   const auto info_width = [&](int col) {
     return std::min((col_get_width(sheet, col) * 256 + 50) / 100, 0xFFFF);
   };
-  // Beyond IV too, so that no column falls back to DEFCOLWIDTH's whole characters.
-  constexpr int last_info_col = max_col - 1;
+  constexpr int last_info_col = xls_last_col;
   for (int col = 0; col <= last_info_col;) {
     const int width = info_width(col);
     int last = col;
@@ -181,9 +183,7 @@ void write_names(xls_writer& out) {
   for (const name_node* name : range_names(out.job.sheet)) {
     if (std::ranges::find(written, name) != written.end()) continue;
     out.job.cell = name->range.single_cell() ? name->range.first() : name->range.last();
-    codec_error(out.job, xls_address_refusal(name->range.first()).empty()
-                             ? xls_address_refusal(name->range.last())
-                             : xls_address_refusal(name->range.first()));
+    codec_error(out.job, xls_name_refusal(*name));
   }
   for (const name_node* name : written) {
     const packed_range range = name->range;
@@ -233,13 +233,8 @@ void write_formula(xls_writer& out, const placed_cell& placed) {
     return write_label(out, placed, text);
   }
   byte_writer body = cell_header(placed);
-  if (cell.value.is_number()) {
-    body.f64(cell.value.number());
-  } else {
-    const bool is_error = cell.value.is_error() || cell.value.kind() == value_kind::na;
-    const unsigned code = cell.value.kind() == value_kind::na ? 0x2A : 0x0F;
-    body.u8(is_error ? 2 : 3).u8(0).u8(is_error ? code : 0).zeros(3).u16(0xFFFF);
-  }
+  // BIFF4 has no cached result but a number: a text or an error is cached as 0.
+  body.f64(cell.value.is_number() ? cell.value.number() : 0);
   body.u16(2).u16(encoded.tokens.size()).bytes(encoded.tokens);
   out.record(xls_type::formula, body);
 }
@@ -318,6 +313,7 @@ bool xls_write_sheet(sheet_id sheet, const std::string& path) {
   const std::vector<coloured_blank> blanks = place_coloured_blanks(out, xfs);
 
   out.record(xls_type::bof, byte_writer{}.u16(0).u16(0x0010).u16(0));
+  out.record(xls_type::code_page, byte_writer{}.u16(latin_code_page));
   out.record(xls_type::uncalced, byte_writer{}.u16(0));
   write_tables(out);
   write_layout(out, written_extent(sheet, blanks));

@@ -43,11 +43,16 @@ std::string format_text(cell_format format, int places) {
 xls_xf_builder::xls_xf_builder(sheet_id sheet, xls_tables& tables)
     : sheet_{sheet}, tables_{tables}, defaults_{sheet_get_cell_defaults(sheet)} {
   default_format_ = format_index(defaults_.format, defaults_.places);
-  tables_.xfs[default_xf][1] = static_cast<std::uint8_t>(default_format_);
+  // Font 0 is the font of the Normal style. Some readers show their own default font in place of
+  // font 0 in a cell, so cells take their fonts from 1 on, the sheet's font first.
+  tables_.fonts.push_back(font_of(defaults_));
+  // XF 15, which every cell without one of its own takes, holds the sheet's defaults.
+  xls_xf plain = row_of(defaults_, nullptr, default_format_);
+  plain[used_byte] = tables_.xfs[default_xf][used_byte];
+  tables_.xfs[default_xf] = plain;
   for (std::size_t i = 0; i < tables_.xfs.size(); ++i) {
     known_.emplace(tables_.xfs[i], static_cast<int>(i));
   }
-  xf_of(defaults_, nullptr);  // the sheet's font is font 0
 }
 
 int xls_xf_builder::format_index(cell_format format, int places) {
@@ -61,7 +66,7 @@ int xls_xf_builder::format_index(cell_format format, int places) {
   return static_cast<int>(tables_.formats.size()) - 1;
 }
 
-int xls_xf_builder::font_index(const cell_attrs& attrs) {
+xls_font xls_xf_builder::font_of(const cell_attrs& attrs) const {
   xls_font font;
   font.height = xls_size_height(attrs.font_size);
   const cell_font_style style = attrs.font_style;
@@ -74,9 +79,14 @@ int xls_xf_builder::font_index(const cell_attrs& attrs) {
     font.color = static_cast<unsigned>(xls_colour_from_nv(foreground));
   }
   font.name = xls_family_name(attrs.font_family).substr(0, xls_longest_name);
-  auto found = std::ranges::find(tables_.fonts, font);
+  return font;
+}
+
+int xls_xf_builder::font_index(const cell_attrs& attrs) {
+  const xls_font font = font_of(attrs);
+  auto found = std::find(tables_.fonts.begin() + 1, tables_.fonts.end(), font);
   if (found == tables_.fonts.end()) {
-    if (tables_.fonts.size() >= max_fonts) return 0;
+    if (tables_.fonts.size() >= max_fonts) return 1;
     tables_.fonts.push_back(font);
     found = tables_.fonts.end() - 1;
   }
@@ -84,13 +94,8 @@ int xls_xf_builder::font_index(const cell_attrs& attrs) {
   return index > 3 ? index + 1 : index;  // Excel has no font 4
 }
 
-int xls_xf_builder::xf_of(const cell_attrs& given, const cell_rec* cell) {
-  cell_attrs attrs = given;
-  const int format = attrs.format == cell_format::sheet_default
-                         ? default_format_
-                         : format_index(attrs.format, attrs.places);
+xls_xf xls_xf_builder::row_of(const cell_attrs& attrs, const cell_rec* cell, int format) {
   const int font = font_index(attrs);
-
   const int background = attrs.colors.background;
   const bool coloured = background != 0 && background != defaults_.colors.background;
   const unsigned word =
@@ -109,26 +114,29 @@ int xls_xf_builder::xf_of(const cell_attrs& given, const cell_rec* cell) {
       default: break;
     }
   }
-  const xls_xf xf{static_cast<std::uint8_t>(font),
-                  static_cast<std::uint8_t>(format),
-                  static_cast<std::uint8_t>((attrs.protection == cell_protection::locked ? 1 : 0) |
-                                            (quoted ? xls_lotus_prefix : 0)),
-                  0,
-                  static_cast<std::uint8_t>(alignment),
-                  4,
-                  static_cast<std::uint8_t>(word & 0xFF),
-                  static_cast<std::uint8_t>(word >> 8),
-                  0,
-                  0,
-                  0,
-                  0};
-  cell_attrs plain = attrs;
-  if (plain.format == cell_format::sheet_default) {
-    plain.format = defaults_.format;
-    plain.places = defaults_.places;
-  }
-  if (!is_text) plain.justification = defaults_.justification;
-  if (format == default_format_ && plain == defaults_ && !quoted) return default_xf;
+  return {static_cast<std::uint8_t>(font),
+          static_cast<std::uint8_t>(format),
+          static_cast<std::uint8_t>((attrs.protection >= cell_protection::locked ? 1 : 0) |
+                                    (quoted ? xls_lotus_prefix : 0)),
+          0,
+          static_cast<std::uint8_t>(alignment),
+          4,
+          static_cast<std::uint8_t>(word & 0xFF),
+          static_cast<std::uint8_t>(word >> 8),
+          0,
+          0,
+          0,
+          0};
+}
+
+int xls_xf_builder::xf_of(const cell_attrs& attrs, const cell_rec* cell) {
+  const int format = attrs.format == cell_format::sheet_default
+                         ? default_format_
+                         : format_index(attrs.format, attrs.places);
+  const xls_xf xf = row_of(attrs, cell, format);
+  xls_xf as_plain = xf;
+  as_plain[used_byte] = tables_.xfs[default_xf][used_byte];
+  if (as_plain == tables_.xfs[default_xf]) return default_xf;
   if (const auto known = known_.find(xf); known != known_.end()) return known->second;
   if (tables_.xfs.size() >= max_xfs) return default_xf;
   known_.emplace(xf, static_cast<int>(tables_.xfs.size()));

@@ -1,11 +1,17 @@
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <vector>
 
 #include "../file_fixture.h"
 #include "../samples.h"
 #include "engine/base/bytes.h"
+#include "engine/display/cell_text.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
+#include "files/codec/records.h"
 #include "files/excel/cell_reader.h"
 #include "files/excel/formula_decode.h"
 #include "files/file_type.h"
@@ -20,6 +26,15 @@ namespace {
 class XlsRead : public test::file_fixture {
  protected:
   bool open(const std::string& path) { return open_as(path, file_type::xls); }
+
+  /// The edit line of every cell with contents, by the cell's name.
+  std::map<std::string, std::string> contents() {
+    std::map<std::string, std::string> found;
+    for (const cell_rec& cell : cell_iter_pool(sheet, pool_mask::values)) {
+      found[cell_name(cell.address())] = cell_input_text(sheet, &cell);
+    }
+    return found;
+  }
 };
 
 TEST_F(XlsRead, TakesTheValuesOfABiff4Sample) {
@@ -68,15 +83,77 @@ TEST_F(XlsRead, NamesTheVersionOfAnOlderFile) {
   EXPECT_TRUE(holds(reports(), "Version 4 required; Version 3 detected."));
 }
 
-TEST_F(XlsRead, OpensEverySampleCutShortOrChanged) {
+/// Where each record of a file ends.
+std::set<std::size_t> record_ends(const std::string& file) {
+  std::set<std::size_t> ends;
+  record_stream records{bytes_of(file)};
+  while (const std::optional<codec_record> record = records.next()) {
+    ends.insert(record->position + 4 + record->body.size());
+  }
+  return ends;
+}
+
+TEST_F(XlsRead, ADamagedSampleKeepsWhatWasWholeAndSaysWhatWasNot) {
+  const auto told = [&] {
+    const bool any = !screen.message_line.empty() || !reports().empty();
+    screen.message_line.clear();
+    return any;
+  };
   for (const char* name : {"edr_biff4.xls", "sjs_crlf_biff4.xls", "xlrd_biff4_no_format.xls"}) {
     const std::string path = test::sample_path(name);
     if (path.empty()) continue;
-    test::for_each_damaged(test::read_file(path), 97, [&](const std::string& damaged) {
-      open(folder.write("damaged.xls", damaged));
-    });
+    ASSERT_TRUE(open(path)) << reports();
+    const std::map<std::string, std::string> whole = contents();
+    const std::string bytes = test::read_file(path);
+    const std::set<std::size_t> ends = record_ends(bytes);
+    for (std::size_t at = 0; at < bytes.size(); at += 97) {
+      SCOPED_TRACE(std::string{name} + " damaged at " + std::to_string(at));
+      // Cut short: what was read is as in the whole file, and a record cut in two is reported.
+      const bool read = open(folder.write("cut.xls", bytes.substr(0, at)));
+      if (!ends.contains(at)) {
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(told());
+      }
+      for (const auto& [cell, text] : contents()) EXPECT_EQ(whole.at(cell), text) << cell;
+      told();
+
+      std::string changed = bytes;
+      changed[at] = static_cast<char>(changed[at] ^ 0x5A);
+      if (!open(folder.write("changed.xls", changed))) {
+        EXPECT_TRUE(told());
+      }
+      told();
+    }
   }
-  reports();
+}
+
+std::string formula_record(char row, double value, const std::string& tokens) {
+  std::string cached(8, '\0');
+  std::memcpy(cached.data(), &value, sizeof value);
+  return record(0x0406, std::string{row, 0, 0, 0, 0, 0} + cached +
+                            std::string{2, 0, static_cast<char>(tokens.size()), 0} + tokens);
+}
+
+TEST_F(XlsRead, FormulasTakeOurMeaningOrKeepTheirValue) {
+  const std::string long_name = "Twenty_five_characters_x";
+  const std::string name =
+      record(0x0218, std::string{0, 0, 0, static_cast<char>(long_name.size()), 4, 0} + long_name +
+                         std::string{0x2C, 0, 0, 0});
+  const std::string file =
+      record(0x0409, std::string(6, '\0')) + name +
+      record(0x0203, std::string{0, 0, 0, 0, 0, 0} + std::string{0, 0, 0, 0, 0, 0, 0, 0x40}) +
+      formula_record(1, 0, {0x1E, 2, 0, 0x41, 38, 0}) +             // NOT(2)
+      formula_record(2, 2, {0x23, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}) +  // the long name
+      formula_record(3, 7, {0x44, 0, 0, 0, 0x44, 1, 0, 0, 0x11}) +  // $A$1:$A$2
+      record(0x000A, "");
+  new_sheet();
+  EXPECT_FALSE(file_read_sheet(sheet, folder.write("f.xls", file), file_type::xls));
+  EXPECT_EQ(screen.message_line, "ERROR: xls file error Cell A4, unsupported function reference");
+  EXPECT_EQ(input("A2"), "=!2");
+  EXPECT_EQ(number("A2"), 0);
+  EXPECT_EQ(input("A3"), "=" + long_name.substr(0, 19));
+  EXPECT_EQ(number("A3"), 2);
+  EXPECT_EQ(input("A4"), "=7");
 }
 
 TEST(XlsTokens, DecodeWithOurGrouping) {
@@ -99,11 +176,24 @@ TEST(XlsTokens, DecodeWithOurGrouping) {
       {{0x25, 0, 0, 1, 0, 0, 1}, "$A$1..$B$2"},
       {{0x1F, 0, 0, 0, 0x80, 0x87, 0xD6, 0x32, 0x41}, "1234567.5"},
       {{0x1E, 7, 0, 0x1E, 2, 0, 0x42, 2, 197, 0}, "@INT(7,2)"},
+      {{0x17, 3, 'a', '"', '\\'}, R"("a\"\\")"},
+      // Excel's logic answers 0 or 1, as our operators do; over a range only our function goes.
+      {{0x1E, 2, 0, 0x41, 38, 0}, "#NOT#2"},
+      {{0x1E, 1, 0, 0x1E, 2, 0, 0x1E, 3, 0, 0x03, 0x42, 2, 36, 0}, "1#AND#2+3"},
+      {{0x1E, 0, 0, 0x44, 0, 0xC0, 0, 0x1E, 1, 0, 0x42, 3, 37, 0}, "0#OR#A1#OR#1"},
+      {{0x44, 0, 0xC0, 0, 0x42, 1, 36, 0}, "A1<>0"},
+      {{0x25, 0, 0xC0, 2, 0xC0, 0, 0, 0x42, 1, 36, 0}, "@AND(A1..A3)"},
+      // Reference operators and arrays have no counterpart of ours; the text says what they are.
+      {{0x44, 0, 0xC0, 0, 0x44, 1, 0xC0, 1, 0x11}, "A1:B2"},
+      {{0x44, 0, 0xC0, 0, 0x44, 1, 0xC0, 1, 0x0F}, "A1 B2"},
+      {{0x44, 0, 0xC0, 0, 0x44, 1, 0xC0, 1, 0x10}, "A1,B2"},
+      {{0x20, 0, 0, 0, 0, 0, 0, 0}, "{}"},
+      {{0x01, 0, 0, 0, 0, 0x1E, 1, 0}, "1"},
   };
   for (const auto& [tokens, text] : cases) {
-    const std::optional<std::string> decoded = xls_formula_text(tokens, {});
+    const std::optional<xls_decoded> decoded = xls_formula_text(tokens, {});
     ASSERT_TRUE(decoded) << text;
-    EXPECT_EQ(*decoded, text);
+    EXPECT_EQ(decoded->text, text);
   }
   EXPECT_FALSE(xls_formula_text(std::vector<std::uint8_t>{0x03}, {}));
   EXPECT_FALSE(xls_formula_text(std::vector<std::uint8_t>{0x42, 3, 60, 0}, {}));

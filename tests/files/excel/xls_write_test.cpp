@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "../file_fixture.h"
@@ -74,8 +76,9 @@ TEST_F(XlsWrite, LabelsWidthsAndNamesComeBack) {
   EXPECT_EQ(text("A2"), "12x");
   EXPECT_EQ(col_get_width(sheet, 2), 1500);
   EXPECT_EQ(col_get_width(sheet, 4), 1257);
-  EXPECT_EQ(col_get_width(sheet, 5), default_width);    // in 256ths of a character
-  EXPECT_EQ(col_get_width(sheet, 300), default_width);  // beyond IV too
+  EXPECT_EQ(col_get_width(sheet, 5), default_width);  // in 256ths of a character
+  // Beyond IV, which BIFF4 lacks, the file's default of whole characters.
+  EXPECT_EQ(col_get_width(sheet, 300), 1200);
   EXPECT_EQ(number("D1"), 12);
   EXPECT_NE(range_name_lookup(sheet, "Totals"), nullptr);
   EXPECT_EQ(cell_get_attributes(sheet, at("B4")).colors.background, 5);
@@ -109,6 +112,132 @@ TEST_F(XlsWrite, ALabelThatNeedsItsQuoteCarriesThe123Prefix) {
   ASSERT_TRUE(file_read_sheet(sheet, path, file_type::xls)) << reports();
   EXPECT_EQ(text("A1"), "=x");
   EXPECT_EQ(cell_get_attributes(sheet, at("A2")).justification, cell_justification::right);
+}
+
+TEST_F(XlsWrite, ProtectionAndRepeatingLabelsComeBack) {
+  enter({{"A1", "=1"}, {"A2", "=2"}, {"A3", "=3"}, {"A4", "//r-="}, {"A5", "plain"}, {"A6", "=6"}});
+  cell_prop_set(sheet, test::range("A2"), attr_kind::protection,
+                {static_cast<int>(cell_protection::unprotected), 0});
+  cell_prop_set(sheet, test::range("A3"), attr_kind::protection,
+                {static_cast<int>(cell_protection::locked), 0});
+  cell_prop_set(sheet, test::range("A6"), attr_kind::protection,
+                {static_cast<int>(cell_protection::strongly_locked), 0});
+  ASSERT_TRUE(reopen()) << reports();
+  EXPECT_FALSE(cell_protection_at(sheet, at("A1")));
+  EXPECT_FALSE(cell_protection_at(sheet, at("A2")));
+  EXPECT_TRUE(cell_protection_at(sheet, at("A3")));
+  EXPECT_FALSE(cell_protection_at(sheet, at("A5")));
+  EXPECT_TRUE(cell_protection_at(sheet, at("A6")));
+  EXPECT_EQ(input("A4"), "//r-=");
+  EXPECT_EQ(shown("A4"), "-=-=-=-=-=-=");
+}
+
+/// The records of a file, each by its type, in file order.
+std::multimap<unsigned, std::vector<std::uint8_t>> records_of(const std::string& file) {
+  std::multimap<unsigned, std::vector<std::uint8_t>> found;
+  record_stream records{bytes_of(file)};
+  while (const std::optional<codec_record> record = records.next()) {
+    found.emplace(record->type,
+                  std::vector<std::uint8_t>(record->body.begin(), record->body.end()));
+  }
+  return found;
+}
+
+std::vector<std::vector<std::uint8_t>> all_of(
+    const std::multimap<unsigned, std::vector<std::uint8_t>>& records, unsigned type) {
+  std::vector<std::vector<std::uint8_t>> bodies;
+  const auto [first, last] = records.equal_range(type);
+  for (auto it = first; it != last; ++it) bodies.push_back(it->second);
+  return bodies;
+}
+
+unsigned u16_at(const std::vector<std::uint8_t>& body, std::size_t at) {
+  return body.at(at) | body.at(at + 1) << 8U;
+}
+
+TEST_F(XlsWrite, OtherReadersFindFontsCachedResultsAndWidthsInTheirPlace) {
+  enter({{"A1", "=1"}, {"A2", "=2"}, {"B1", "=@UPPER(\"x\")"}, {"B2", "=1/0"}});
+  cell_prop_set(sheet, test::range("A2"), attr_kind::font_style,
+                {static_cast<int>(cell_font_style::bold), 0});
+  col_set_width(sheet, 300, 2000);
+  const std::string path = folder.path("a.xls");
+  ASSERT_TRUE(file_write_sheet(sheet, path, file_type::xls)) << reports();
+  const auto records = records_of(test::read_file(path));
+
+  // Plain and bold cells of one size have fonts of one height, and none has font 0, which some
+  // readers replace by a default of their own.
+  const auto fonts = all_of(records, 0x0231);
+  const auto xfs = all_of(records, 0x0443);
+  std::set<unsigned> heights;
+  for (const auto& cell : all_of(records, 0x0203)) {
+    const unsigned font = xfs.at(u16_at(cell, 4)).at(0);
+    ASSERT_NE(font, 0U);
+    heights.insert(u16_at(fonts.at(font > 4 ? font - 1 : font), 0));
+  }
+  EXPECT_EQ(heights, std::set<unsigned>{240});
+
+  // A text and an error are cached as 0.
+  const auto formulas = all_of(records, 0x0406);
+  ASSERT_EQ(formulas.size(), 2U);
+  for (const auto& formula : formulas) {
+    EXPECT_EQ(std::vector<std::uint8_t>(formula.begin() + 6, formula.begin() + 14),
+              std::vector<std::uint8_t>(8, 0));
+  }
+
+  // No COLINFO beyond IV.
+  for (const auto& info : all_of(records, 0x007D)) EXPECT_LE(u16_at(info, 2), 255U);
+}
+
+TEST_F(XlsWrite, LogicQuotesAndPaymentsComeBackAsTyped) {
+  const struct {
+    const char* cell;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"B1", "=!A1", "0"},  // Excel's NOT, AND and OR answer 0 or 1 as our operators do
+      {"B2", "=A1&&1", "1"},
+      {"B3", "=!(A1||0)", "0"},
+      {"B4", R"(="a\"b")", "a\"b"},
+      {"B5", R"(="C:\\DOS")", R"(C:\DOS)"},
+      {"B6", "=-@PMT(100,0.1,12)", "-14.676"},
+  };
+  enter("A1", "=2");
+  for (const auto& [cell, typed, shown_text] : cases) enter(cell, typed);
+  enter("C1", "=@NOT(A1)");  // ours answers -1 here, which no function of Excel's does
+  const std::string path = folder.path("a.xls");
+  EXPECT_FALSE(file_write_sheet(sheet, path, file_type::xls));
+  EXPECT_TRUE(holds(screen.message_line, "Cell C1, unsupported function reference"));
+
+  const auto formulas = all_of(records_of(test::read_file(path)), 0x0406);
+  const auto payment =
+      std::ranges::find_if(formulas, [](const auto& body) { return body[0] == 5; });
+  ASSERT_NE(payment, formulas.end());
+  EXPECT_EQ(std::vector<std::uint8_t>(payment->end() - 4, payment->end()),
+            (std::vector<std::uint8_t>{0x42, 3, 59, 0}));  // the call's own sign, no minus after
+
+  new_sheet();
+  ASSERT_TRUE(file_read_sheet(sheet, path, file_type::xls)) << reports();
+  for (const auto& [cell, typed, shown_text] : cases) {
+    EXPECT_EQ(input(cell), typed);
+    EXPECT_TRUE(shown(cell).starts_with(shown_text)) << cell << " shows " << shown(cell);
+  }
+  EXPECT_EQ(text("C1"), "=@NOT(A1)");
+}
+
+TEST_F(XlsWrite, ANameTooLongForTheFileIsReportedWithItsFormulas) {
+  enter({{"A1", "=1"}, {"A2", "=2"}});
+  ASSERT_TRUE(range_name_define(sheet, "Twenty_one_characters", test::range("A1..A2")));
+  ASSERT_TRUE(range_name_define(sheet, "Short", test::range("A1..A2")));
+  enter({{"B1", "=@SUM(Twenty_one_characters)"}, {"B2", "=@SUM(Short)"}});
+  const std::string path = folder.path("a.xls");
+  EXPECT_FALSE(file_write_sheet(sheet, path, file_type::xls));
+  EXPECT_TRUE(
+      holds(screen.message_line, "range name is longer than 19 characters: Twenty_one_characters"));
+  new_sheet();
+  ASSERT_TRUE(file_read_sheet(sheet, path, file_type::xls)) << reports();
+  EXPECT_EQ(text("B1"), "=@SUM(Twenty_one_characters)");
+  EXPECT_EQ(number("B2"), 3);
+  EXPECT_EQ(range_name_lookup(sheet, "Twenty_one_characters"), nullptr);
 }
 
 TEST_F(XlsWrite, ARefusedFormulaBecomesALabel) {
