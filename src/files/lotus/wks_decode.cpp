@@ -5,6 +5,7 @@
 
 #include "engine/base/escape.h"
 #include "engine/sheet/range.h"
+#include "files/codec/names.h"
 #include "files/codec/text_stack.h"
 #include "files/lotus/wks_code.h"
 #include "files/lotus/wks_functions.h"
@@ -166,14 +167,21 @@ class formula_decoder {
     unsigned last_flags = 0;
     if (const std::optional<wks_error> error = corner(first, first_flags)) return error;
     if (const std::optional<wks_error> error = corner(last, last_flags)) return error;
-    const wks_symbol* name =
-        place_.names != nullptr
-            ? wks_sym_find_range(*place_.names, first.col, first.row - 1, last.col, last.row - 1)
-            : nullptr;
-    stack_.push(name != nullptr ? name->name
-                                : range_to_text(range_make_cell(first, first_flags)) + ".." +
-                                      range_to_text(range_make_cell(last, last_flags)));
+    if (const wks_symbol* name = range_name(first, last)) {
+      stack_.push(name->name);
+    } else {
+      stack_.push(range_to_text(range_make_cell(first, first_flags)) + ".." +
+                  range_to_text(range_make_cell(last, last_flags)));
+    }
     return std::nullopt;
+  }
+
+  /// The file's name of exactly these cells, unless our formulas would read it as other cells.
+  const wks_symbol* range_name(cell_address first, cell_address last) const {
+    if (place_.names == nullptr) return nullptr;
+    const wks_symbol* name =
+        wks_sym_find_range(*place_.names, first.col, first.row - 1, last.col, last.row - 1);
+    return name != nullptr && codec_reads_as_name(name->name) ? name : nullptr;
   }
 
   byte_reader code_;

@@ -9,8 +9,10 @@
 #include "engine/sheet/cell_value.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
+#include "engine/sheet/sheet.h"
 #include "files/codec/job.h"
 #include "files/codec/labels.h"
+#include "files/codec/names.h"
 #include "files/codec/sheet_reading.h"
 #include "files/wk3/formula_decode.h"
 #include "files/wk3/numbers.h"
@@ -34,7 +36,7 @@ void store_label(wk3_reader& in, cell_address at, byte_reader& body, cell_attrs&
   cell_set_text(in.job.sheet, at, text, &attrs);
 }
 
-std::optional<std::string> defined_spelling(sheet_id sheet, std::string_view name) {
+const name_node* defined_name(sheet_id sheet, std::string_view name) {
   for (const name_node* node : range_names(sheet)) {
     if (node->name.size() != name.size()) continue;
     bool same = true;
@@ -42,9 +44,21 @@ std::optional<std::string> defined_spelling(sheet_id sheet, std::string_view nam
       same = std::toupper(static_cast<unsigned char>(node->name[i])) ==
              std::toupper(static_cast<unsigned char>(name[i]));
     }
-    if (same) return node->name;
+    if (same) return node;
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+/// Our spelling of a name of the sheet; the cells that it stands for where our formulas would
+/// read the name as other cells.
+std::optional<std::string> name_text(sheet_id sheet, std::string_view name) {
+  const name_node* node = defined_name(sheet, name);
+  if (node == nullptr) return std::nullopt;
+  if (codec_reads_as_name(node->name)) return node->name;
+  const packed_range cells = node->range;
+  return range_to_text(
+      range_make(cells.first(), cells.last(),
+                 (cells.flags() & range_flag::single_cell) | range_flag::all_absolute));
 }
 
 /// How the trace shows a formula's cached result.
@@ -67,9 +81,7 @@ void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cel
   const bool numeric = (result[8] | result[9] << 8) != non_numeric;
   codec_tracef(in.job.trace_level, 0, " {}", result_kind(numeric, result[7]));
   const sheet_id sheet = in.job.sheet;
-  const wk3_name_lookup names = [sheet](std::string_view name) {
-    return defined_spelling(sheet, name);
-  };
+  const wk3_name_lookup names = [sheet](std::string_view name) { return name_text(sheet, name); };
   const std::optional<std::string> text = wk3_formula_text(code, names, in.job.trace_level);
   if (!text) {
     codec_cell_error(in.job, "unsupported function reference");

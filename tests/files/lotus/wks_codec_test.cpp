@@ -124,6 +124,11 @@ TEST_F(WksCodec, DecodesTheRangeOfANameAsTheName) {
   wkspsym(names, "TOTALS", 0, 0, 0, 2);
   EXPECT_EQ(decode("02 00 00 00 00 00 00 02 00 50 01 03", "B1"), "=@SUM(TOTALS)");
   EXPECT_EQ(decode("02 00 00 00 00 00 00 03 00 50 01 03", "B1"), "=@SUM($A$1..$A$4)");
+  // Names that our formulas would read as other cells.
+  wkspsym(names, "Q1", 0, 0, 0, 3);
+  wkspsym(names, "A1..B2", 0, 0, 0, 4);
+  EXPECT_EQ(decode("02 00 00 00 00 00 00 03 00 50 01 03", "B1"), "=@SUM($A$1..$A$4)");
+  EXPECT_EQ(decode("02 00 00 00 00 00 00 04 00 50 01 03", "B1"), "=@SUM($A$1..$A$5)");
 }
 
 TEST_F(WksCodec, BadCodeFails) {

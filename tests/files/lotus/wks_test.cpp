@@ -197,14 +197,24 @@ TEST_F(Wks, NamesComeBackAndFormulasKeepUsingThem) {
   enter({{"A1", "1"}, {"A2", "2"}, {"A3", "3"}});
   ASSERT_TRUE(range_name_define(sheet, "TOTALS", range("A1..A3")));
   ASSERT_TRUE(range_name_define(sheet, "ONE", range("A1")));
+  // Our formulas read these names as cells, so a formula cannot use them.
+  ASSERT_TRUE(range_name_define(sheet, "Q1", range("A1..A2")));
+  ASSERT_TRUE(range_name_define(sheet, "A2..A3", range("A2..A3")));
   enter({{"B1", "=@SUM(TOTALS)"}, {"B2", "=ONE*2"}, {"C9", "=@SUM(TOTALS)"}});
+  enter({{"B3", "=@SUM(A1..A2)"}, {"B4", "=@SUM($A$2..$A$3)"}});
   EXPECT_EQ(shown("B2"), "2");
   save_and_open();
   EXPECT_EQ(input("B1"), "=@SUM(TOTALS)");
   EXPECT_EQ(input("C9"), "=@SUM(TOTALS)");
   EXPECT_EQ(shown("B2"), "2");
+  EXPECT_EQ(input("B3"), "=@SUM(A1..A2)");
+  EXPECT_EQ(shown("B3"), "3");
+  EXPECT_EQ(input("B4"), "=@SUM($A$2..$A$3)");
+  EXPECT_EQ(shown("B4"), "5");
   ASSERT_NE(range_name_lookup(sheet, "TOTALS"), nullptr);
   EXPECT_EQ(range_to_text(range_name_lookup(sheet, "TOTALS")->range), "A1..A3");
+  ASSERT_NE(range_name_lookup(sheet, "Q1"), nullptr);
+  EXPECT_EQ(range_to_text(range_name_lookup(sheet, "Q1")->range), "A1..A2");
 }
 
 TEST_F(Wks, DateYearsMeanTheSameInTheFileAsHere) {

@@ -179,4 +179,39 @@ TEST_F(Wk3Cells, ErrAndNaBecomeTheFunctionsThatGiveThem) {
   EXPECT_EQ(text("A3"), "<none>");  // a cell of another sheet
 }
 
+TEST_F(Wk3Cells, ANameThatReadsAsACellGivesItsCells) {
+  const auto user_range = [](std::string_view name, int first_row, int last_row) {
+    return record(9, byte_writer{}
+                         .u16(0)
+                         .padded_text(name, 16)
+                         .u16(first_row - 1)
+                         .u8(0)
+                         .u8(0)
+                         .u16(last_row - 1)
+                         .u8(0)
+                         .u8(0));
+  };
+  const auto number_cell = [](int row, double value) {
+    byte_writer body;
+    body.u16(row - 1).u8(0).u8(0);
+    wk3_write_extended(body, value);
+    return record(23, body);
+  };
+  const auto sum_of_name = [](int row, std::string_view name) {
+    byte_writer body;
+    body.u16(row - 1).u8(0).u8(1).zeros(10);
+    body.u8(7).terminated_text(name).u8(80).u8(1).u8(3);
+    return record(25, body);
+  };
+  const std::string file = record(0, byte_writer{}.u16(0x1000).u16(4).zeros(22)) +
+                           user_range("Q1", 1, 2) + user_range("TWO", 2, 2) + number_cell(1, 1) +
+                           number_cell(2, 2) + sum_of_name(1, "Q1") + sum_of_name(2, "TWO") +
+                           record(1, byte_writer{});
+  ASSERT_TRUE(open_as(folder.write("names.wk3", file), file_type::wk3)) << reports();
+  EXPECT_EQ(input("B1"), "=@SUM($A$1..$A$2)");
+  EXPECT_EQ(shown("B1"), "3");
+  EXPECT_EQ(input("B2"), "=@SUM(TWO)");
+  EXPECT_EQ(shown("B2"), "2");
+}
+
 }  // namespace
