@@ -91,7 +91,11 @@ void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cel
   const std::string formula = "=" + *text;
   const cell_value cached = cell_value::of_number(value);
   const bool cache = numeric && std::isfinite(value);
-  if (cell_set_formula(sheet, at, formula, &attrs, cache ? &cached : nullptr)) return;
+  {
+    // The decoded strings are written with our escapes.
+    const scoped_value escapes = raw_text_scope(sheet, false);
+    if (cell_set_formula(sheet, at, formula, &attrs, cache ? &cached : nullptr)) return;
+  }
   cell_attrs left = attrs;
   left.justification = cell_justification::left;
   cell_set_text(sheet, at, formula, &left);

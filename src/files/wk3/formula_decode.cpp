@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/escape.h"
 #include "engine/sheet/address.h"
 #include "files/codec/job.h"
 #include "files/codec/text_stack.h"
@@ -122,8 +123,8 @@ class code_walk {
 
   bool string() {
     const std::string_view text = in_.terminated_text();
-    if (!in_.ok() || text.find('"') != std::string_view::npos) return false;
-    stack_.push("\"" + std::string{text} + "\"");
+    if (!in_.ok()) return false;
+    stack_.push("\"" + str_escape(text, quote_style::escaped) + "\"");
     return true;
   }
 

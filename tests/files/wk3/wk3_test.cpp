@@ -74,6 +74,15 @@ TEST_F(Wk3, LabelsNamesWidthsAndColoursComeBack) {
   EXPECT_EQ(input("D1"), "=Total*2");
 }
 
+TEST_F(Wk3, StringsKeepTheirQuotesAndBackslashes) {
+  enter({{"A1", R"(="a\"b")"}, {"A2", R"(=@LENGTH("C:\\DOS\""))"}});
+  ASSERT_TRUE(reopen()) << reports();
+  EXPECT_EQ(input("A1"), R"(="a\"b")");
+  EXPECT_EQ(text("A1"), "a\"b");
+  EXPECT_EQ(input("A2"), R"(=@LENGTH("C:\\DOS\""))");
+  EXPECT_EQ(shown("A2"), "7");
+}
+
 TEST_F(Wk3, ALabelThatNeedsItsQuoteTakesTheQuotePrefix) {
   label("A1", "=x");
   cell_prop_set(sheet, test::range("A1"), attr_kind::justification,
@@ -140,6 +149,7 @@ TEST(Wk3Code, DecodesWithOurGrouping) {
       {{2, 0x31, 0, 0, 0, 0, 2, 0, 0, 1, 80, 1, 3}, "@SUM(A$1..B3)"},
       {{5, 0x96, 0x0F, 5, 6, 0, 5, 2, 0, 54, 3}, "@DATE(1995,3,1)"},
       {{5, 0xBE, 0, 5, 6, 0, 5, 2, 0, 54, 3}, "@DATE(1995,3,1)"},
+      {{6, 'q', '"', '\\', 0, 3}, R"("q\"\\")"},
   };
   for (const auto& [code, text] : cases) {
     const std::optional<std::string> decoded = wk3_formula_text(code, {});
