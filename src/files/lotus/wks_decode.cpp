@@ -79,6 +79,7 @@ class formula_decoder {
       default: break;
     }
     if (const std::optional<binary_form> form = binary_of(opcode)) {
+      if (is_comparison(form->binding)) parenthesise_comparisons();
       return checked(stack_.binary(form->text, form->binding));
     }
     if (const std::string_view prefix = prefix_of(opcode); !prefix.empty()) {
@@ -88,6 +89,20 @@ class formula_decoder {
       return call(*function);
     }
     return wks_error::unsupported_function;
+  }
+
+  static bool is_comparison(infix_level level) {
+    return level == infix_level::equality || level == infix_level::relation;
+  }
+
+  /// The format has one comparison to a level: code that compares a comparison had parentheses
+  /// in its text, and our formula keeps them, so that it saves again.
+  void parenthesise_comparisons() {
+    if (stack_.size() < 2) return;
+    for (formula_piece& side : stack_.take(2)) {
+      stack_.push(is_comparison(side.level) ? "(" + side.text + ")" : std::move(side.text),
+                  is_comparison(side.level) ? infix_level::operand : side.level);
+    }
   }
 
   static std::optional<wks_error> checked(bool done) {

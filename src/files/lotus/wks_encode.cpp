@@ -103,9 +103,21 @@ class formula_encoder {
   void operation(const expr_node& node) {
     const std::optional<operator_code> op = operator_code_of(node.op);
     if (!op) return fail(wks_error::unimplemented_operator);
+    if (op->binding == lotus_level::comparison &&
+        (chained_comparison(node.left) || chained_comparison(node.right))) {
+      return fail(wks_error::syntax_error);
+    }
     if (node.left != no_node) this->node(node.left, op->binding, side::left);
     this->node(node.right, op->binding, node.left != no_node ? side::right : side::only);
     code_.u8(op->opcode);
+  }
+
+  /// The format has one comparison to a level: A1=B1=C1 is no formula of its own, although
+  /// (A1=B1)=C1 is.
+  bool chained_comparison(node_index operand) const {
+    if (operand == no_node) return false;
+    const expr_node& node = formula_[operand];
+    return !node.parenthesised && level_of(node) == lotus_level::comparison;
   }
 
   void number(double value) {

@@ -45,8 +45,4 @@ const wks_symbol* wks_sym_next(const wks_symbol* symbol);
 /// Forgets every name.
 void wks_sym_clear();
 
-/// 2 when the first two characters of the text begin a name of two or more characters, else 1
-/// when its first character is a name of one, else 0.
-int wks_sym_class(std::string_view text);
-
 }  // namespace norvu::inline files

@@ -93,6 +93,9 @@ TEST_F(WksCodec, RefusesWhatTheFormatCannotHold) {
       {"=@SUM(A1..A2)%2", "unimplemented operator or function referenced in formula"},
       {"=@MEDIAN(A1..A2)", "unsupported function referenced in formula"},
       {"=@ROUND(2)", "does not parse"},
+      {"=A1=B1=C1", "syntax error"},
+      {"=A1<B1=C1", "syntax error"},
+      {"=A1=(B1<C1)=C1", "syntax error"},
   };
   for (const auto& [formula, error] : refused) EXPECT_EQ(encode(formula, "A1"), error) << formula;
   EXPECT_EQ(encode("=A2049", "A1", wks_version::wks), "row out of range");
@@ -107,6 +110,9 @@ TEST_F(WksCodec, DecodesIntoTextThatOurParserGroupsAsTheCode) {
       {"01 00 80 00 80 01 01 80 00 80 0b 08 03", "=-(A1*B1)"},
       {"01 00 80 00 80 01 01 80 00 80 18 01 02 80 00 80 0e 03", "=(A1&B1)=C1"},
       {"01 00 80 00 80 01 01 80 00 80 0e 16 03", "=#NOT#(A1=B1)"},
+      {"01 00 80 00 80 01 01 80 00 80 0e 01 02 80 00 80 0e 03", "=(A1=B1)=C1"},
+      {"01 00 80 00 80 01 01 80 00 80 12 01 02 80 00 80 0e 03", "=(A1<B1)=C1"},
+      {"01 00 80 00 80 01 01 80 00 80 01 02 80 00 80 12 0e 03", "=A1=(B1<C1)"},
       {"05 01 00 05 02 00 15 05 03 00 14 03", "=(1#OR#2)#AND#3"},
       {"00 00 00 00 00 00 00 f0 bf 05 02 00 0d 03", "=(-1)^2"},
       {"26 03", "=@PI()"},

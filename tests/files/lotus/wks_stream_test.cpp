@@ -149,12 +149,7 @@ TEST_F(WksStream, NamesBelongToTheirStream) {
   }
   EXPECT_EQ(count, 4);
 
-  const std::pair<std::string_view, int> classes[] = {
-      {"TOTALS", 2}, {"TO", 2}, {"T", 0}, {"A1", 1}, {"A", 1}, {"B", 0}, {"\x80", 0}, {"", 0},
-  };
-  for (const auto& [text, kind] : classes) EXPECT_EQ(wks_sym_class(text), kind) << text;
   wks_sym_clear();
-  EXPECT_EQ(wks_sym_class("TO"), 0);
   EXPECT_EQ(wks_sym_lookup(one, "TOTALS"), nullptr);
 }
 

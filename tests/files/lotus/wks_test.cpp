@@ -74,6 +74,7 @@ TEST_F(Wks, FormulasComeBackWithTheirValuesInBothVersions) {
       {"=32767+32768+1.5", "=32767+32768+1.5"},
       {"=@IF(A1<A2,@ROUND(2.345,2),0)", "=@IF(A1<A2,@ROUND(2.345,2),0)"},
       {"=@ISERR(A1)", "=@ISERR(A1)"},
+      {"=(A1==B1)==C1", "=(A1==B1)==C1"},
   };
   for (const std::string_view name : {"sheet.wk1", "sheet.wks"}) {
     new_sheet();
@@ -250,7 +251,12 @@ TEST_F(Wks, LabelsKeepTheirTextAndJustification) {
 }
 
 TEST_F(Wks, WhatTheFormatCannotHoldIsReportedAndTheRestSaved) {
-  enter({{"A1", "1"}, {"IW1", "2"}, {"A8193", "3"}, {"B1", "=A1%2"}, {"B2", "=A9000"}});
+  enter({{"A1", "1"},
+         {"IW1", "2"},
+         {"A8193", "3"},
+         {"B1", "=A1%2"},
+         {"B2", "=A9000"},
+         {"B3", "=A1==B1==C1"}});
   label("C1", std::string(300, 'x'));
   const std::string path = folder.path("sheet.wk1");
   EXPECT_FALSE(wks_write_sheet(sheet, path));
@@ -262,6 +268,7 @@ TEST_F(Wks, WhatTheFormatCannotHoldIsReportedAndTheRestSaved) {
   EXPECT_EQ(text("A8193"), "<none>");
   EXPECT_EQ(text("B1"), "=A1%2");
   EXPECT_EQ(text("B2"), "=A9000");
+  EXPECT_EQ(text("B3"), "=A1=B1=C1");
   EXPECT_EQ(text("C1"), std::string(239, 'x'));
 }
 
