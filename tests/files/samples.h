@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/test_files.h"
 
@@ -33,6 +34,30 @@ inline std::string sample_path(std::string_view name) {
   if (folder.empty()) return {};
   std::string path = folder + std::string{name};
   return std::filesystem::exists(path) ? path : std::string{};
+}
+
+/// A record of a Lotus or Excel file, whose type and body length come first as 16-bit
+/// little-endian numbers.
+struct sample_record {
+  unsigned type = 0;
+  std::size_t end = 0;  ///< the offset just behind its body
+  std::string_view body;
+};
+
+/// The records of the file, up to the first that its bytes cut short.
+inline std::vector<sample_record> whole_records(std::string_view bytes) {
+  const auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(bytes[at]) |
+                                 static_cast<unsigned char>(bytes[at + 1]) << 8);
+  };
+  std::vector<sample_record> records;
+  for (std::size_t at = 0; at + 4 <= bytes.size();) {
+    const std::size_t end = at + 4 + u16(at + 2);
+    if (end > bytes.size()) break;
+    records.push_back({u16(at), end, bytes.substr(at + 4, end - at - 4)});
+    at = end;
+  }
+  return records;
 }
 
 /// Hands `read` the bytes cut short at every `step`, and whole with the byte there changed.

@@ -65,8 +65,13 @@ void read_companion(wk3_reader& in, const std::string& path) {
   codec_trace(in.job, "\nFM3 read\n");
   record_stream records{bytes_of(*file)};
   int sheet_of_lines = 0;
+  bool ended = false;
   while (const std::optional<codec_record> record = records.next()) {
     codec_trace_record(in.job, record->position, wk3_record_name(record->type), record->body);
+    if (record->type == wk3_type::eof) {
+      ended = true;
+      break;
+    }
     byte_reader body{record->body};
     switch (record->type) {
       case wk3_type::font_face: {
@@ -88,7 +93,8 @@ void read_companion(wk3_reader& in, const std::string& path) {
       default: break;
     }
   }
-  if (records.broken()) codec_error(in.job, "reading record");
+  // A file that ends before its EOF record has lost the rest.
+  if (!ended) codec_error(in.job, "reading record");
   codec_trace(in.job, "\nFM3 read Fini\n");
 }
 
@@ -218,14 +224,16 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     read_companion(in, path);
     codec_trace(in.job, "\nWK3 read\n");
     record_stream records{bytes_of(*file)};
+    bool ended = false;
     while (const std::optional<codec_record> record = records.next()) {
       const std::string_view name =
           record->type > wk3_type::last_worksheet_type ? "UNK" : wk3_record_name(record->type);
       codec_trace_record(in.job, record->position, name, record->body);
-      if (record->type == wk3_type::eof) break;
+      ended = record->type == wk3_type::eof;
+      if (ended) break;
       read_record(in, *record, window);
     }
-    if (records.broken()) codec_error(in.job, "reading record");
+    if (!ended) codec_error(in.job, "reading record");
   }
   codec_end_read(sheet, window.pane, is_change);
   if (in.job.reported) file_window().fonts_changed(sheet);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "../file_fixture.h"
@@ -114,14 +115,83 @@ TEST_F(Wk3, OpensTheSamples) {
   }
 }
 
-TEST_F(Wk3, OpensEverySampleCutShortOrChanged) {
-  for (const char* name : {"sjs_crlf_r9.wk3", "opf_peytrend.wk3"}) {
+constexpr std::string_view wk3_samples[] = {"sjs_crlf_r9.wk3", "opf_peytrend.wk3"};
+
+/// The cell of a cell record of sheet 0; empty for other records.
+std::string cell_of(const test::sample_record& record) {
+  if (record.type < 20 || record.type > 25 || record.body.size() < 4) return {};
+  byte_reader body{bytes_of(record.body)};
+  const int row = body.u16() + 1;
+  const unsigned sheet = body.u8();
+  const int col = body.u8();
+  return sheet == 0 ? cell_name({row, col}) : std::string{};
+}
+
+/// Cut short anywhere after its first record, a file opens with the report of a read error and
+/// with every cell whose record came whole before the cut, as the whole file gives it.
+TEST_F(Wk3, ACutFileKeepsTheCellsBeforeTheCut) {
+  for (const std::string_view name : wk3_samples) {
     const std::string path = test::sample_path(name);
     if (path.empty()) continue;
+    ASSERT_TRUE(open(path)) << name;
     const std::string bytes = test::read_file(path);
-    test::for_each_damaged(bytes, bytes.size() / 60 + 1, [&](const std::string& damaged) {
-      open(folder.write("damaged.wk3", damaged));
-    });
+    const std::vector<test::sample_record> records = test::whole_records(bytes);
+    std::map<std::string, std::string> whole;
+    std::map<std::string, int> records_of_cell;
+    for (const test::sample_record& record : records) {
+      const std::string cell = cell_of(record);
+      if (!cell.empty() && ++records_of_cell[cell] == 1) whole[cell] = input(cell);
+    }
+
+    const std::size_t step = bytes.size() / 150 + 1;
+    for (std::size_t length = records.front().end + 1; length < bytes.size(); length += step) {
+      screen.message_line.clear();
+      EXPECT_FALSE(open(folder.write("cut.wk3", bytes.substr(0, length)))) << name << length;
+      EXPECT_TRUE(holds(screen.message_line, "reading record")) << name << " cut at " << length;
+      for (const test::sample_record& record : records) {
+        const std::string cell = cell_of(record);
+        if (record.end > length) break;
+        if (cell.empty() || records_of_cell[cell] > 1) continue;
+        EXPECT_EQ(input(cell), whole[cell]) << name << " cut at " << length << ", " << cell;
+      }
+    }
+  }
+}
+
+/// The cells stay, but the formats and colours of the rows that are gone are lost.
+TEST_F(Wk3, ACutCompanionIsReported) {
+  const std::string path = test::sample_path("sjs_crlf_r9.wk3");
+  if (path.empty()) GTEST_SKIP() << "no samples";
+  ASSERT_TRUE(open(path));
+  const std::string whole = input("B2");
+  ASSERT_TRUE(whole.starts_with("=")) << whole;
+  const std::string formats = test::read_file(test::sample_path("sjs_crlf_r9.fm3"));
+  const std::vector<test::sample_record> records = test::whole_records(formats);
+  folder.write("cut.wk3", test::read_file(path));
+  folder.write("cut.fm3", formats.substr(0, records[records.size() / 2].end));
+  screen.message_line.clear();
+  EXPECT_FALSE(open(folder.path("cut.wk3")));
+  EXPECT_TRUE(holds(screen.message_line, "reading record"));
+  EXPECT_EQ(input("B2"), whole);
+  reports();
+}
+
+/// With a byte changed, a file gives a sheet, or a report of what is wrong; never a crash or a
+/// hang.
+TEST_F(Wk3, AChangedFileGivesASheetOrAReport) {
+  for (const std::string_view name : wk3_samples) {
+    const std::string path = test::sample_path(name);
+    if (path.empty()) continue;
+    std::string changed = test::read_file(path);
+    for (std::size_t at = 0; at < changed.size(); at += changed.size() / 300 + 1) {
+      changed[at] = static_cast<char>(changed[at] ^ 0x5A);
+      screen.message_line.clear();
+      const std::string damaged = folder.write("damaged.wk3", changed);
+      const bool opened = open(damaged);
+      EXPECT_EQ(screen.message_line.empty(), opened || !wk3_probe(damaged))
+          << name << " changed at " << at << ": " << screen.message_line;
+      changed[at] = static_cast<char>(changed[at] ^ 0x5A);
+    }
   }
   reports();
 }
