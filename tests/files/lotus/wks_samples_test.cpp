@@ -9,6 +9,7 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
 #include "files/lotus/wks.h"
+#include "files/lotus/wks_records.h"
 
 using namespace norvu;
 
@@ -94,26 +95,70 @@ TEST_F(WksSamples, EverySampleSavesAndOpensAgainWithTheSameTexts) {
   }
 }
 
-/// Cut short or with bytes changed, a file gives a report or a sheet, never a crash or a hang.
-TEST_F(WksSamples, DamagedSamplesAreReadSafely) {
-  const error_capture quiet;
+constexpr std::string_view lotus_samples[] = {"opf_test.wks", "opf_ksbase.wk1", "opf_pf.wk1",
+                                              "sjs_write.wk1", "sjs_crlf_r9.wk1"};
+
+/// The cell of a record of type INTEGER, NUMBER, LABEL or FORMULA; empty for other records.
+std::string cell_of(const test::sample_record& record) {
+  const bool is_cell = record.type == wks_type::integer || record.type == wks_type::number ||
+                       record.type == wks_type::label || record.type == wks_type::formula;
+  if (!is_cell || record.body.size() < 5) return {};
+  byte_reader body{bytes_of(record.body)};
+  body.u8();
+  const int col = body.u16();
+  const int row = body.u16() + 1;
+  return cell_name({row, col});
+}
+
+/// Cut short anywhere, a file opens with the report of a read error and with every cell whose
+/// record came whole before the cut, as the whole file gives it.
+TEST_F(WksSamples, ACutFileKeepsTheCellsBeforeTheCut) {
+  for (const std::string_view name : lotus_samples) {
+    const std::string path = test::sample_path(name);
+    if (path.empty()) continue;
+    ASSERT_TRUE(open(path)) << name;
+    const std::string bytes = test::read_file(path);
+    const std::vector<test::sample_record> records = test::whole_records(bytes);
+    std::map<std::string, std::string> whole;
+    std::map<std::string, int> records_of_cell;
+    for (const test::sample_record& record : records) {
+      const std::string cell = cell_of(record);
+      if (!cell.empty() && ++records_of_cell[cell] == 1) whole[cell] = input(cell);
+    }
+
+    const std::size_t step = std::max<std::size_t>(1, bytes.size() / 150);
+    for (std::size_t length = 1; length < bytes.size(); length += step) {
+      EXPECT_FALSE(open(folder.write("cut.wk1", bytes.substr(0, length)))) << name << length;
+      EXPECT_TRUE(
+          holds(screen.message_line, length < 6 ? "not WKS or WK1 file" : "file read error"))
+          << name << " cut at " << length;
+      for (const test::sample_record& record : records) {
+        const std::string cell = cell_of(record);
+        if (record.end > length) break;
+        if (cell.empty() || records_of_cell[cell] > 1) continue;
+        EXPECT_EQ(input(cell), whole[cell]) << name << " cut at " << length << ", " << cell;
+      }
+    }
+  }
+}
+
+/// With bytes changed, a file gives a sheet, or a report of what is wrong; never a crash or a hang.
+TEST_F(WksSamples, AChangedFileGivesASheetOrAReport) {
   std::srand(7);
-  for (const std::string_view name : {"opf_test.wks", "opf_ksbase.wk1", "opf_pf.wk1",
-                                      "sjs_write.wk1", "sjs_crlf_r9.wk1", "sjs_works3.wks"}) {
+  std::vector<std::string_view> names{std::begin(lotus_samples), std::end(lotus_samples)};
+  names.push_back("sjs_works3.wks");
+  for (const std::string_view name : names) {
     const std::string path = test::sample_path(name);
     if (path.empty()) continue;
     const std::string bytes = test::read_file(path);
-    const std::size_t step = std::max<std::size_t>(1, bytes.size() / 300);
-    for (std::size_t length = 0; length < bytes.size(); length += step) {
-      open(folder.write("cut.wk1", bytes.substr(0, length)));
-    }
     for (int round = 0; round < 300; ++round) {
       std::string changed = bytes;
       for (int i = 0; i < 4; ++i) {
         changed[static_cast<std::size_t>(std::rand()) % changed.size()] =
             static_cast<char>(std::rand());
       }
-      open(folder.write("changed.wk1", changed));
+      const bool opened = open(folder.write("changed.wk1", changed));
+      EXPECT_EQ(screen.message_line.empty(), opened) << name << ": " << screen.message_line;
       if (round % 30 == 0) wks_write_sheet(sheet, folder.path("again.wk1"));
     }
   }
