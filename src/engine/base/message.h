@@ -13,11 +13,13 @@ enum class message : std::uint16_t {
 };
 
 /// How many messages there are: they are numbered from 0 to one less.
-inline constexpr int message_count = 0
-#define MESSAGE(number, name, text) +1
+inline constexpr int message_count = [] {
+  int count = 0;
+#define MESSAGE(number, name, text) ++count;
 #include "engine/base/messages.def"
 #undef MESSAGE
-    ;
+  return count;
+}();
 
 /// The number by which files and hosts know a message.
 constexpr int message_number(message code) {
