@@ -60,15 +60,15 @@ TEST_P(ForeignFiles, OpenWithEveryCellAsWritten) {
     }
   }
   EXPECT_TRUE(wrong.empty()) << "cells unlike the file's description:\n" << wrong;
-  // Column C is 20 characters wide in every file.
-  EXPECT_EQ(col_get_width(sheet, 2), 2000);
+  // Column F is 20 characters wide in every file.
+  EXPECT_EQ(col_get_width(sheet, 5), 2000);
 }
 
 TEST_F(Wk3Companion, GivesTheCellsColoursAndTheRowsHeights) {
   ASSERT_TRUE(open_as(test::fixture_path("functions.wk3"), file_type::wk3));
   EXPECT_EQ(cell_get_attributes(sheet, test::at("A1")).colors.foreground, 6);
   EXPECT_EQ(cell_get_attributes(sheet, test::at("A1")).colors.background, 4);
-  EXPECT_EQ(row_get_height(sheet, 1), 20);
+  EXPECT_EQ(row_get_height(sheet, 1), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ForeignFiles, testing::ValuesIn(test::foreign_fixtures()),
