@@ -11,6 +11,7 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sizes.h"
 #include "file_fixture.h"
+#include "samples.h"
 #include "support/foreign_fixtures.h"
 
 using namespace norvu;
@@ -46,6 +47,15 @@ class ForeignFiles : public test::file_fixture,
     return wrong;
   }
 };
+
+TEST_P(ForeignFiles, OpenCutShortOrChanged) {
+  const std::string bytes = test::read_file(test::fixture_path(GetParam().name));
+  const std::string name = "damaged." + GetParam().extension;
+  test::for_each_damaged(bytes, bytes.size() / 97 + 1, [&](const std::string& damaged) {
+    open_as(folder.write(name, damaged), *file_type_by_extension(name));
+  });
+  reports();
+}
 
 using Wk3Companion = test::file_fixture;
 
