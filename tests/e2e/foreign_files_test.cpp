@@ -58,13 +58,13 @@ const writable_format& format_of(const std::string& extension) {
 /// Cells that do not yet come back from a format as they should, by the fixture's format and the
 /// format saved; each is waiting for a mend of the writer or reader named.
 const std::map<std::pair<std::string, std::string>, std::vector<std::string>>& known_losses() {
-  // B12 =A1&&A2 goes to Excel as its AND, which reads back as our @AND: 2 is neither true nor
-  // false there, and the value turns from 1 to -1. B23 ="say \"hi\"" is written to Excel and
-  // WK3, whose readers refuse a string that holds a double quote. D18 and D19, references to
-  // deleted cells, go to Lotus as ERR and come back as labels.
+  // B23 ="say \"hi\"" is written to WK3, whose reader refuses a string that holds a double
+  // quote. D18 and D19, references to deleted cells, go to Lotus as ERR and come back as labels.
   static const std::map<std::pair<std::string, std::string>, std::vector<std::string>> all = {
-      {{"wks", "xls"}, {"B12", "B23"}}, {{"wks", "wk3"}, {"B23"}}, {{"wk1", "xls"}, {"B12", "B23"}},
-      {{"wk1", "wk3"}, {"B23"}},        {{"wk3", "xls"}, {"B12"}}, {{"xls", "wk1"}, {"D18", "D19"}},
+      {{"wks", "wk3"}, {"B23"}},
+      {{"wk1", "wk3"}, {"B23"}},
+      {{"xls", "wk3"}, {"B23"}},
+      {{"xls", "wk1"}, {"D18", "D19"}},
       {{"xls", "wks"}, {"D18", "D19"}}};
   return all;
 }
