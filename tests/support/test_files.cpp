@@ -1,5 +1,7 @@
 #include "support/test_files.h"
 
+#include "support/foreign_fixtures.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,26 @@ std::string source_path(std::string_view relative) {
 
 std::string program_path(std::string_view name) {
   return fs::path{NORVU_BIN_DIR} / name;
+}
+
+std::string fixture_path(const std::string& name) {
+  return fs::path{NORVU_FIXTURE_DIR} / name;
+}
+
+std::vector<fixture_cell> fixture_cells(const std::string& name) {
+  std::istringstream lines{read_file(fixture_path(name) + ".cells")};
+  std::vector<fixture_cell> cells;
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t tab; (tab = line.find('\t', start)) != line.npos; start = tab + 1) {
+      fields.push_back(line.substr(start, tab - start));
+    }
+    fields.push_back(line.substr(start));
+    if (fields.size() != 4) throw std::runtime_error{"bad line in " + name + ".cells: " + line};
+    cells.push_back({fields[0], fields[1], fields[2], fields[3]});
+  }
+  return cells;
 }
 
 std::string read_file(const std::string& path) {
