@@ -67,8 +67,13 @@ bool negated(std::string_view name) {
 
 formula_piece call_piece(std::string_view name, arguments& args) {
   if (name == "IRR") {
-    if (args.size() == 1) args.insert(args.begin(), formula_piece{"10%", infix_level::percent});
+    // Excel's guess comes after the flows, and 10% stands for one that is not given.
+    if (args.size() == 1) args.push_back(formula_piece{"10%", infix_level::percent});
     return {text_call(name, args, {1, 0})};
+  }
+  if ((name == "IPMT" || name == "PPMT") && args.size() == 4) {
+    // Excel's final balance may be left out, and is then 0; ours must be given.
+    args.push_back(formula_piece{"0"});
   }
   if (name == "XIRR" && args.size() >= 2) {
     if (args.size() == 2) args.push_back({"10%", infix_level::percent});
