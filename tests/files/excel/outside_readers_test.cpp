@@ -16,8 +16,9 @@ namespace {
 
 class OutsideReaders : public test::file_fixture {
  protected:
-  /// Bold totals, numbers, texts with accents, errors, a formula of each kind of result, a width, a
-  /// name that the file cannot hold, a repeating label and cells of each protection.
+  /// Bold totals, numbers, texts with accents, errors, a formula of each kind of result, a width,
+  /// names of an area and of one cell, a name that the file cannot hold, a repeating label and
+  /// cells of each protection.
   std::string save_varied_sheet() {
     enter({{"A1", "Item"}, {"B1", "Amount"}, {"C1", "Text"}, {"D1", "Logic"}});
     label("C1", "Cr\xE8me");  // Latin-1
@@ -25,8 +26,9 @@ class OutsideReaders : public test::file_fixture {
     enter({{"A3", "Milk"}, {"B3", "1.25"}, {"C3", "=1/0"}, {"D3", "=@NA"}});
     EXPECT_TRUE(range_name_define(sheet, "Goods", test::range("B2..B3")));
     EXPECT_TRUE(range_name_define(sheet, "Goods_of_the_whole_year", test::range("B2..B3")));
+    EXPECT_TRUE(range_name_define(sheet, "Price", test::range("B2")));
     enter({{"A4", "Total"}, {"B4", "=@SUM(Goods)"}, {"C4", "=B2>B3"}, {"D4", "=!B2"}});
-    enter({{"A5", "//r-="}, {"A6", "=@SUM(Goods_of_the_whole_year)"}});
+    enter({{"A5", "//r-="}, {"B5", "=Price*2"}, {"A6", "=@SUM(Goods_of_the_whole_year)"}});
     cell_prop_set(sheet, test::range("A4..B4"), attr_kind::font_style,
                   {static_cast<int>(cell_font_style::bold), 0});
     cell_prop_set(sheet, test::range("B2"), attr_kind::protection,
@@ -70,7 +72,7 @@ TEST_F(OutsideReaders, XlrdFindsOurCellsFontsProtectionAndWidths) {
             "'Bread'|2.5|0.0|0.0\n"
             "'Milk'|1.25|0.0|0.0\n"
             "'Total'|3.75|1.0|0.0\n"
-            "'-='|''|''|''\n"
+            "'-='|5.0|''|''\n"
             "'=@SUM(Goods_of_the_whole_year)'|''|''|''\n"
             "heights 240 240 bold 1\n"
             "locked 0 1 0\n"
@@ -88,7 +90,7 @@ TEST_F(OutsideReaders, GnumericComputesOurValues) {
             "Bread,2.5,BREAD,\"a\"\"b\"\n"
             "Milk,1.25,#DIV/0!,#N/A\n"
             "Total,3.75,TRUE,FALSE\n"
-            "-=,,,\n"
+            "-=,5,,\n"
             "=@SUM(Goods_of_the_whole_year),,,\n");
 }
 
