@@ -92,6 +92,7 @@ inline constexpr int rng_action_notify = 113;
 inline constexpr int row_height = 114;
 inline constexpr int norv_quit = 115;
 inline constexpr int button_modify = 116;
+inline constexpr int menu_modify = 117;
 inline constexpr int button_state = 118;
 inline constexpr int menu_state = 119;
 inline constexpr int v3_cell_defs = 121;
