@@ -75,7 +75,7 @@ struct recalc_rec {
   range_index<std::monostate> changes;
   recalc_state state;
   /// The message line can still take an error of this recalculation.
-  bool status_open = false;
+  bool status_open = true;
   std::uint32_t passes = 0;
   /// Advanced by every pass that finds dirty formulas.
   std::uint32_t generation = 0;
