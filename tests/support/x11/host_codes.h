@@ -88,6 +88,7 @@ inline constexpr int action_notify = 104;
 inline constexpr int return_eval = 105;
 inline constexpr int client_call_back = 106;
 inline constexpr int range_attr = 108;
+inline constexpr int v3_g_data_char = 110;
 inline constexpr int rng_action_notify = 113;
 inline constexpr int row_height = 114;
 inline constexpr int norv_quit = 115;
