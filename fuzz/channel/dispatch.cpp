@@ -1,6 +1,7 @@
 // The input is a stream of 20-byte packets from a host that has been granted channel 1. The
-// program serves them as they come; its waits for the host take the next ones for their channel.
-// The cells that no request names must keep their values.
+// program serves them as they come; its waits for the host take the next ones for their channel,
+// and what it sends to its own window comes back to it, as the X server would have it. The cells
+// that no request names must keep their values, and the stream must end.
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,12 +47,31 @@ bool reaches_everything(std::uint8_t code) {
   return false;
 }
 
+bool names_a_peer(std::uint8_t code) {
+  return code == con_code(con_op::con_req) || code == con_code(con_op::mgr_con) ||
+         code == con_code(con_op::acc_con);
+}
+
+/// The windows that a connection request may name, chosen by its byte 4: the host's, the
+/// program's own, one that nobody has, and the two that X reads as no window.
+constexpr peer_window named_windows[] = {host_window,
+                                         test::recording_transport::sheet_window,
+                                         test::recording_transport::shell_window,
+                                         0x4100,
+                                         0,
+                                         1};
+
 /// Keeps the numbers of a first packet below 256, so that requests meet each other's cells and
 /// never the witness.
 con_packet confined(con_packet packet) {
   if (packet[con_byte::number] != 1) return packet;
-  if (reaches_everything(packet[con_byte::code]))
-    packet[con_byte::code] = con_code(con_op::unused_112);
+  const std::uint8_t code = packet[con_byte::code];
+  if (reaches_everything(code)) packet[con_byte::code] = con_code(con_op::unused_112);
+  if (names_a_peer(code)) {
+    const peer_window window = named_windows[packet[4] % std::size(named_windows)];
+    for (std::size_t i = 0; i < 4; ++i) packet[4 + i] = (window >> (8 * i)) & 0xff;
+    return packet;
+  }
   for (std::size_t high = 5; high < con_packet_size; high += 2) packet[high] = 0;
   return packet;
 }
@@ -62,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   functions_connect();
   const error_capture quiet;
   test::recording_transport wire;
+  wire.echoes = true;
   con_reset(false);
   const sheet_id sheet = sheet_create();
   cell_set_number(sheet, witness, witness_value);

@@ -57,6 +57,17 @@ TEST_F(BadPackets, MisnumberedAndUnfinishedMessagesAreDropped) {
   third[2] = static_cast<std::uint8_t>(formula.size());
   host.send_packet(third);
   host.barrier();
+  // Nor is one that a packet numbered beyond its own count interrupted.
+  host.send_packet(first);
+  host.send_packet(stray_store(channel, 3, 2));
+  for (int k = 2; k <= formula.size(); ++k) {
+    host_packet next = formula.packets[static_cast<std::size_t>(k - 1)];
+    next[0] = static_cast<std::uint8_t>(channel);
+    next[1] = static_cast<std::uint8_t>(k);
+    next[2] = static_cast<std::uint8_t>(formula.size());
+    host.send_packet(next);
+  }
+  host.barrier();
 
   EXPECT_EQ(host.get_val(2, 0).u8(12), 0U);
   EXPECT_EQ(host.get_val(3, 0).u8(12), 0U);

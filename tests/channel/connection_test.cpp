@@ -1,5 +1,12 @@
 // Hosts find the running program, connect, talk to each other and leave.
 
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
 #include "host_fixture.h"
 
 using namespace norvu;
@@ -198,6 +205,51 @@ TEST_F(Connections, TheTraceNamesEveryMessage) {
             "norv: processing op=? on channel 1\n"
             "norv: processing op=GetExtent on channel 1\n"
             "norv: sending op=RangeAck on channel 1\n");
+}
+
+}  // namespace
+
+namespace {
+
+/// Processor time the process has used, in clock ticks.
+long cpu_ticks(pid_t process) {
+  std::ifstream stat{"/proc/" + std::to_string(process) + "/stat"};
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields{line.substr(line.rfind(')') + 2)};
+  std::vector<std::string> field{std::istream_iterator<std::string>{fields}, {}};
+  return std::stol(field.at(11)) + std::stol(field.at(12));  // user and system time
+}
+
+TEST_F(Connections, ARequestNamingTheProgramsOwnWindowTakesNoChannel) {
+  auto& norvu = start_accepting();
+  test_host& forger = stranger();
+  const unsigned long sheet = forger.find_sheet();
+  const unsigned long shell = norvu.widget("dataArea").top_window;
+  ASSERT_NE(shell, 0UL);
+  for (const unsigned long own : {sheet, shell}) {
+    forger.send_to(sheet, 0, host_message{con_req}.u32(4, own).u8(8, 1).u8(9, 'x'));
+    // On a channel whose peer were the sheet, the answer would be the next request.
+    forger.send_to(sheet, 1, host_message{top_window});
+  }
+  test_host& host = stranger();
+  EXPECT_EQ(host.connect("real", 1).channel, 1);
+
+  host.barrier();
+  const long before = cpu_ticks(norvu.process().id());
+  std::this_thread::sleep_for(std::chrono::seconds{1});
+  EXPECT_LT(cpu_ticks(norvu.process().id()) - before, sysconf(_SC_CLK_TCK) / 10);
+}
+
+TEST_F(Connections, AConnectedWindowAskingUnderAnotherNumberIsRefused) {
+  start_accepting();
+  test_host& host = stranger();
+  const unsigned long sheet = host.find_sheet();
+  ASSERT_EQ(host.connect("host", 9).channel, 1);
+  const auto again = host.connect("host", 3, sheet);
+  EXPECT_EQ(again.window, 0UL);
+  EXPECT_EQ(again.channel, 0);
+  EXPECT_EQ(stranger().connect("other").channel, 2);
 }
 
 }  // namespace

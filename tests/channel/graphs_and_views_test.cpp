@@ -151,6 +151,44 @@ TEST_F(GraphsAndViews, SetsADatasetInTheSheetsOwnCodes) {
   EXPECT_EQ(host->ask(host_message{110}.u8(4, 1).u8(5, 21)).u8(4), 0U);
 }
 
+TEST_F(GraphsAndViews, V3DatasetBytesOutsideTheirTablesAreRefused) {
+  connect();
+  host->ask(host_message{g_new});
+  struct field {
+    std::uint32_t bit;
+    std::size_t offset;
+    unsigned outside;  // sent first; the new graph's value stays, or a flag reads 1
+    unsigned kept;
+    unsigned inside;  // sent next, and stored
+  };
+  const field fields[] = {
+      {0x100, 11, 16, 0, 15},         {0x200, 12, 5, 0, 4},              // legend font
+      {0x400, 13, 8, 0, 7},           {0x1000, 15, 99, 0, 8},            // annotation font
+      {0x2000, 16, 200, 0, 3},        {0x4000, 17, 255, 0, 6},           //
+      {0x8000, 18, 18, 1, 17},        {0x10000, 19, 7, 2, 6},            // marker, line style
+      {0x20000, at(2, 4), 5, 1, 4},   {0x80000, at(2, 6), 3, 0, 2},      // width, segment
+      {0x100000, at(2, 7), 7, 1, 0},  {0x200000, at(2, 8), 8, 1, 7},     // disabled, fill
+      {0x800000, at(2, 10), 9, 1, 0}, {0x1000000, at(2, 11), 3, 0, 2}};  // histogram, shade
+  const auto send = [&](unsigned field::*value) {
+    host_message request{v3_g_data_char};
+    request.u8(4, 1).u8(5, 1).packet();
+    std::uint32_t mask = 0;
+    for (const field& each : fields) {
+      mask |= each.bit;
+      request.u8(each.offset, each.*value);
+    }
+    request.u32(6, mask);
+    for (int text = 0; text < 10; ++text) request.text("");
+    return host->ask(request);
+  };
+  const host_message refused = send(&field::outside);
+  const host_message stored = send(&field::inside);
+  for (const field& each : fields) {
+    EXPECT_EQ(refused.u8(each.offset), each.kept) << "offset " << each.offset;
+    EXPECT_EQ(stored.u8(each.offset), each.inside) << "offset " << each.offset;
+  }
+}
+
 TEST_F(GraphsAndViews, ReportsAndClearsTheSelection) {
   auto& norvu = connect();
   norvu.select("B2", "C4");

@@ -48,6 +48,34 @@ TEST_F(HostCalls, AHostServesAnAtFunctionAndMayReadTheSheetMeanwhile) {
   EXPECT_EQ(norvu.shown("B1"), "8");
 }
 
+/// Stores a call of TWICE in B1 and has the sheet recalculated, answering the call with an error.
+void recalculate_failing_twice(test_host& host) {
+  host.put_formula(1, 1, "=@TWICE(3)");
+  host.send(host_message{recalc}.u8(4, 1));
+  const std::optional<host_message> call = host.receive();
+  ASSERT_TRUE(call);
+  ASSERT_EQ(call->code(), ext_function);
+  host.send(host_message{arg_v}.u8(13, 0).text("no twice today"));
+  const std::optional<host_message> done = host.receive();
+  ASSERT_TRUE(done);
+  EXPECT_EQ(done->code(), recalc);
+}
+
+TEST_F(HostCalls, AFailingCallIsAnnouncedInTheFirstRecalculationOfANewSheet) {
+  auto& norvu = start_accepting();
+  test_host& host = connect();
+  for (const bool cleared : {false, true}) {
+    if (cleared) {
+      EXPECT_EQ(host.ask(host_message{clear_sheet}).u8(12), 1U);
+    }
+    host.send(host_message{put_msg}.text("before"));
+    install_twice(host);
+    recalculate_failing_twice(host);
+    norvu.settle();
+    EXPECT_EQ(norvu.message(), "Cell B1: Error - @TWICE, no twice today") << cleared;
+  }
+}
+
 TEST_F(HostCalls, AHostThatLeavesDuringACallFailsItAndOthersGoOn) {
   auto& norvu = start_accepting();
   test_host& server_host = connect("server");

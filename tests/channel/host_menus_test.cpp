@@ -53,6 +53,22 @@ TEST_F(HostMenus, ATakenOverItemReportsToTheHostUntilItLeaves) {
   EXPECT_EQ(norvu.text("quitB"), "Exit");
 }
 
+TEST_F(HostMenus, GivingAMenuBackKeepsWhatWasTakenOverUntilTheHostLeaves) {
+  auto& norvu = connect();
+  EXPECT_EQ(result_of(take_over(0, 9, "Done", 11, 22)), 1U);
+  const host_message back = host->ask(host_message{menu_modify}.u8(4, 0).u8(5, 2).packet(40));
+  EXPECT_EQ(back.code(), menu_ack);
+  EXPECT_EQ(back.u32(4), 1U);
+  norvu.settle();
+  EXPECT_EQ(norvu.text("quitB"), "Done");
+
+  host->send(host_message{con_close});
+  norvu.settle();
+  ASSERT_EQ(norvu.text("quitB"), "Exit");
+  norvu.choose({"fileB", "quitB"});
+  EXPECT_EQ(norvu.process().exit_status(), 1);
+}
+
 TEST_F(HostMenus, AHostButtonSendsBothTags) {
   auto& norvu = connect();
   const host_message menu = host->ask(host_message{menu_create}.u8(4, 'H').u8(5, 'o'));

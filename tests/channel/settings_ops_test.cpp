@@ -26,6 +26,9 @@ TEST_F(SettingsOps, RecalculationSettingsKeepTheMethodThatHonoursThem) {
   EXPECT_EQ(asked.u8(14), 1U);  // automatic
   const host_message manual = host->ask(host_message{sheet_defs}.u16(4, 0x40).u8(14, 0));
   EXPECT_EQ(manual.u8(14), 0U);
+
+  // A limit beyond the most is the most, as SheetDefs has it.
+  EXPECT_EQ(host->ask(host_message{recalc_opt}.u8(4, 8).u8(8, 250)).u8(8), 100U);
 }
 
 TEST_F(SettingsOps, PageLengthsOutsideTheirLimitsAreRefused) {

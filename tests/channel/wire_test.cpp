@@ -115,6 +115,10 @@ TEST(Assembly, OnlyCompleteMessagesInOrderLeave) {
   EXPECT_FALSE(assembly.pending());
 
   EXPECT_EQ(assembly.file(packet_of(1, 2, 29)), outcome::partial);
+  EXPECT_EQ(assembly.file(packet_of(3, 2, 40)), outcome::dropped);  // beyond its n
+  EXPECT_FALSE(assembly.pending());
+
+  EXPECT_EQ(assembly.file(packet_of(1, 2, 29)), outcome::partial);
   EXPECT_EQ(assembly.file(packet_of(1, 1, 22)), outcome::overlap);
   EXPECT_TRUE(assembly.complete());
   EXPECT_EQ(assembly.take().code(), 22);

@@ -23,9 +23,19 @@ class recording_transport final : public con_transport {
 
   recording_transport() { connect(); }
 
+  /// Another window of the program, such as its shell.
+  static constexpr peer_window shell_window = 0x5eee;
+
   peer_window own_window() override { return sheet_window; }
-  void send(peer_window to, const con_packet& packet) override { sent.push_back({to, packet}); }
+  void send(peer_window to, const con_packet& packet) override {
+    sent.push_back({to, packet});
+    // The server hands a packet for the sheet's window to the sheet.
+    if (echoes && to == sheet_window) incoming.push_back(packet);
+  }
   bool watch_peer(peer_window window) override { return window > 1 && !gone.contains(window); }
+  bool is_own_window(peer_window window) override {
+    return window == sheet_window || window == shell_window;
+  }
   void own_connect_selection(bool own) override { owns_selection = own; }
 
   /// The first queued packet for the channel; none when there is none, as if its host had gone.
@@ -42,6 +52,8 @@ class recording_transport final : public con_transport {
   std::deque<con_packet> incoming;
   std::set<peer_window> gone;
   bool owns_selection = false;
+  /// Packets sent to the sheet's own window come back in `incoming`.
+  bool echoes = false;
 };
 
 }  // namespace norvu::test

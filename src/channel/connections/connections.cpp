@@ -115,7 +115,7 @@ bool con_input_blocked() {
 }
 
 void con_send_handshake(peer_window window, std::uint8_t peer_index, const con_outgoing& message) {
-  if (!con_can_be_peer(window)) return;
+  if (!con_may_be_peer(window)) return;
   channel_rec& handshake = con_channel(0);
   handshake.peer_index = peer_index;
   handshake.window = window;

@@ -20,6 +20,9 @@ class con_transport : public port<con_transport> {
   /// Starts watching for the window's destruction; false when there is no such window.
   virtual bool watch_peer(peer_window) { return false; }
 
+  /// One of this program's own windows, the channel's included.
+  virtual bool is_own_window(peer_window) { return false; }
+
   /// Takes the connect selection, or gives it up.
   virtual void own_connect_selection(bool /*own*/) {}
 
@@ -35,6 +38,12 @@ class con_transport : public port<con_transport> {
 
 inline con_transport& con_wire() {
   return con_transport::get();
+}
+
+/// Whether a host may give the window as its own. Packets sent to one of the program's windows
+/// would come back to the program itself, which could answer its own answers for ever.
+inline bool con_may_be_peer(peer_window window) {
+  return con_can_be_peer(window) && !con_wire().is_own_window(window);
 }
 
 }  // namespace norvu::inline channel

@@ -64,10 +64,15 @@ void give_back(remote_menu_slot& slot, int channel, bool restore_items) {
       }
       return;
     }
-    if (entry.item == nullptr || entry.item->owner != channel) return;
-    set_managed(entry.item->widget, true);
-    if (restore_items && !entry.item->separator) remote_item_restore(*entry.item, channel);
-    entry.item->owner = 0;
+    remote_menu_item* item = entry.item;
+    if (item == nullptr || item->owner != channel) return;
+    set_managed(item->widget, true);
+    // An item that the host took over stays its own until it is given back itself.
+    if (item->report == 0) {
+      item->owner = 0;
+    } else if (restore_items) {
+      remote_item_restore(*item, channel);
+    }
   });
 }
 

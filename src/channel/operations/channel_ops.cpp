@@ -12,15 +12,26 @@ namespace {
 
 constexpr std::string_view version_text = "3.1.1h";
 
+/// A window that is connected under one number: a request under another is not its host's, who
+/// knows the channel it has.
+bool is_peer_under_other_index(peer_window window, std::uint8_t peer_index) {
+  for (int channel = 1; channel < con_channel_count; ++channel) {
+    const channel_rec& record = con_channel(channel);
+    if (record.open() && record.window == window && record.peer_index != peer_index) return true;
+  }
+  return false;
+}
+
 /// ConReq and MgrCon: [4..7] the host's window, [8] its number for the connection, [9..] its
 /// name up to a NUL.
 void grant(const con_request& request, bool from_host) {
   const peer_window window = request.message.u32(4);
   const std::uint8_t peer_index = request.message.u8(8);
-  if (!con_can_be_peer(window)) return;
+  if (!con_may_be_peer(window)) return;
 
-  channel_table& table = con_table();
-  const int channel = table.mode == con_mode::locked ? 0 : con_alloc_channel();
+  const bool refused =
+      con_table().mode == con_mode::locked || is_peer_under_other_index(window, peer_index);
+  const int channel = refused ? 0 : con_alloc_channel();
   if (channel == 0) {
     con_send_handshake(window, peer_index, con_outgoing{con_op::con_grant});
     return;
@@ -56,6 +67,7 @@ void con_serve_mgr_con(con_request& request) {
 }
 
 void con_serve_acc_con(con_request& request) {
+  if (!con_may_be_peer(request.message.u32(4))) return;
   const bool accepted = con_table().mode != con_mode::locked;
   if (accepted) con_accept_connections();
   con_outgoing answer{con_op::return_val};

@@ -1,8 +1,13 @@
+#include <optional>
 #include <string>
 
 #include "channel/operations/graph_ops.h"
 #include "channel/operations/graph_support.h"
 #include "channel/operations/op_support.h"
+#include "charts/style/fill_pattern.h"
+#include "charts/style/line_style.h"
+#include "charts/style/marker_style.h"
+#include "engine/graphs/graph_codes.h"
 #include "engine/graphs/graph_def.h"
 #include "engine/sheet/attributes.h"
 
@@ -32,41 +37,69 @@ constexpr v3_text_field v3_texts[] = {{1, &graph_dataset::x_range},
                                       {0x4000000, &graph_dataset::varlo_range},
                                       {0x8000000, &graph_dataset::varhi_range}};
 
+/// What a byte may hold before it is stored: a colour number, 0 or 1 (any other byte reads as
+/// 1), or a code of a table, which the graph looks up.
+enum class v3_byte { color, flag, code };
+
 struct v3_number_field {
   std::uint32_t bit;
   int graph_dataset::*member;
   int packet;
   std::size_t byte;
-  bool color;
+  v3_byte kind;
+  int lowest = 0;   ///< of a code
+  int highest = 0;  ///< of a code
 };
 
-constexpr v3_number_field v3_numbers[] = {{0x80, &graph_dataset::legend_color, 1, 10, true},
-                                          {0x800, &graph_dataset::annot_color, 1, 14, true},
-                                          {0x8000, &graph_dataset::marker, 1, 18, false},
-                                          {0x10000, &graph_dataset::line_style, 1, 19, false},
-                                          {0x20000, &graph_dataset::line_width, 2, 4, false},
-                                          {0x40000, &graph_dataset::line_color, 2, 5, true},
-                                          {0x80000, &graph_dataset::segment_type, 2, 6, false},
-                                          {0x100000, &graph_dataset::disabled, 2, 7, false},
-                                          {0x200000, &graph_dataset::fill_style, 2, 8, false},
-                                          {0x400000, &graph_dataset::fill_color, 2, 9, true},
-                                          {0x800000, &graph_dataset::hist, 2, 10, false},
-                                          {0x1000000, &graph_dataset::shade_type, 2, 11, false}};
+constexpr v3_number_field v3_numbers[] = {
+    {0x80, &graph_dataset::legend_color, 1, 10, v3_byte::color},
+    {0x800, &graph_dataset::annot_color, 1, 14, v3_byte::color},
+    {0x8000, &graph_dataset::marker, 1, 18, v3_byte::code, 0, marker_style_count - 1},
+    {0x10000, &graph_dataset::line_style, 1, 19, v3_byte::code, 0, line_style_count - 1},
+    {0x20000, &graph_dataset::line_width, 2, 4, v3_byte::code, graph_line_width::thin,
+     graph_line_width::thick},
+    {0x40000, &graph_dataset::line_color, 2, 5, v3_byte::color},
+    {0x80000, &graph_dataset::segment_type, 2, 6, v3_byte::code, 0, graph_segment::bar},
+    {0x100000, &graph_dataset::disabled, 2, 7, v3_byte::flag},
+    {0x200000, &graph_dataset::fill_style, 2, 8, v3_byte::code, 0, fill_pattern_count - 1},
+    {0x400000, &graph_dataset::fill_color, 2, 9, v3_byte::color},
+    {0x800000, &graph_dataset::hist, 2, 10, v3_byte::flag},
+    {0x1000000, &graph_dataset::shade_type, 2, 11, v3_byte::code, 0, graph_shade::by_height}};
 
+/// Font codes; 0 stands for the graph's own.
 struct v3_font_field {
   std::uint32_t bit;
   graph_font<int> graph_dataset::*font;
   int graph_font<int>::*part;
   std::size_t byte;
+  int highest;
 };
 
+constexpr int highest_font_style = static_cast<int>(cell_font_style::bold_italic);
+
 constexpr v3_font_field v3_fonts[] = {
-    {0x100, &graph_dataset::legend_font, &graph_font<int>::family, 11},
-    {0x200, &graph_dataset::legend_font, &graph_font<int>::style, 12},
-    {0x400, &graph_dataset::legend_font, &graph_font<int>::size, 13},
-    {0x1000, &graph_dataset::annot_font, &graph_font<int>::family, 15},
-    {0x2000, &graph_dataset::annot_font, &graph_font<int>::style, 16},
-    {0x4000, &graph_dataset::annot_font, &graph_font<int>::size, 17}};
+    {0x100, &graph_dataset::legend_font, &graph_font<int>::family, 11, max_font_family},
+    {0x200, &graph_dataset::legend_font, &graph_font<int>::style, 12, highest_font_style},
+    {0x400, &graph_dataset::legend_font, &graph_font<int>::size, 13, max_font_size},
+    {0x1000, &graph_dataset::annot_font, &graph_font<int>::family, 15, max_font_family},
+    {0x2000, &graph_dataset::annot_font, &graph_font<int>::style, 16, highest_font_style},
+    {0x4000, &graph_dataset::annot_font, &graph_font<int>::size, 17, max_font_size}};
+
+/// The byte as the field stores it; none when the field refuses it.
+std::optional<int> checked(const con_request& request, const v3_number_field& field, int value) {
+  switch (field.kind) {
+    case v3_byte::color:
+      if (value > max_color) return std::nullopt;
+      // A colour is allocated before the graph can show it.
+      op_prepare_color(request, value);
+      return value;
+    case v3_byte::flag: return value != 0 ? 1 : 0;
+    case v3_byte::code:
+      if (value < field.lowest || value > field.highest) return std::nullopt;
+      return value;
+  }
+  return std::nullopt;
+}
 
 bool set_dataset_v3(const con_request& request, graph_dataset& dataset) {
   const con_message& message = request.message;
@@ -80,18 +113,17 @@ bool set_dataset_v3(const con_request& request, graph_dataset& dataset) {
   }
   for (const v3_number_field& field : v3_numbers) {
     if (!mask_has(mask, field.bit)) continue;
-    const int value = message.u8(con_at(field.packet, field.byte));
-    // A colour is allocated before the graph can show it.
-    if (field.color) {
-      if (value > max_color) continue;
-      op_prepare_color(request, value);
-    }
-    dataset.*field.member = value;
+    const std::optional<int> value =
+        checked(request, field, message.u8(con_at(field.packet, field.byte)));
+    if (!value) continue;
+    dataset.*field.member = *value;
     applied = true;
   }
   for (const v3_font_field& field : v3_fonts) {
     if (!mask_has(mask, field.bit)) continue;
-    (dataset.*field.font).*field.part = message.u8(con_at(1, field.byte));
+    const int value = message.u8(con_at(1, field.byte));
+    if (value > field.highest) continue;
+    (dataset.*field.font).*field.part = value;
     applied = true;
   }
   return applied;

@@ -179,7 +179,9 @@ void con_serve_recalc_opt(con_request& request) {
   if (mask_has(mask, 2))
     sheet_set_recalc_method(sheet, static_cast<recalc_method>(fields.u8(con_at(1, 6))));
   if (mask_has(mask, 4)) sheet_set_constraint_check(sheet, fields.u8(con_at(1, 7)) != 0);
-  if (mask_has(mask, 8)) sheet_set_iteration_limit(sheet, fields.u8(con_at(1, 8)));
+  if (mask_has(mask, 8)) {
+    sheet_set_iteration_limit(sheet, std::min<int>(fields.u8(con_at(1, 8)), max_iteration_limit));
+  }
   settle_method(sheet);
   if (mask != 0) whenever(op_window(request), recalcopts_dialog_refresh);
 

@@ -7,7 +7,10 @@ namespace norvu::inline channel {
 con_assembly::outcome con_assembly::file(const con_packet& packet) {
   const int k = packet[con_byte::number];
   const int n = packet[con_byte::count];
-  if (k == 0 || n == 0 || k > n) return outcome::dropped;
+  if (k == 0 || n == 0 || k > n) {
+    clear();
+    return outcome::dropped;
+  }
 
   outcome filed = outcome::partial;
   if (k == 1) {

@@ -89,6 +89,11 @@ bool x_transport::watch_peer(peer_window window) {
   return !trap.failed();
 }
 
+bool x_transport::is_own_window(peer_window window) {
+  // Every other window of the program is a widget's.
+  return window == window_ || XtWindowToWidget(display_, static_cast<Window>(window)) != nullptr;
+}
+
 void x_transport::own_connect_selection(bool own) {
   if (own) {
     XSetSelectionOwner(display_, connect_, window_, CurrentTime);

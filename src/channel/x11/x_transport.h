@@ -22,6 +22,7 @@ class x_transport final : public con_transport {
   peer_window own_window() override { return static_cast<peer_window>(window_); }
   void send(peer_window to, const con_packet& packet) override;
   bool watch_peer(peer_window window) override;
+  bool is_own_window(peer_window window) override;
   void own_connect_selection(bool own) override;
   std::optional<con_packet> wait_packet(int channel, peer_window peer) override;
   void sync() override { XSync(display_, False); }

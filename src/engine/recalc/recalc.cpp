@@ -247,7 +247,9 @@ void recalculate(sheet_id sheet, changed_cells own, bool forced) {
   graph_redraw_live_all(sheet);
   if (full) function_port::get().full_recalc_ends(sheet);
   recalc.changes.clear();
-  if (std::exchange(recalc.status_open, true)) sheet_view().show_message(sheet, "");
+  if (std::exchange(recalc.status, status_slot::open) == status_slot::open) {
+    sheet_view().show_message(sheet, "");
+  }
 }
 
 bool recalculate_by_mode(sheet_id sheet, changed_cells own) {
@@ -304,11 +306,11 @@ recalc_state recalc_get_state(sheet_id sheet) {
 }
 
 void recalc_rearm_status(sheet_id sheet) {
-  sheet_get(sheet).recalc.status_open = true;
+  sheet_get(sheet).recalc.status = status_slot::open;
 }
 
 bool recalc_claim_status(sheet_id sheet) {
-  return std::exchange(sheet_get(sheet).recalc.status_open, false);
+  return std::exchange(sheet_get(sheet).recalc.status, status_slot::taken) != status_slot::taken;
 }
 
 }  // namespace norvu::inline engine

@@ -71,11 +71,15 @@ struct settled_rows {
   change_stamp stamp = {};
 };
 
+/// Whether the message line can still take an error of the recalculation at hand. The end of a
+/// recalculation that showed none clears the line, but the first one of a sheet leaves what
+/// came before it, such as a report of the file it was read from.
+enum class status_slot { first, open, taken };
+
 struct recalc_rec {
   range_index<std::monostate> changes;
   recalc_state state;
-  /// The message line can still take an error of this recalculation.
-  bool status_open = false;
+  status_slot status = status_slot::first;
   std::uint32_t passes = 0;
   /// Advanced by every pass that finds dirty formulas.
   std::uint32_t generation = 0;
