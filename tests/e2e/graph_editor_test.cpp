@@ -175,8 +175,8 @@ TEST_F(GraphEditor, AFaultyRangeIsReportedAndCancelLeavesTheDatasetsAlone) {
   norvu.fill("columnWidthDialog*Text", "1e99");
   norvu.click("columnWidthDialog*OK");
   EXPECT_EQ(server.transient_for(norvu.widget("messageDialog").top_window),
-            norvu.widget("Norvu").top_window)
-      << "an error of the sheet stands over the sheet";
+            norvu.widget("columnWidthDialog").top_window)
+      << "an error of a dialog of the sheet stands over that dialog";
   EXPECT_EQ(norvu.take_error(), "ERROR: illegal column width ");
   norvu.click("columnWidthDialog*Cancel");
 

@@ -27,6 +27,8 @@ dialog_frame::dialog_frame(sheet_window& window, Widget parent, const dialog_spe
   if (spec.kind == dialog_kind::options) {
     dialog_hide_child(dialog_, "Selection");
     dialog_hide_child(dialog_, "Text");
+  } else {
+    first_field_ = own_field();
   }
   // A file dialog would otherwise shrink and grow with each directory.
   if (spec.kind == dialog_kind::file) set_values(dialog_, {{XmNresizePolicy, XmRESIZE_GROW}});
@@ -42,8 +44,7 @@ dialog_frame::dialog_frame(sheet_window& window, Widget parent, const dialog_spe
 
 void dialog_frame::show() {
   fill();
-  XtManageChild(dialog_);
-  if (first_field_ != nullptr) focus_widget(first_field_);
+  dialog_present(dialog_, first_field_);
 }
 
 void dialog_frame::close() {

@@ -58,7 +58,8 @@ class dialog_frame {
   /// The text field that comes with every kind of dialog but `options`.
   Widget own_field() const;
 
-  /// Makes `field` the one that has the keyboard whenever the dialog is shown.
+  /// Makes `field` the one that has the keyboard whenever the dialog is shown; at first it is the
+  /// dialog's own field, or for an `options` dialog the dialog.
   void start_in(Widget field) { first_field_ = field; }
 
   /// Shows an error dialog, with the dialog's prefix.

@@ -85,7 +85,7 @@ class save_dialog final : public file_format_dialog {
   bool apply() override {
     path_ = path();
     const bool exists = access(path_.c_str(), F_OK) == 0;
-    exists ? XtManageChild(overwrite_question_) : save();
+    exists ? dialog_present(overwrite_question_) : save();
     return !exists;
   }
 

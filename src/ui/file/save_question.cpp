@@ -32,7 +32,7 @@ class save_question final : public window_part {
   void show() {
     // The window may be an icon.
     XMapWindow(XtDisplay(window_.widgets.shell), XtWindow(window_.widgets.shell));
-    XtManageChild(dialog_);
+    dialog_present(dialog_);
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "ui/toolkit/arg_list.h"
 
@@ -25,11 +26,15 @@ XtPointer adopt(Widget widget, std::unique_ptr<Handler> handler) {
   return handler.release();
 }
 
-void dispatch_callback(Widget, XtPointer client, XtPointer data) {
+Widget acting = nullptr;
+
+void dispatch_callback(Widget widget, XtPointer client, XtPointer data) {
+  const acting_window_scope scope{widget};
   run_guarded([&] { (*static_cast<callback_handler*>(client))(data); });
 }
 
-void dispatch_event(Widget, XtPointer client, XEvent* event, Boolean*) {
+void dispatch_event(Widget widget, XtPointer client, XEvent* event, Boolean*) {
+  const acting_window_scope scope{widget};
   run_guarded([&] { (*static_cast<event_handler*>(client))(*event); });
 }
 
@@ -63,6 +68,16 @@ void add_callback(Widget widget, const char* list, ui_action action) {
 void add_event_handler(Widget widget, EventMask mask, event_handler handler) {
   XtAddEventHandler(widget, mask, False, dispatch_event,
                     adopt(widget, std::make_unique<event_handler>(std::move(handler))));
+}
+
+acting_window_scope::acting_window_scope(Widget widget) : outer_{std::exchange(acting, widget)} {}
+
+acting_window_scope::~acting_window_scope() {
+  acting = outer_;
+}
+
+Widget acting_widget() {
+  return acting;
 }
 
 void run_later(Widget widget, ui_action action, unsigned milliseconds) {

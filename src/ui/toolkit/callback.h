@@ -42,4 +42,22 @@ void run_later(Widget widget, ui_action action, unsigned milliseconds = 0);
 /// Makes the window manager's close of `shell` run `action` and nothing else.
 void add_close_handler(Widget shell, ui_action action);
 
+/// While one lives, the user's action at hand is one in the top-level window of `widget`: a
+/// message dialog shown meanwhile stands above that window (`message_dialog_show`). Every callback
+/// and event handler opens one for its widget; code that acts for a window from elsewhere (a timer,
+/// a host's request) opens its own.
+class [[nodiscard]] acting_window_scope {
+ public:
+  explicit acting_window_scope(Widget widget);
+  ~acting_window_scope();
+  acting_window_scope(const acting_window_scope&) = delete;
+  acting_window_scope& operator=(const acting_window_scope&) = delete;
+
+ private:
+  Widget outer_;
+};
+
+/// The widget of the innermost `acting_window_scope`, or null outside them all.
+Widget acting_widget();
+
 }  // namespace norvu::inline ui

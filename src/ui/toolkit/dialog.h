@@ -20,6 +20,21 @@ struct dialog_actions {
 
 void dialog_add_actions(Widget dialog, dialog_actions actions);
 
+/// Manages the dialog, raises it above whatever covers it, and gives the keyboard to `focus`, one
+/// of its widgets, or else to the dialog. Without a window manager nothing else would move the
+/// keyboard there.
+void dialog_present(Widget dialog, Widget focus = nullptr);
+
+/// Creates an unmanaged message dialog with only its Cancel button, which a window shares for its
+/// reports.
+Widget message_dialog_create(Widget parent, std::string_view name);
+
+/// Shows `text` in a message dialog of `type` (XmDIALOG_ERROR...) above a top-level window, to
+/// which it stays transient: the one of `arose_in` when given, else the one of the action at hand
+/// (`acting_widget`), else its parent's. When it is dismissed, that window gets the keyboard back.
+void message_dialog_show(Widget dialog, std::string_view text, unsigned char type,
+                         Widget arose_in = nullptr);
+
 /// Creates an unmanaged prompt dialog with an Apply button, which no button closes by itself.
 Widget dialog_prompt_create(Widget parent, std::string_view name, dialog_actions actions);
 

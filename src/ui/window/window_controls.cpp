@@ -5,6 +5,7 @@
 #include "engine/edit/undo.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/application.h"
+#include "ui/toolkit/dialog.h"
 #include "ui/toolkit/pictures.h"
 #include "ui/toolkit/text_widget.h"
 #include "ui/toolkit/widgets.h"
@@ -57,16 +58,7 @@ void window_show_message(sheet_window& window, std::string_view text) {
 }
 
 void window_show_error_dialog(sheet_window& window, std::string_view text, Widget arose_in) {
-  Widget dialog = window.widgets.message_dialog;
-  Widget owner = arose_in != nullptr ? arose_in : window.widgets.shell;
-  Widget dialog_shell = XtParent(dialog);
-  if (get_value<Widget>(dialog_shell, XmNtransientFor) != owner) {
-    // A window manager reads the owner when the dialog is mapped.
-    XtUnmanageChild(dialog);
-    set_values(dialog_shell, {{XmNtransientFor, owner}});
-  }
-  set_values(dialog, {{XmNmessageString, xm_string{text}}, {XmNdialogType, XmDIALOG_ERROR}});
-  XtManageChild(dialog);
+  message_dialog_show(window.widgets.message_dialog, text, XmDIALOG_ERROR, arose_in);
 }
 
 error_origin_scope::error_origin_scope(sheet_window& window, Widget shell)

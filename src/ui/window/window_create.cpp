@@ -140,8 +140,7 @@ void create_form_content(sheet_window& window) {
 }
 
 void create_dialogs(window_widgets& widgets) {
-  widgets.message_dialog = create_widget(XmCreateMessageDialog, widgets.shell, "messageDialog");
-  for (const char* child : {"OK", "Help"}) dialog_hide_child(widgets.message_dialog, child);
+  widgets.message_dialog = message_dialog_create(widgets.shell, "messageDialog");
 
   widgets.connection_dialog = create_widget(XmCreateSelectionDialog, widgets.shell, "conDialog");
   for (const char* child : {"OK", "Apply", "Help", "Selection", "Text"}) {
