@@ -24,7 +24,7 @@ TEST_F(CommandDialogs, SizesAreCheckedSetSnappedAndReset) {
   EXPECT_THAT(saved(norvu), HasSubstr("W::A/73"));
 
   open();
-  for (const char* refused : {"255.01", "", "1e99"}) {
+  for (const char* refused : {"255.01", "", "1e99", "abc"}) {
     norvu.fill("columnWidthDialog*Text", refused);
     norvu.click("columnWidthDialog*OK");
     EXPECT_EQ(norvu.take_error(), "ERROR: illegal column width ") << refused;
@@ -38,6 +38,22 @@ TEST_F(CommandDialogs, SizesAreCheckedSetSnappedAndReset) {
   EXPECT_NEAR(std::stod(norvu.text("columnWidthDialog*Text")), 18, 3);
   norvu.click("columnWidthDialog*columnWidthDefB");
   EXPECT_EQ(norvu.text("columnWidthDialog*Text"), "12.57");
+}
+
+TEST_F(CommandDialogs, AFieldWithoutANumberIsRefused) {
+  auto& norvu = start_on("Cn@A1::=1\nCf@B1::=A1*A1\n");
+  norvu.choose({"optionsB", "sheetDefaultsB"});
+  norvu.fill("rowHeightText", "abc");
+  norvu.click("sheetDefaultsDialog*OK");
+  EXPECT_EQ(norvu.take_error(), "ERROR: illegal row height ");
+
+  norvu.choose({"toolB", "goalB"});
+  norvu.fill("gsVariableText", "A1");
+  norvu.fill("gsTargetText", "B1");
+  norvu.fill("gsValueText", "four");
+  norvu.click("gsShell*OK");
+  EXPECT_EQ(norvu.take_error(), "ERROR: target is not a valid numeric value four");
+  EXPECT_THAT(saved(norvu), AllOf(HasSubstr("Cn@A1::=1\n"), Not(HasSubstr("H::"))));
 }
 
 TEST_F(CommandDialogs, AHeightForAllRowsBecomesTheDefault) {

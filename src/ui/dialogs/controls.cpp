@@ -66,11 +66,15 @@ void toggle_set(Widget toggle, bool on) {
   XmToggleButtonSetState(toggle, on, False);
 }
 
-double text_get_number(Widget text) {
+std::optional<double> text_read_number(Widget text) {
   const std::string content = text_get(text);
   std::string_view rest = content;
   rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
-  return number_take(rest).value_or(0);
+  return number_take(rest);
+}
+
+double text_get_number(Widget text) {
+  return text_read_number(text).value_or(0);
 }
 
 labeled_text create_labeled_text(Widget form, std::string_view name, int columns, Widget above,

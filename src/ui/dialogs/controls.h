@@ -2,6 +2,7 @@
 
 // Building blocks for the work area of a dialog.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +30,10 @@ bool toggle_get(Widget toggle);
 /// Calls no callbacks.
 void toggle_set(Widget toggle, bool on);
 
-/// The number with which the text begins; 0 when there is none.
+/// The number with which the text begins; nothing when it begins with none.
+std::optional<double> text_read_number(Widget text);
+
+/// The same, with 0 for none.
 double text_get_number(Widget text);
 
 struct labeled_text {

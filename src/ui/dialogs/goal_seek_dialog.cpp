@@ -4,6 +4,7 @@
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/range_fields.h"
 #include "ui/dialogs/sheet_dialogs.h"
+#include "ui/toolkit/text_widget.h"
 #include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {
@@ -58,11 +59,13 @@ class goal_seek_dialog : public sheet_dialog {
     if (!variable) return;
     const std::optional<cell_address> target = read_cell(target_.text);
     if (!target) return;
+    const std::optional<double> wanted = text_read_number(value_.text);
+    if (!wanted) return report(message::target_not_numeric, text_get(value_.text));
 
     goalseek_rec& seek = goalseek_reset(sheet());
     seek.variable = *variable;
     seek.target = *target;
-    seek.wanted = text_get_number(value_.text);
+    seek.wanted = *wanted;
     if (goalseek_start(sheet(), seek, {}) && seek.status == goalseek_status::started) {
       apply();
     } else {

@@ -62,9 +62,10 @@ class line_size_dialog : public sheet_dialog {
 
  private:
   bool apply() override {
+    const std::optional<double> number = text_read_number(own_field());
     const std::optional<int> size =
-        size_of_number(window(), axis_, text_get_number(own_field()), max_line_size(axis_));
-    if (!size || text_get(own_field()).empty()) {
+        number ? size_of_number(window(), axis_, *number, max_line_size(axis_)) : std::nullopt;
+    if (!size) {
       report(illegal_size_message(axis_));
       return false;
     }

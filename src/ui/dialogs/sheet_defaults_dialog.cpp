@@ -69,7 +69,9 @@ class sheet_defaults_dialog : public sheet_dialog {
   void apply_size(Widget field, sheet_axis axis) {
     if (text_get(field).empty()) return;
     const int largest = max_line_size(axis) - 1;
-    if (const auto size = size_of_number(window(), axis, text_get_number(field), largest)) {
+    const std::optional<double> number = text_read_number(field);
+    if (const auto size =
+            number ? size_of_number(window(), axis, *number, largest) : std::nullopt) {
       sheet_set_default_size(sheet(), axis, *size);
     } else {
       report(illegal_size_message(axis));
