@@ -40,6 +40,18 @@ TEST_F(CommandDialogs, SizesAreCheckedSetSnappedAndReset) {
   EXPECT_EQ(norvu.text("columnWidthDialog*Text"), "12.57");
 }
 
+TEST_F(CommandDialogs, ASizeIsGivenToTheSelectionThatWasShownWhenTheDialogOpened) {
+  auto& norvu = start_on("");
+  norvu.select("B1", "C1");
+  norvu.choose({"formatB", "menuBar*columnWidthB", "columnWidthDialB"});
+  const test::rect field = norvu.widget("columnWidthDialog*Text").area();
+  norvu.drag({field.x + 2, field.centre().y}, {field.x + field.width - 2, field.centre().y});
+  ASSERT_EQ(norvu.primary(), "12.57") << "the field's text has taken PRIMARY from the sheet";
+  norvu.fill("columnWidthDialog*Text", "3");
+  norvu.click("columnWidthDialog*OK");
+  EXPECT_THAT(saved(norvu), AllOf(HasSubstr("W::B/12c\n"), HasSubstr("W::C/12c\n")));
+}
+
 TEST_F(CommandDialogs, AFieldWithoutANumberIsRefused) {
   auto& norvu = start_on("Cn@A1::=1\nCf@B1::=A1*A1\n");
   norvu.choose({"optionsB", "sheetDefaultsB"});
@@ -201,6 +213,10 @@ TEST_F(CommandDialogs, PrintAsWritesOneFileAndLeavesThePrinterChosen) {
       start_on("Cl@A1::\"one\"\nCl@A2::\"two\"\n", {"-xrm", "*printers: Copy:cp %s spooled"});
   norvu.select("A2", "B2");
   norvu.choose({"fileB", "printAsB"});
+  // Selecting the folder's name hides the sheet's selection, which is printed all the same.
+  const test::rect field = norvu.widget("prtDialog*Text").area();
+  norvu.drag({field.x + 2, field.centre().y}, {field.x + field.width - 2, field.centre().y});
+  ASSERT_EQ(norvu.primary(), folder.path() + "/");
   norvu.fill("prtDialog*Text", "out.ps");
   norvu.click("prtDialog*OK");
   EXPECT_THAT(folder.read("out.ps"), AllOf(HasSubstr("(two)"), Not(HasSubstr("(one)"))));

@@ -43,6 +43,8 @@ dialog_frame::dialog_frame(sheet_window& window, Widget parent, const dialog_spe
 }
 
 void dialog_frame::show() {
+  opened_on_.reset();
+  if (window_.selection.shown) opened_on_ = {window_.selection.range, window_.cursor()};
   fill();
   dialog_present(dialog_, first_field_);
 }
@@ -57,6 +59,19 @@ bool dialog_frame::is_open() const {
 
 void dialog_frame::on_ok() {
   if (apply()) close();
+}
+
+std::optional<packed_range> dialog_frame::selected() const {
+  const window_selection& now = window_.selection;
+  if (now.shown) return now.range;
+  if (opened_on_ && opened_on_->selection == now.range && opened_on_->cursor == window_.cursor()) {
+    return now.range;
+  }
+  return std::nullopt;
+}
+
+packed_range dialog_frame::target() const {
+  return selected().value_or(range_make_cell(window_.cursor()));
 }
 
 Widget dialog_frame::own_field() const {

@@ -55,6 +55,13 @@ class dialog_frame {
   sheet_id sheet() const { return window_.sheet; }
   Widget dialog() const { return dialog_; }
 
+  /// For a dialog that works on the selection: the one that is shown, or else the one that was
+  /// shown when the dialog opened, if the cursor has not moved since (a field of the dialog may
+  /// have taken PRIMARY, which hides the sheet's selection); nothing when there is neither.
+  std::optional<packed_range> selected() const;
+  /// The selection of `selected`, or else the cell under the cursor.
+  packed_range target() const;
+
   /// The text field that comes with every kind of dialog but `options`.
   Widget own_field() const;
 
@@ -70,10 +77,16 @@ class dialog_frame {
   std::optional<cell_address> read_cell(Widget field) const;
 
  private:
+  struct sheet_at_opening {
+    packed_range selection;
+    cell_address cursor;
+  };
+
   sheet_window& window_;
   Widget dialog_;
   std::string_view report_prefix_;
   Widget first_field_ = nullptr;
+  std::optional<sheet_at_opening> opened_on_;
 };
 
 /// A dialog of the sheet window itself. It is made on first use and closes with the sheet.

@@ -37,15 +37,27 @@ void set_sizes(sheet_id sheet, sheet_axis axis, packed_range range, int size) {
   }
 }
 
-void show_new_sizes(sheet_window& window, sheet_axis axis) {
-  view_lines_changed(window.sheet, axis, sel_target(window).first().along(axis));
+void show_new_sizes(sheet_window& window, sheet_axis axis, packed_range target) {
+  view_lines_changed(window.sheet, axis, target.first().along(axis));
   span_refresh(window.sheet);
+}
+
+/// Fits the lines of `target` that hold cells to their contents.
+void fit_lines(sheet_window& window, sheet_axis axis, packed_range target) {
+  const busy_scope busy{window};
+  const packed_range lines =
+      range_make_lines(axis, target.first().along(axis), target.last().along(axis));
+  if (const std::optional<packed_range> used = range_clip_to_used(window.sheet, lines)) {
+    for (int index = used->first().along(axis); index <= used->last().along(axis); ++index) {
+      view_fit_line(window.sheet, axis, index);
+    }
+  }
 }
 
 class line_size_dialog : public sheet_dialog {
  public:
   void fill() override {
-    const int first = sel_target(window()).first().along(axis_);
+    const int first = target().first().along(axis_);
     text_set(own_field(), size_text(line_get_size(sheet(), axis_, first)));
   }
 
@@ -55,8 +67,14 @@ class line_size_dialog : public sheet_dialog {
       : sheet_dialog{window, {dialog_kind::prompt, name + "Dialog", topic}}, axis_{axis} {
     set_values(dialog(), {{XmNchildPlacement, XmPLACE_BELOW_SELECTION}});
     Widget row = create_row(dialog(), name + "DialogRC");
-    create_push_button(row, name + "DefB", [&window, axis] { line_size_default_cb(window, axis); });
-    create_push_button(row, name + "SnapB", [&window, axis] { line_size_snap_cb(window, axis); });
+    create_push_button(row, name + "DefB", [this] {
+      remove_own_sizes(sheet(), axis_, target());
+      show_sizes();
+    });
+    create_push_button(row, name + "SnapB", [this] {
+      fit_lines(this->window(), axis_, target());
+      show_sizes();
+    });
     start_in(own_field());
   }
 
@@ -69,10 +87,14 @@ class line_size_dialog : public sheet_dialog {
       report(illegal_size_message(axis_));
       return false;
     }
-    set_sizes(sheet(), axis_, sel_target(window()), *size);
-    show_new_sizes(window(), axis_);
-    fill();
+    set_sizes(sheet(), axis_, target(), *size);
+    show_sizes();
     return true;
+  }
+
+  void show_sizes() {
+    show_new_sizes(window(), axis_, target());
+    fill();
   }
 
   sheet_axis axis_;
@@ -88,8 +110,8 @@ struct column_width_dialog : line_size_dialog {
       : line_size_dialog{window, sheet_axis::column, "columnWidth", help_topic::column_width} {}
 };
 
-void finish_command(sheet_window& window, sheet_axis axis) {
-  show_new_sizes(window, axis);
+void finish_command(sheet_window& window, sheet_axis axis, packed_range target) {
+  show_new_sizes(window, axis, target);
   axis == sheet_axis::row ? dialog_refresh<row_height_dialog>(window)
                           : dialog_refresh<column_width_dialog>(window);
 }
@@ -103,20 +125,12 @@ void line_size_dialog_show(sheet_window& window, sheet_axis axis) {
 
 void line_size_default_cb(sheet_window& window, sheet_axis axis) {
   remove_own_sizes(window.sheet, axis, sel_target(window));
-  finish_command(window, axis);
+  finish_command(window, axis, sel_target(window));
 }
 
 void line_size_snap_cb(sheet_window& window, sheet_axis axis) {
-  const busy_scope busy{window};
-  const packed_range target = sel_target(window);
-  const packed_range lines =
-      range_make_lines(axis, target.first().along(axis), target.last().along(axis));
-  if (const std::optional<packed_range> used = range_clip_to_used(window.sheet, lines)) {
-    for (int index = used->first().along(axis); index <= used->last().along(axis); ++index) {
-      view_fit_line(window.sheet, axis, index);
-    }
-  }
-  finish_command(window, axis);
+  fit_lines(window, axis, sel_target(window));
+  finish_command(window, axis, sel_target(window));
 }
 
 }  // namespace norvu::inline ui

@@ -39,7 +39,7 @@ struct sheet_print_dialog : window_part, print_file_dialog {
     file_dialog_set_pattern(dialog(), is_text ? "*.txt" : "*.ps");
   }
 
-  void print(const print_options& options) override { print_sheet(window(), options); }
+  void print(const print_options& options) override { print_sheet(window(), options, selected()); }
   void remember(const print_options& options) override {
     sheet_set_print_options(sheet(), options);
   }
@@ -85,10 +85,16 @@ void print_dialog_show(sheet_window& window) {
 }
 
 void print_sheet(sheet_window& window, const print_options& options) {
+  print_sheet(window, options,
+              window.selection.shown ? std::optional{window.selection.range} : std::nullopt);
+}
+
+void print_sheet(sheet_window& window, const print_options& options,
+                 std::optional<packed_range> selected) {
   const busy_scope busy{window};
   std::optional<packed_range> range = whole_sheet;
-  if (window.selection.shown) {
-    range = window.selection.range;
+  if (selected) {
+    range = selected;
     sel_clear(window);
   } else if (!options.print_area.empty()) {
     range = range_parse_or_name(window.sheet, options.print_area);

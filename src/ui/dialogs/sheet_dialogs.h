@@ -23,6 +23,9 @@ void print_dialog_show(sheet_window& window);
 /// Prints the selection, else the print area, else the whole sheet. The bell rings when that holds
 /// no cells.
 void print_sheet(sheet_window& window, const print_options& options);
+/// The same, with the selection that is to be printed, or none.
+void print_sheet(sheet_window& window, const print_options& options,
+                 std::optional<packed_range> selected);
 
 /// Prints with the sheet's options, or opens the print dialog when they lack a file name.
 void file_print_cb(sheet_window& window);

@@ -39,10 +39,10 @@ struct import_dialog : transfer_dialog {
 
   bool apply() override {
     close();
-    const packed_range target = sel_target(window());
+    const packed_range at = target();
     sel_clear(window());
     const busy_scope busy{window()};
-    import_file(sheet(), path(), target, format().get<import_kind>());
+    import_file(sheet(), path(), at, format().get<import_kind>());
     view_update_scrollbars(sheet());
     return true;
   }
@@ -64,7 +64,7 @@ struct export_dialog : transfer_dialog {
   /// A cells file records its range, which an import clears, so the whole sheet ends with its last
   /// cell.
   packed_range exported_range() const {
-    if (window().selection.shown) return window().selection.range;
+    if (const std::optional<packed_range> selection = selected()) return *selection;
     const std::optional<packed_range> used = sheet_get_used_range(sheet());
     return range_make(whole_sheet.first(), used ? used->last() : whole_sheet.first());
   }
