@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "support/x_fixture.h"
 
 using namespace norvu;
@@ -163,6 +165,23 @@ TEST_F(FileMenu, SaveAsAsksBeforeItOverwrites) {
   EXPECT_FALSE(norvu.visible("saveDialog"));
   EXPECT_EQ(norvu.title(), "old");
   EXPECT_THAT(folder.read("old"), StartsWith("0::NV4.1\n"));
+}
+
+TEST_F(FileMenu, AFolderIsNoPlaceToSaveOrOpen) {
+  std::filesystem::create_directory(folder.path("sub"));
+  auto& norvu = start();
+  norvu.enter("A1", "5");
+  norvu.choose({"fileB", "saveAsB"});
+  answer(norvu, "saveDialog", "sub");
+  EXPECT_EQ(norvu.take_error(), "ERROR: Save - no file specified at end of path name: sub");
+  EXPECT_FALSE(norvu.visible("overWrite"));
+  EXPECT_TRUE(norvu.visible("saveDialog"));
+  norvu.click("saveDialog*Cancel");
+
+  norvu.keys("Ctrl+o");
+  norvu.click("saveOrNot*Help");
+  answer(norvu, "openDialog", "sub");
+  EXPECT_EQ(norvu.take_error(), "ERROR: Open - no file specified at end of path name: sub");
 }
 
 TEST_F(FileMenu, AFullDiskKeepsTheOldFileAndTheQuestion) {

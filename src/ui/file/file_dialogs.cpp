@@ -3,6 +3,7 @@
 #include <Xm/MessageB.h>
 #include <unistd.h>
 
+#include "engine/base/report.h"
 #include "files/file_type.h"
 #include "ui/dialogs/controls.h"
 #include "ui/dialogs/file_format_dialog.h"
@@ -84,6 +85,11 @@ class save_dialog final : public file_format_dialog {
 
   bool apply() override {
     path_ = path();
+    if (has_any(file_info(path_, file_info_bits::none), file_info_bits::directory)) {
+      error_report(sheet(), report_level::notice, report_flags::dialog, "Save",
+                   message::no_file_in_path, path_);
+      return false;
+    }
     const bool exists = access(path_.c_str(), F_OK) == 0;
     exists ? dialog_present(overwrite_question_) : save();
     return !exists;
