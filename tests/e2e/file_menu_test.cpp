@@ -167,6 +167,15 @@ TEST_F(FileMenu, SaveAsAsksBeforeItOverwrites) {
   EXPECT_THAT(folder.read("old"), StartsWith("0::NV4.1\n"));
 }
 
+TEST_F(FileMenu, SaveAsOffersTheSheetsNameToBeTypedOver) {
+  auto& norvu = start({write_sheet("budget.nv3", "Cn@A1::=7\n")});
+  norvu.choose({"fileB", "saveAsB"});
+  norvu.type("loan.nv3");
+  norvu.keys("Return");
+  EXPECT_EQ(norvu.title(), "loan.nv3");
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"budget.nv3", "loan.nv3"}));
+}
+
 TEST_F(FileMenu, AFolderIsNoPlaceToSaveOrOpen) {
   std::filesystem::create_directory(folder.path("sub"));
   auto& norvu = start();

@@ -22,6 +22,7 @@ widget_creator creator_of(dialog_kind kind) {
 dialog_frame::dialog_frame(sheet_window& window, Widget parent, const dialog_spec& spec)
     : window_{window},
       dialog_{create_widget(creator_of(spec.kind), parent, spec.name, {{XmNautoUnmanage, false}})},
+      kind_{spec.kind},
       report_prefix_{spec.report_prefix} {
   XtManageChild(XtNameToWidget(dialog_, "Apply"));
   if (spec.kind == dialog_kind::options) {
@@ -47,6 +48,7 @@ void dialog_frame::show() {
   if (window_.selection.shown) opened_on_ = {window_.selection.range, window_.cursor()};
   fill();
   dialog_present(dialog_, first_field_);
+  if (kind_ == dialog_kind::file) file_dialog_offer_name(dialog_);
 }
 
 void dialog_frame::close() {

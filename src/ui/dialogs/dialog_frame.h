@@ -84,6 +84,7 @@ class dialog_frame {
 
   sheet_window& window_;
   Widget dialog_;
+  dialog_kind kind_;
   std::string_view report_prefix_;
   Widget first_field_ = nullptr;
   std::optional<sheet_at_opening> opened_on_;

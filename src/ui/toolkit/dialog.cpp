@@ -4,6 +4,7 @@
 #include <Xm/MenuShell.h>
 #include <Xm/MessageB.h>
 #include <Xm/SelectioB.h>
+#include <Xm/Text.h>
 
 #include <map>
 #include <set>
@@ -152,6 +153,16 @@ std::string file_dialog_path(Widget dialog) {
 
 void file_dialog_set_path(Widget dialog, std::string_view path) {
   text_set(XtNameToWidget(dialog, "Text"), path);
+}
+
+void file_dialog_offer_name(Widget dialog) {
+  Widget field = XtNameToWidget(dialog, "Text");
+  const std::string path = text_get(field);
+  const auto end = static_cast<XmTextPosition>(path.size());
+  const auto name = static_cast<XmTextPosition>(path.rfind('/') + 1);
+  XmTextSetInsertionPosition(field, end);
+  XmTextShowPosition(field, end);
+  if (name < end) XmTextSetSelection(field, name, end, XtLastTimestampProcessed(XtDisplay(field)));
 }
 
 }  // namespace norvu::inline ui

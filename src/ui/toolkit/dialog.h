@@ -52,4 +52,8 @@ void file_dialog_set_pattern(Widget dialog, std::string_view pattern);
 std::string file_dialog_path(Widget dialog);
 void file_dialog_set_path(Widget dialog, std::string_view path);
 
+/// Shows the end of the selection field, and selects the file name in which it ends, if any, so
+/// that what is typed replaces it. For a dialog on the screen.
+void file_dialog_offer_name(Widget dialog);
+
 }  // namespace norvu::inline ui
