@@ -100,7 +100,7 @@ TEST_F(GraphEditor, TheOptionTogglesAndTheLegendMenusStandInTheirPlaces) {
   EXPECT_TRUE(family < size && size < style) << family << " " << size << " " << style;
 }
 
-TEST_F(GraphEditor, AnAxisDialogKeepsWhatIsLeftEmptyAndEightBitsOfTheTicks) {
+TEST_F(GraphEditor, AnAxisDialogKeepsWhatIsLeftEmptyRefusesWhatIsNoNumberAndKeepsEightBits) {
   auto& norvu = start_editing();
   norvu.choose({"goptsB", "gyB"});
   EXPECT_EQ(norvu.text("yAxisDialog*axisMaxScaleT"), "100");
@@ -113,9 +113,14 @@ TEST_F(GraphEditor, AnAxisDialogKeepsWhatIsLeftEmptyAndEightBitsOfTheTicks) {
   norvu.fill("yAxisDialog*axisMajorTickT", "300");
   norvu.fill("yAxisDialog*axisTitleT", "Degrees");
   norvu.click("yAxisDialog*OK");
+  EXPECT_THAT(norvu.take_error(),
+              AllOf(HasSubstr("expected to find a number here"), HasSubstr("Max")));
+  ASSERT_TRUE(norvu.visible("yAxisDialog"));
+  norvu.fill("yAxisDialog*axisMaxScaleT", "");
+  norvu.click("yAxisDialog*OK");
   norvu.choose({"goptsB", "gyB"});
   EXPECT_EQ(norvu.text("yAxisDialog*axisMinScaleT"), "5");
-  EXPECT_EQ(norvu.text("yAxisDialog*axisMaxScaleT"), "0");
+  EXPECT_EQ(norvu.text("yAxisDialog*axisMaxScaleT"), "100");
   EXPECT_EQ(norvu.text("yAxisDialog*axisMajorTickT"), "44");
   norvu.click("yAxisDialog*Cancel");
 
@@ -150,6 +155,12 @@ TEST_F(GraphEditor, RotationIsOfferedForSurfacesAndKeepsItsAnglesInTheirRanges) 
     EXPECT_EQ(norvu.text("grotThetaT"), angles.shown_theta) << angles.theta;
     EXPECT_EQ(norvu.text("grotPhiT"), angles.shown_phi) << angles.phi;
   }
+  norvu.fill("grotThetaT", "north");
+  norvu.click("grotDialog*OK");
+  EXPECT_THAT(norvu.take_error(),
+              AllOf(HasSubstr("expected to find a number here"), HasSubstr("Theta")));
+  EXPECT_TRUE(norvu.visible("grotDialog"));
+  norvu.click("grotDialog*Cancel");
 
   choose_kind(norvu, "ggenTypeXyB");
   norvu.click("gGenDialog*Apply");

@@ -1,7 +1,8 @@
 #include <fmt/core.h>
 
-#include <cstdlib>
+#include <optional>
 
+#include "engine/base/number.h"
 #include "engine/graphs/graph_fields.h"
 #include "ui/graphs/dialogs/font_menus.h"
 #include "ui/graphs/dialogs/graph_dialog.h"
@@ -19,14 +20,12 @@ constexpr int label_rows = 2;
 
 // An empty field leaves its value as it is.
 
-void store_limit(Widget field, float& limit) {
-  if (!text_get(field).empty()) limit = graph_to_float(text_get_number(field));
+void store_limit(const std::optional<double>& typed, float& limit) {
+  if (typed) limit = graph_to_float(*typed);
 }
 
-void store_count(Widget field, graph_bits<8>& count) {
-  constexpr int decimal = 10;
-  const std::string text = text_get(field);
-  if (!text.empty()) count = static_cast<int>(std::strtol(text.c_str(), nullptr, decimal));
+void store_count(const std::optional<double>& typed, graph_bits<8>& count) {
+  if (typed) count = static_cast<int>(num_to_int(*typed));
 }
 
 class axis_dialog : public graph_dialog {
@@ -71,13 +70,21 @@ class axis_dialog : public graph_dialog {
 
  private:
   bool store(graph_def& graph) override {
+    // A field that holds no number is refused before anything changes.
+    std::optional<double> minimum, maximum, ticks, minor_ticks;
+    if (!read_number(minimum_.text, "Min", minimum) ||
+        !read_number(maximum_.text, "Max", maximum) ||
+        !read_number(major_ticks_.text, "Major", ticks) ||
+        !read_number(minor_ticks_.text, "Minor", minor_ticks)) {
+      return false;
+    }
     graph_axis& axis = graph.*axis_;
     axis.auto_scale = toggle_get(auto_scale_);
-    store_limit(minimum_.text, axis.scale_min);
-    store_limit(maximum_.text, axis.scale_max);
+    store_limit(minimum, axis.scale_min);
+    store_limit(maximum, axis.scale_max);
     axis.auto_tick = toggle_get(auto_ticks_);
-    store_count(major_ticks_.text, axis.ticks);
-    store_count(minor_ticks_.text, axis.minor_ticks);
+    store_count(ticks, axis.ticks);
+    store_count(minor_ticks, axis.minor_ticks);
     axis.log = toggle_get(log_);
     axis.tick_out = toggle_get(ticks_out_);
     axis.exploded = toggle_get(exploded_);

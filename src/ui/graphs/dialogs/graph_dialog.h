@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "engine/graphs/graph_def.h"
 #include "ui/graphs/graph_window.h"
 #include "ui/window/window_controls.h"
@@ -17,6 +20,10 @@ class graph_dialog : public dialog_frame {
   virtual bool store(graph_def& graph) = 0;
 
   graph_window& editor() const { return editor_; }
+
+  /// The number at the start of a field, as `atof` reads it; nothing when the field is empty.
+  /// A text that begins with no number is reported with the field's name and rings the bell.
+  bool read_number(Widget field, std::string_view name, std::optional<double>& number) const;
   const graph_def& graph() const { return graphwin_graph(editor_); }
 
   // An error of the dialog is shown over its window.

@@ -62,6 +62,10 @@ class rotate_dialog : public graph_dialog {
 
  private:
   bool store(graph_def& graph) override {
+    std::optional<double> theta, phi;
+    if (!read_number(theta_.text, "Theta", theta) || !read_number(phi_.text, "Phi", phi)) {
+      return false;
+    }
     const view_angles angles = limited(typed_angles());
     graph.rotate_theta = static_cast<float>(angles.theta);
     graph.rotate_phi = static_cast<float>(angles.phi);
