@@ -49,6 +49,11 @@ TEST_F(StartAndEnd, OptionsOverrideResourcesAndAreKeptWithinReason) {
   small.enter("A1", "1");
   EXPECT_EQ(small.shown("A1"), "1");
 
+  // The tool bar and the menu bar are wider than five columns.
+  auto& narrow = start({"-c", "5"});
+  EXPECT_EQ(narrow.widget("dataArea").width, 5 * 88);
+  EXPECT_TRUE(narrow.visible("helpB"));
+
   auto& absurd = start({"-rows", "0", "-cols", "99999999999"});
   EXPECT_EQ(absurd.widget("dataArea").height, 21);
   EXPECT_LE(absurd.widget("Norvu").width, 32767);

@@ -145,6 +145,16 @@ void window_layout_panes(sheet_window& window) {
   for_each_pane(window, pane_layout);
 }
 
+void window_realize(sheet_window& window) {
+  pane& main = window.panes[0];
+  const int height = main.rows.data.extent;
+  const int width = main.columns.data.extent;
+  XtRealizeWidget(window.widgets.shell);
+  window_layout_panes(window);
+  resize_shell(main, height, width);
+  pane_layout(main);
+}
+
 void pane_resized(pane& view, sheet_axis axis) {
   if (!view.is_open() || !XtIsRealized(view.form) || view.window->laying_out) return;
   fill_data_strip(view, axis);
