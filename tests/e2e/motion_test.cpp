@@ -184,8 +184,13 @@ TEST_F(Motion, HeldKeysDoNotRunAheadOfThePainting) {
   queued({{"Down", true}, {"Down", false}, {"Down", true}, {"Down", false}, {"Down", true}});
   EXPECT_EQ(norvu.address(), "[A2]");
   // Motion keys that wait behind a key that moves nothing are dropped too.
-  queued({{"Down", false}, {"F12", true}, {"Right", true}, {"Right", false}, {"F12", false},
-          {"Right", true}, {"Right", false}});
+  queued({{"Down", false},
+          {"F12", true},
+          {"Right", true},
+          {"Right", false},
+          {"F12", false},
+          {"Right", true},
+          {"Right", false}});
   EXPECT_EQ(norvu.address(), "[B2]");
 }
 
