@@ -168,6 +168,11 @@ TEST_F(Help, AFileThatComesLaterIsListedAndBackReturnsFromALink) {
   EXPECT_FALSE(page(norvu) == end);
   norvu.keys("Prior");
   EXPECT_TRUE(page(norvu) == end);
+  // Line steps copy what stays in view.
+  norvu.keys("Down Down Down Up");
+  EXPECT_TRUE(norvu.is_painted_correctly("helpDialog"));
+  norvu.keys("Up Up");
+  EXPECT_TRUE(page(norvu) == end);
   norvu.click("helpTopicList*Apply");
   EXPECT_TRUE(page(norvu) == overview);
 
