@@ -108,6 +108,15 @@ TEST_F(StartAndEnd, AnInterruptOrTheCloseButtonAsksBeforeChangesAreLost) {
   EXPECT_EQ(norvu.process().errors(), "received SIGINT signal ...\n");
 }
 
+TEST_F(StartAndEnd, AProtocolErrorOnceTheWindowIsBuiltIsReportedAndTheProgramGoesOn) {
+  auto& norvu = start({}, {"NORVU_PROBE_X_ERROR_AT=Version"});
+  EXPECT_TRUE(norvu.take_error().starts_with(
+      "ERROR: X windows error BadWindow (invalid Window parameter) (major op = 0a, minor op = 00, "
+      "serial = "));
+  norvu.enter("A1", "1");
+  EXPECT_EQ(norvu.shown("A1"), "1");
+}
+
 TEST_F(StartAndEnd, LosingTheServerLeavesTheRescueFile) {
   auto& norvu = start();
   norvu.enter("A1", "20");
