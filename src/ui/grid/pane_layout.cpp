@@ -1,10 +1,13 @@
 #include "ui/grid/pane_layout.h"
 
+#include <utility>
+
 #include "engine/base/report.h"
 #include "ui/grid/pane_paint.h"
 #include "ui/grid/pane_widgets.h"
 #include "ui/grid/scroll.h"
 #include "ui/settings/app_settings.h"
+#include "ui/toolkit/callback.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
@@ -153,6 +156,13 @@ void window_realize(sheet_window& window) {
   window_layout_panes(window);
   resize_shell(main, height, width);
   pane_layout(main);
+  // A window manager may lay the menu bar out anew when it maps the window.
+  add_event_handler(window.widgets.shell, StructureNotifyMask,
+                    [&main, height, width, fitted = false](XEvent& event) mutable {
+                      if (event.type != MapNotify || std::exchange(fitted, true)) return;
+                      resize_shell(main, height, width);
+                      pane_layout(main);
+                    });
 }
 
 void pane_resized(pane& view, sheet_axis axis) {
