@@ -48,6 +48,7 @@ void set_lines(pane& view, sheet_axis axis, index_span data, std::optional<index
 /// Resizes the window so that the data area has the given size.
 void resize_shell(pane& view, int data_height, int data_width) {
   const scoped_value guard{view.window->laying_out, true};
+  view.fitted = pane::data_size{data_height, data_width};
   const auto shell_extent = [&](sheet_axis axis, int wanted) {
     const int present = get_value<Dimension>(view.shell, extent_resource(axis));
     return widget_dimension(present + wanted - pane_data_extent(view, axis));
@@ -158,9 +159,9 @@ void window_realize(sheet_window& window) {
   pane_layout(main);
   // A window manager may lay the menu bar out anew when it maps the window.
   add_event_handler(window.widgets.shell, StructureNotifyMask,
-                    [&main, height, width, fitted = false](XEvent& event) mutable {
-                      if (event.type != MapNotify || std::exchange(fitted, true)) return;
-                      resize_shell(main, height, width);
+                    [&main, mapped = false](XEvent& event) mutable {
+                      if (event.type != MapNotify || std::exchange(mapped, true)) return;
+                      resize_shell(main, main.fitted->height, main.fitted->width);
                       pane_layout(main);
                     });
 }
