@@ -53,17 +53,6 @@ int x_io_error_handler(Display*) {
   return 0;
 }
 
-void install_handlers(sheet_window& window) {
-  served_window = &window;
-  interrupt_notice = XtAppAddSignal(app_context(), quit_on_interrupt, nullptr);
-  std::signal(SIGINT, sigint_handler);
-  // A server that has gone, or a file that may not grow, must show as a failed write instead of
-  // ending the program. Unlike SIG_IGN, a handler is not passed on to a print command.
-  for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, [](int) {});
-  XSetErrorHandler(x_error_handler);
-  XSetIOErrorHandler(x_io_error_handler);
-}
-
 void report_x_errors(const sheet_window& window) {
   for (const XErrorEvent& error : std::exchange(x_errors, {})) {
     constexpr int longest_error_text = 80;
@@ -107,8 +96,18 @@ void serve_event(sheet_window& window, XEvent& event) {
 
 }  // namespace
 
+void event_loop_prepare(sheet_window& window) {
+  served_window = &window;
+  interrupt_notice = XtAppAddSignal(app_context(), quit_on_interrupt, nullptr);
+  std::signal(SIGINT, sigint_handler);
+  // A server that has gone, or a file that may not grow, must show as a failed write instead of
+  // ending the program. Unlike SIG_IGN, a handler is not passed on to a print command.
+  for (const int number : {SIGPIPE, SIGXFSZ}) std::signal(number, [](int) {});
+  XSetErrorHandler(x_error_handler);
+  XSetIOErrorHandler(x_io_error_handler);
+}
+
 void event_loop_run(sheet_window& window) {
-  install_handlers(window);
   for (;;) {
     XEvent event;
     XtAppNextEvent(app_context(), &event);

@@ -6,7 +6,11 @@ struct sheet_window;
 
 namespace norvu::inline app {
 
-/// Takes over the interrupt signal and the X errors, and then serves events until the program ends.
+/// Takes over the interrupt signal and the X errors for the window: from now on a protocol error is
+/// reported and the program goes on, and a lost display saves the window's sheet.
+void event_loop_prepare(sheet_window& window);
+
+/// Serves events until the program ends.
 [[noreturn]] void event_loop_run(sheet_window& window);
 
 }  // namespace norvu::inline app

@@ -53,6 +53,7 @@ command_line parse_or_exit(int argc, char** argv, app_resources& settings) {
 
   hosts().start(settings.instance_name);
   sheet_window& window = window_create(parsed.file);
+  event_loop_prepare(window);
   hosts().window_ready(window, settings.connect);
   window_show_message(window, fmt::format("Version {}", program_version));
   event_loop_run(window);

@@ -128,6 +128,11 @@ TEST_F(CommandDialogs, FindStepsThroughTheMatches) {
 
   norvu.keys("F6");
   EXPECT_EQ(norvu.text("findRangeText"), "A1..C3");
+  // The folding toggles stand under the target, from 65 % of the form's width on.
+  const test::rect form = norvu.widget("findForm").area();
+  const test::rect toggle = norvu.widget("findShell*ignoreCaseB").area();
+  EXPECT_NEAR(toggle.x - form.x, form.width * 65 / 100, 1);
+  EXPECT_GE(toggle.y, norvu.widget("findTargetText").area().y + 20);
   norvu.type("[p");
   norvu.keys("Return");
   EXPECT_EQ(norvu.take_error(), "ERROR: Find - error in regular expression ");

@@ -238,4 +238,19 @@ TEST_F(GraphEditor, AGraphSavedWhileTheChoiceIsOpenIsListedAtOnce) {
   EXPECT_EQ(norvu.text("gseldDialog*ItemsList"), "(1) Trend\n");
 }
 
+TEST_F(GraphEditor, TheChoiceOffersGraphsUpToTheLastButOneAndInsertsAGraphCell) {
+  // Graph numbers are hexadecimal in the file.
+  auto& norvu = start_on("Cn@A1::=7\nCf@B1::=A1+1\nGt:N\"First\":1\nGt:N\"Last\":64\n");
+  norvu.click_cell("A1");
+  norvu.choose({"graphB", "gmInsertB"});
+  EXPECT_EQ(norvu.text("gseldDialog*ItemsList"), "(1) First\n");
+  const test::rect list = norvu.widget("gseldDialog*ItemsList").area();
+  norvu.click(test::point{list.x + 10, list.y + 8});
+  norvu.click("gseldDialog*OK");
+  EXPECT_THAT(saved(norvu), HasSubstr("Cg@A1::\"//g1\"\n"));
+  EXPECT_EQ(norvu.shown("B1"), "1");
+  norvu.keys("Ctrl+u");
+  EXPECT_EQ(norvu.shown("A1"), "7");
+}
+
 }  // namespace

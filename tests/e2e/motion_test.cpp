@@ -169,6 +169,31 @@ TEST_F(Motion, KeysTypedWhileTheProgramIsBusyAreNotLost) {
   }
 }
 
+TEST_F(Motion, HeldKeysDoNotRunAheadOfThePainting) {
+  auto& norvu = start();
+  norvu.activate();
+  // Presses and releases that arrive together, as those of a held key do.
+  const auto queued = [&](std::initializer_list<std::pair<const char*, bool>> keys) {
+    norvu.process().send_signal(SIGSTOP);
+    for (const auto& [key, pressed] : keys) {
+      pressed ? server.press_key(key) : server.release_key(key);
+    }
+    norvu.process().send_signal(SIGCONT);
+    norvu.settle();
+  };
+  queued({{"Down", true}, {"Down", false}, {"Down", true}, {"Down", false}, {"Down", true}});
+  EXPECT_EQ(norvu.address(), "[A2]");
+  // Motion keys that wait behind a key that moves nothing are dropped too.
+  queued({{"Down", false},
+          {"F12", true},
+          {"Right", true},
+          {"Right", false},
+          {"F12", false},
+          {"Right", true},
+          {"Right", false}});
+  EXPECT_EQ(norvu.address(), "[B2]");
+}
+
 TEST_F(Motion, AResizedWindowKeepsTheCursorInView) {
   auto& norvu = start_on(busy_sheet());
   norvu.keys("Next Prior Alt+Right");

@@ -10,6 +10,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 using OptionDialogs = test::x_fixture;
 
@@ -144,6 +145,8 @@ TEST_F(Help, EveryDialogLeadsToAPageOfItsOwn) {
   };
   for (const dialog_case& dialog : setting_dialogs) visit(dialog);
   for (const dialog_case& dialog : other_dialogs) visit(dialog);
+  // The list of topics shows four of them.
+  EXPECT_THAT(norvu.text("helpTopicList*VertScrollBar"), StartsWith("0+4 of 0.."));
 }
 
 TEST_F(Help, AFileThatComesLaterIsListedAndBackReturnsFromALink) {
@@ -167,6 +170,11 @@ TEST_F(Help, AFileThatComesLaterIsListedAndBackReturnsFromALink) {
   norvu.keys("Next");
   EXPECT_FALSE(page(norvu) == end);
   norvu.keys("Prior");
+  EXPECT_TRUE(page(norvu) == end);
+  // Line steps copy what stays in view.
+  norvu.keys("Down Down Down Up");
+  EXPECT_TRUE(norvu.is_painted_correctly("helpDialog"));
+  norvu.keys("Up Up");
   EXPECT_TRUE(page(norvu) == end);
   norvu.click("helpTopicList*Apply");
   EXPECT_TRUE(page(norvu) == overview);

@@ -49,6 +49,11 @@ TEST_F(StartAndEnd, OptionsOverrideResourcesAndAreKeptWithinReason) {
   small.enter("A1", "1");
   EXPECT_EQ(small.shown("A1"), "1");
 
+  // The tool bar and the menu bar are wider than five columns.
+  auto& narrow = start({"-c", "5"});
+  EXPECT_EQ(narrow.widget("dataArea").width, 5 * 88);
+  EXPECT_TRUE(narrow.visible("helpB"));
+
   auto& absurd = start({"-rows", "0", "-cols", "99999999999"});
   EXPECT_EQ(absurd.widget("dataArea").height, 21);
   EXPECT_LE(absurd.widget("Norvu").width, 32767);
@@ -101,6 +106,15 @@ TEST_F(StartAndEnd, AnInterruptOrTheCloseButtonAsksBeforeChangesAreLost) {
   norvu.click("saveOrNot*Help");
   EXPECT_EQ(norvu.process().exit_status(), 1);
   EXPECT_EQ(norvu.process().errors(), "received SIGINT signal ...\n");
+}
+
+TEST_F(StartAndEnd, AProtocolErrorOnceTheWindowIsBuiltIsReportedAndTheProgramGoesOn) {
+  auto& norvu = start({}, {"NORVU_PROBE_X_ERROR_AT=Version"});
+  EXPECT_TRUE(norvu.take_error().starts_with(
+      "ERROR: X windows error BadWindow (invalid Window parameter) (major op = 0a, minor op = 00, "
+      "serial = "));
+  norvu.enter("A1", "1");
+  EXPECT_EQ(norvu.shown("A1"), "1");
 }
 
 TEST_F(StartAndEnd, LosingTheServerLeavesTheRescueFile) {

@@ -17,6 +17,8 @@ namespace norvu::inline ui {
 namespace {
 
 constexpr std::string_view find_prefix = "Find";
+/// Where the folding toggles begin, in hundredths of the form's width.
+constexpr int toggles_position = 65;
 
 /// Moves the cursor to the next match, or says why not. False after an error.
 bool go_to_match(sheet_window& window, find_state& state, std::string_view command) {
@@ -90,8 +92,10 @@ class find_dialog : public sheet_dialog {
       "findNumeric",
       {{"findNumericOffB", match_mode::pattern}, {"findNumericOnB", match_mode::condition}},
       attach_top(order_.widget()) + attach_left()};
-  folding_toggles folding_{window(), form_,
-                           attach_top(target_.text, 6) + attach_left(mode_.widget())};
+  folding_toggles folding_{
+      window(), form_,
+      attach_top(target_.text) +
+          arg_list{{XmNleftAttachment, XmATTACH_POSITION}, {XmNleftPosition, toggles_position}}};
 };
 
 }  // namespace

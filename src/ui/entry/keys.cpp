@@ -134,13 +134,12 @@ void return_key(sheet_window& window, const XKeyEvent& event) {
   if (event.type == KeyRelease && was_pressed) sel_finish_pending_op(window);
 }
 
-void key_pressed(pane& view, XKeyEvent& event, KeySym key) {
-  if ((event.state & (ControlMask | Mod1Mask)) == 0) {
-    if (IsKeypadKey(key)) return type_character(*view.window, keypad_translate(key));
-    if (is_latin1(key)) return type_character(*view.window, {static_cast<char>(key)});
-  }
-  if (move_by_key(view, key, event.state)) return key_drain(event.display);
-  forward_to_menus(view, event);
+bool is_character(const XKeyEvent& event, KeySym key) {
+  return (event.state & (ControlMask | Mod1Mask)) == 0 && (IsKeypadKey(key) || is_latin1(key));
+}
+
+std::string typed_text(KeySym key) {
+  return IsKeypadKey(key) ? keypad_translate(key) : std::string(1, static_cast<char>(key));
 }
 
 }  // namespace
@@ -150,12 +149,17 @@ void pane_key(pane& view, XKeyEvent& event) {
   if (is_typed_ahead(view, event)) return pass_to_edit_line(window, event);
 
   const KeySym key = key_symbol(event);
+  const bool typed = is_character(event, key);
+  if (event.type == KeyPress && !typed) key_drain(event.display);
   if (key == XK_Escape) {
     if (!window.interaction.idle()) edit_cancel(window);
   } else if (key == XK_Return) {
     return_key(window, event);
+  } else if (event.type == KeyPress && typed) {
+    type_character(window, typed_text(key));
   } else if (event.type == KeyPress) {
-    key_pressed(view, event, key);
+    if (move_by_key(view, key, event.state)) return key_drain(event.display);
+    forward_to_menus(view, event);
   } else {
     forward_to_menus(view, event);
   }

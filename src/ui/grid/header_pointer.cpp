@@ -101,7 +101,9 @@ class header_pointer {
     if (hit.outside()) {
       auto_scroll(view_,
                   [self = *this](int x, int y) { return self.scroll_towards(self.along(x, y)); });
-    } else if (hit.index != view_.cursor.along(axis_) && window_.selection.shown) {
+    } else if (hit.index != view_.cursor.along(axis_) && hit.index != lines_.data.last &&
+               window_.selection.shown) {
+      // The last line in view is left out of a drag that stops over it.
       sel_select_line(window_, axis_, hit.index);
     }
   }

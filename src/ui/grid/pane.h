@@ -11,6 +11,7 @@
 #include <X11/Intrinsic.h>
 
 #include <array>
+#include <optional>
 
 #include "engine/sheet/range.h"
 #include "ui/grid/line_strip.h"
@@ -67,6 +68,13 @@ struct pane {
   cell_address cursor;
   pane_axis rows{sheet_axis::row};
   pane_axis columns{sheet_axis::column};
+
+  /// The size of the data area that the window was last fitted to.
+  struct data_size {
+    int height = 0;
+    int width = 0;
+  };
+  std::optional<data_size> fitted;
 
   Widget shell = nullptr;
   Widget form = nullptr;

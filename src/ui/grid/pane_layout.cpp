@@ -1,10 +1,13 @@
 #include "ui/grid/pane_layout.h"
 
+#include <utility>
+
 #include "engine/base/report.h"
 #include "ui/grid/pane_paint.h"
 #include "ui/grid/pane_widgets.h"
 #include "ui/grid/scroll.h"
 #include "ui/settings/app_settings.h"
+#include "ui/toolkit/callback.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
@@ -45,6 +48,7 @@ void set_lines(pane& view, sheet_axis axis, index_span data, std::optional<index
 /// Resizes the window so that the data area has the given size.
 void resize_shell(pane& view, int data_height, int data_width) {
   const scoped_value guard{view.window->laying_out, true};
+  view.fitted = pane::data_size{data_height, data_width};
   const auto shell_extent = [&](sheet_axis axis, int wanted) {
     const int present = get_value<Dimension>(view.shell, extent_resource(axis));
     return widget_dimension(present + wanted - pane_data_extent(view, axis));
@@ -143,6 +147,23 @@ void pane_layout(pane& view) {
 
 void window_layout_panes(sheet_window& window) {
   for_each_pane(window, pane_layout);
+}
+
+void window_realize(sheet_window& window) {
+  pane& main = window.panes[0];
+  const int height = main.rows.data.extent;
+  const int width = main.columns.data.extent;
+  XtRealizeWidget(window.widgets.shell);
+  window_layout_panes(window);
+  resize_shell(main, height, width);
+  pane_layout(main);
+  // A window manager may lay the menu bar out anew when it maps the window.
+  add_event_handler(window.widgets.shell, StructureNotifyMask,
+                    [&main, mapped = false](XEvent& event) mutable {
+                      if (event.type != MapNotify || std::exchange(mapped, true)) return;
+                      resize_shell(main, main.fitted->height, main.fitted->width);
+                      pane_layout(main);
+                    });
 }
 
 void pane_resized(pane& view, sheet_axis axis) {

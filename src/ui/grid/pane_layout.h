@@ -24,6 +24,10 @@ void pane_layout(pane& view);
 /// The same for every pane.
 void window_layout_panes(sheet_window& window);
 
+/// Realizes the sheet window and lays its panes out, with pane 0 showing the lines that it was set
+/// up with: the window takes its width from them, and the menu bar and tool bar wrap within it.
+void window_realize(sheet_window& window);
+
 /// Follows the user's resizing of the window.
 void pane_resized(pane& view, sheet_axis axis);
 

@@ -2,6 +2,7 @@
 #include <Xm/SelectioB.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/report.h"
 #include "files/io/input_file.h"
@@ -67,6 +68,11 @@ class help_dialog : public window_part {
       return;
     }
     XtManageChild(dialog_);
+    // An empty list takes the height of its rows from the font, and keeps that height when the
+    // shorter items arrive, showing more of them. Once laid out, it measures them.
+    if (std::exchange(list_unmeasured_, false)) {
+      set_values(XtNameToWidget(topic_box_, "*ItemsList"), {{XmNvisibleItemCount, topic_rows_}});
+    }
     go_to(topic);
   }
 
@@ -103,6 +109,8 @@ class help_dialog : public window_part {
   Widget dialog_;
   Widget topic_box_;
   html_view& view_;
+  int topic_rows_ = get_value<int>(topic_box_, XmNlistVisibleItemCount);
+  bool list_unmeasured_ = true;
   std::vector<std::string> topics_;  ///< empty until the file has been read
   help_history history_;
 };

@@ -27,6 +27,8 @@ struct sheet_presets {
   highlight negatives;
   highlight constraints;
   int column_characters = 0;
+  /// Kept for the resource files that set it; a row's height comes from the cell font.
+  int row_lines = 1;
   bool grid_lines = true;
   int grid_color = 0;
   auto_move move_after_entry = auto_move::off;

@@ -5,6 +5,7 @@ namespace norvu::inline ui {
 namespace {
 
 constexpr int max_column_characters = 25500;
+constexpr int max_row_lines = 2000;
 constexpr int max_percent = 100;
 
 /// From `stem` followed by "ForegroundIndex" and "BackgroundIndex".
@@ -153,6 +154,7 @@ sheet_presets sheet_presets_read() {
       .negatives = read_highlight("negative"),
       .constraints = read_highlight("constraint"),
       .column_characters = resource_integer("columnWidth", 0, max_column_characters),
+      .row_lines = resource_integer("rowHeight", 0, max_row_lines),
       .grid_lines = resource_flag("gridEnabled", true),
       .grid_color = resource_index("gridColorIndex", 3),
       .move_after_entry = read_auto_move(),

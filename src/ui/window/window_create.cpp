@@ -180,8 +180,7 @@ sheet_window& window_create(const std::string& path) {
   edit_set_mode(window, edit_mode::idle);
   window_set_file(window, "");
 
-  XtRealizeWidget(window.widgets.shell);
-  window_layout_panes(window);
+  window_realize(window);
   pane_set_cursor(window.panes[0], window.cursor());
   window_start_unmodified(window);
   if (!path.empty()) file_open(window, path, file_type_detect(path).value_or(file_type::nv3));

@@ -1,6 +1,10 @@
 // Preloaded into the program under test, so that a test can read what the user reads. It changes
 // nothing there. Each message on the socket named by NORVU_PROBE_SOCKET is a widget path, and is
 // answered once the program has handled every event that the server has for it.
+//
+// Only when NORVU_PROBE_X_ERROR_AT is set does it act: when the program first shows a text that
+// begins so, it makes a request that the server refuses, and waits for the refusal, so that the
+// program meets a protocol error at that point.
 
 #include <X11/IntrinsicP.h>
 #include <X11/Shell.h>
@@ -175,6 +179,20 @@ bool listen_for_questions(XtAppContext context) {
 }
 
 }  // namespace
+
+void XmTextSetString(Widget widget, char* value) {
+  static const auto original =
+      reinterpret_cast<decltype(&XmTextSetString)>(dlsym(RTLD_NEXT, "XmTextSetString"));
+  static const char* fault_at = std::getenv("NORVU_PROBE_X_ERROR_AT");
+  original(widget, value);
+  if (fault_at != nullptr && value != nullptr && std::string_view{value}.starts_with(fault_at)) {
+    fault_at = nullptr;
+    // No client has a window with this number.
+    constexpr Window nowhere = 1;
+    XUnmapWindow(XtDisplay(widget), nowhere);
+    XSync(XtDisplay(widget), False);
+  }
+}
 
 void XtAppNextEvent(XtAppContext context, XEvent* event) {
   [[maybe_unused]] static const bool listening = listen_for_questions(context);

@@ -2,9 +2,14 @@
 
 #include <cstdlib>
 
-#include "engine/edit/entry.h"
+#include "engine/display/overflow.h"
+#include "engine/edit/undo.h"
 #include "engine/graphs/graph_def.h"
 #include "engine/graphs/graph_table.h"
+#include "engine/ports/view_port.h"
+#include "engine/ports/watch_port.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/entry/edit_line.h"
@@ -24,12 +29,19 @@ std::string list_item(const graph_def& graph) {
   return fmt::format("({}) {}", graph.number, graph.name);
 }
 
-/// As if the user had typed the graph's entry into the cursor's cell.
+/// Puts a cell that shows the graph at the cursor, in place of what was there.
 void insert_graph(sheet_window& window, int graph) {
   if (edit_refused_as_protected(window, "Insert Graph")) return;
-  const cell_address at = window.cursor();
-  cell_enter(window.sheet, at, fmt::format("//g{}", graph));
-  cell_entry_finish(window.sheet, at);
+  const packed_range at = range_make_cell(window.cursor());
+  {
+    const undo_scope undo{window.sheet, undo_kind::edit, at};
+    cell_set_graph(window.sheet, at.first(), graph);
+  }
+  recalc_note_change(window.sheet, at);
+  recalc_dependents(window.sheet);
+  span_refresh(window.sheet);
+  sheet_view().repaint_cell(window.sheet, at.first());
+  range_watch_notify(window.sheet, watch_event::changed, at);
   scrollbars_update(window);
 }
 
@@ -62,7 +74,8 @@ class graph_select_dialog : public sheet_dialog {
 
   void fill() override {
     std::vector<std::string> items;
-    for (int number = 1; number <= graph_slot_count; ++number) {
+    // The last slot is not offered.
+    for (int number = 1; number < graph_slot_count; ++number) {
       if (const graph_def* graph = graph_lookup(sheet(), number)) {
         items.push_back(list_item(*graph));
       }

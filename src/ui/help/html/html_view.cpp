@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
+#include "engine/base/scoped_value.h"
 #include "ui/toolkit/widgets.h"
 
 namespace norvu::inline ui {
@@ -47,12 +49,55 @@ void repaint(const html_view& view) {
                   get_value<Dimension>(view.canvas, XmNheight)});
 }
 
+void draw_area(const html_view& view, const XRectangle& area) {
+  XClearArea(XtDisplay(view.canvas), XtWindow(view.canvas), area.x, area.y, area.width, area.height,
+             False);
+  html_page_draw(view.page, view.look, view.canvas, view.scroll, area);
+}
+
+/// Moves what stays visible by `shift` rows and draws the band that this uncovers, and what the
+/// copy could not take from the screen because it was covered. It draws at once rather than on
+/// exposure, so that a scroll that follows at once never copies an undrawn band.
+void copy_scrolled(const html_view& view, int shift) {
+  Display* display = XtDisplay(view.canvas);
+  const Window window = XtWindow(view.canvas);
+  const Dimension width = get_value<Dimension>(view.canvas, XmNwidth);
+  const int height = canvas_height(view);
+  const int distance = std::abs(shift);
+  if (distance >= height) return repaint(view);
+
+  static GC copier = XCreateGC(display, window, 0, nullptr);
+  const int kept = height - distance;
+  XCopyArea(display, window, window, copier, 0, shift > 0 ? distance : 0, width, kept, 0,
+            shift > 0 ? 0 : distance);
+  draw_area(view, {0, static_cast<short>(shift > 0 ? kept : 0), width, widget_dimension(distance)});
+  XSync(display, False);
+  XEvent event;
+  while (XCheckTypedWindowEvent(display, window, GraphicsExpose, &event)) {
+    const XGraphicsExposeEvent& gap = event.xgraphicsexpose;
+    draw_area(view, {static_cast<short>(gap.x), static_cast<short>(gap.y),
+                     widget_dimension(gap.width), widget_dimension(gap.height)});
+  }
+}
+
 void scroll_to(html_view& view, int y) {
+  if (view.drawing) std::puts("Scrolling called while display active");
   y = scroll_limited(view, y);
-  if (y == view.scroll) return;
+  const int shift = y - view.scroll;
+  if (shift == 0) return;
   view.scroll = y;
   update_scroll_bar(view);
-  repaint(view);
+  if (XtIsRealized(view.canvas)) copy_scrolled(view, shift);
+}
+
+/// Moves the scroll bar by one of its steps, which scrolls the page through its callback.
+void step_scroll_bar(const html_view& view, const char* step, int way) {
+  const int value = get_value<int>(view.scroll_bar, XmNvalue);
+  const int limit =
+      get_value<int>(view.scroll_bar, XmNmaximum) - get_value<int>(view.scroll_bar, XmNsliderSize);
+  const int moved =
+      std::clamp(value + way * get_value<int>(view.scroll_bar, step), 0, std::max(0, limit));
+  if (moved != value) XmScrollBarSetValues(view.scroll_bar, moved, 0, 0, 0, True);
 }
 
 /// Lays the text out for the canvas as it now is, with the line of `position` at the top.
@@ -70,10 +115,10 @@ void html_view_layout(html_view& view, std::size_t position) {
 
 void on_key(html_view& view, XKeyEvent& key) {
   switch (XLookupKeysym(&key, 0)) {
-    case XK_Up: scroll_to(view, view.scroll - line_step); break;
-    case XK_Down: scroll_to(view, view.scroll + line_step); break;
-    case XK_Prior: scroll_to(view, view.scroll - visible_height(view)); break;
-    case XK_Next: scroll_to(view, view.scroll + visible_height(view)); break;
+    case XK_Up: step_scroll_bar(view, XmNincrement, -1); break;
+    case XK_Down: step_scroll_bar(view, XmNincrement, 1); break;
+    case XK_Prior: step_scroll_bar(view, XmNpageIncrement, -1); break;
+    case XK_Next: step_scroll_bar(view, XmNpageIncrement, 1); break;
   }
 }
 
@@ -92,6 +137,7 @@ void on_button(html_view& view, const XButtonEvent& press) {
 void add_handlers(html_view& view) {
   add_callback<XmDrawingAreaCallbackStruct>(view.canvas, XmNexposeCallback, [&view](auto& data) {
     const XExposeEvent& area = data.event->xexpose;
+    const scoped_value drawing{view.drawing, true};
     html_page_draw(view.page, view.look, view.canvas, view.scroll,
                    {static_cast<short>(area.x), static_cast<short>(area.y),
                     widget_dimension(area.width), widget_dimension(area.height)});

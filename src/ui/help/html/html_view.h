@@ -26,6 +26,7 @@ struct html_view {
   std::string text;
   html_page page;
   int scroll = 0;  ///< the row of the page at the top of the canvas
+  bool drawing = false;
 };
 
 /// Creates an empty view whose scrolled window is not yet managed. The view lives as long as its
