@@ -223,16 +223,13 @@ bool read_records(sheet_reading& in) {
 }  // namespace
 
 std::optional<wks_version> wks_probe(const std::string& path) {
-  bool is_lotus = false;
-  {
-    const wks_quiet_scope quiet;
-    wks_job job{sheet_id::none};
-    wks_stream stream{job};
-    is_lotus = wksopen(stream, path, "");
-    wksclose(stream);
-  }
+  const wks_quiet_scope quiet;
+  wks_job job{sheet_id::none};
+  wks_stream stream{job};
+  const bool is_lotus = wksopen(stream, path, "");
+  wksclose(stream);
   if (!is_lotus) return std::nullopt;
-  return wksni();
+  return stream.version();
 }
 
 bool wks_read_sheet(sheet_id sheet, const std::string& path) {

@@ -11,7 +11,6 @@ namespace {
 constexpr std::uint16_t other_name_type = 71;
 
 std::uint32_t last_stream_id = 0;
-wks_version last_version = wks_version::wks;
 
 bool is_name_record(std::uint16_t type) {
   return type == wks_type::name || type == other_name_type;
@@ -43,10 +42,6 @@ std::optional<wks_error> wks_raise(wks_stream& stream, wks_error code) {
   return code;
 }
 
-wks_version wksni() {
-  return last_version;
-}
-
 bool wks_stream::fail_open(wks_error code) {
   wks_raise(*this, code);
   end_reading();
@@ -71,7 +66,7 @@ bool wks_stream::open_source(const std::string& path) {
     return fail_open(wks_error::read_error);
   }
   reader_.emplace(source_);
-  version_ = last_version = *reader_->open();
+  version_ = *reader_->open();
   return true;
 }
 
@@ -98,7 +93,7 @@ bool wksopen(wks_stream& stream, const std::string& source, const std::string& d
   if (destination.empty()) return stream.open_source(source);
   if (source.empty()) {
     if (!stream.open_destination(destination)) return false;
-    stream.version_ = last_version = wks_version_by_name(destination);
+    stream.version_ = wks_version_by_name(destination);
     stream.writer_.emplace(*stream.file_, stream.version_);
     return true;
   }

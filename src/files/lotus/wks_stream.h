@@ -29,6 +29,7 @@ class wks_stream {
   bool is_writing() const { return writer_.has_value(); }
   /// The last failure since the stream was opened.
   std::optional<wks_error> status() const { return status_; }
+  /// The version of the file opened last, which stays after the close.
   wks_version version() const { return version_; }
 
  private:
@@ -73,9 +74,6 @@ std::optional<wks_error> wkswrec(wks_stream& stream, std::uint16_t type, const b
 
 /// Forgets the names of every stream, and puts a written file in place after its EOF record.
 std::optional<wks_error> wksclose(wks_stream& stream);
-
-/// The version of the file opened last.
-wks_version wksni();
 
 /// Reports the failure unless the library is quiet, and keeps it as the stream's status.
 std::optional<wks_error> wks_raise(wks_stream& stream, wks_error code);

@@ -63,10 +63,10 @@ TEST_F(WksStream, ACopyKeepsTheRecordsBeforeEofAndTheirNames) {
     EXPECT_EQ(folder.read("old.wk1"), "old") << "before the close";
     EXPECT_FALSE(wksclose(stream));
     EXPECT_EQ(wks_sym_first(), nullptr) << "closing forgets the names";
+    EXPECT_EQ(stream.version(), wks_version::wk1) << "the version outlives the close";
   }
   EXPECT_EQ(folder.read("old.wk1"), bof + names + a_label + a_number + eof);
   EXPECT_EQ(folder.read("source.wk1"), bof + names + a_label + eof);
-  EXPECT_EQ(wksni(), wks_version::wk1);
   EXPECT_EQ(screen.message_line, "");
 }
 
