@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // In every attribute, 0 stands for the sheet's default. Files and hosts see these numbers.
@@ -42,6 +44,36 @@ inline constexpr int max_font_family = 15;
 inline constexpr int max_font_size = 7;
 inline constexpr int max_color = 63;
 inline constexpr int max_places = 15;
+
+/// The colour indexes that the program's own defaults name, in the colours that the resources
+/// "color1"... give them unless the user changes those.
+namespace sheet_color {
+inline constexpr int white = 1;
+inline constexpr int black = 2;
+inline constexpr int red = 3;
+inline constexpr int green = 4;
+inline constexpr int blue = 5;
+inline constexpr int magenta = 7;
+}  // namespace sheet_color
+
+/// The families that the program's own defaults name; 9 to 15 are the user's.
+namespace font_families {
+inline constexpr int courier = 1;
+inline constexpr int times = 2;
+inline constexpr int helvetica = 3;
+inline constexpr int symbol = 8;
+}  // namespace font_families
+
+/// The sizes of the size indexes 1 to 7, in tenths of a point.
+inline constexpr std::array font_decipoints = {80, 100, 120, 140, 180, 240, 360};
+
+/// The size index of a size that `font_decipoints` holds.
+consteval int font_size_of_points(int points) {
+  for (std::size_t i = 0; i < font_decipoints.size(); ++i) {
+    if (font_decipoints[i] == points * 10) return static_cast<int>(i) + 1;
+  }
+  throw "no font of that size";
+}
 
 /// Two indexes into the sheet's colour table.
 struct color_pair {

@@ -31,21 +31,34 @@ namespace norvu::inline engine {
 struct find_state;
 struct undo_rec;
 
+/// What a new sheet starts with, before the X resources or a file set it.
+namespace sheet_defaults {
+inline constexpr color_pair cell_colors{sheet_color::black, sheet_color::white};
+inline constexpr color_pair unprotected_colors{sheet_color::black, sheet_color::green};
+/// The error, negative and constraint highlights, in the order of `highlight_kind`.
+inline constexpr std::array<highlight, 3> highlights{
+    {{true, {sheet_color::magenta, sheet_color::black}},
+     {true, {sheet_color::red, sheet_color::white}},
+     {true, {sheet_color::magenta, sheet_color::black}}}};
+inline constexpr int grid_color = sheet_color::blue;
+inline constexpr int places = 8;
+}  // namespace sheet_defaults
+
 struct sheet_settings {
-  cell_attrs cell_defaults{.font_family = 3,
-                           .font_size = 3,
+  cell_attrs cell_defaults{.font_family = font_families::helvetica,
+                           .font_size = font_size_of_points(12),
                            .font_style = cell_font_style::normal,
-                           .colors = {2, 1},
+                           .colors = sheet_defaults::cell_colors,
                            .justification = cell_justification::automatic,
                            .protection = cell_protection::unprotected,
                            .format = cell_format::general,
-                           .places = 8,
+                           .places = sheet_defaults::places,
                            .wrap = cell_wrap::off,
                            .underline = cell_underline::off};
-  color_pair unprotected_colors{2, 4};
-  std::array<highlight, 3> highlights{{{true, {7, 2}}, {true, {3, 1}}, {true, {7, 2}}}};
+  color_pair unprotected_colors = sheet_defaults::unprotected_colors;
+  std::array<highlight, 3> highlights = sheet_defaults::highlights;
   bool grid_lines = true;
-  int grid_color = 5;
+  int grid_color = sheet_defaults::grid_color;
   auto_move move_after_entry = auto_move::off;
   bool check_protection = false;
   case_order cases = {};

@@ -1,17 +1,13 @@
 #pragma once
 
-// The colours that cells and charts name by an index 1..63. The resources "color1"... define them.
+// The pixels of the colours that cells and charts name by an index 1..63 (`sheet_color`). The
+// resources "color1"... define them.
 
 #include <X11/Intrinsic.h>
 
-namespace norvu::inline ui {
+#include "engine/sheet/attributes.h"
 
-namespace sheet_color {
-inline constexpr int white = 1;
-inline constexpr int black = 2;
-inline constexpr int red = 3;
-inline constexpr int green = 4;
-}  // namespace sheet_color
+namespace norvu::inline ui {
 
 /// The pixel of a colour, which is allocated, and entered in the print colour table, on first use.
 /// Black for an index that names no colour, and on a monochrome screen for all but `white`.

@@ -15,7 +15,8 @@ color_pair read_colors(const std::string& stem, color_pair otherwise) {
 }
 
 highlight read_highlight(const std::string& stem) {
-  return {resource_flag(stem + "Highlight", true), read_colors(stem, {1, 2})};
+  return {resource_flag(stem + "Highlight", true),
+          read_colors(stem, {sheet_color::white, sheet_color::black})};
 }
 
 cell_format read_format() {
@@ -48,7 +49,7 @@ cell_attrs read_cell_defaults() {
       .font_family = font.family,
       .font_size = font.size,
       .font_style = static_cast<cell_font_style>(font.style),
-      .colors = read_colors("cell", {2, 1}),
+      .colors = read_colors("cell", {sheet_color::black, sheet_color::white}),
       .justification = resource_letter("defaultJustification",
                                        {{"c", cell_justification::centre},
                                         {"l", cell_justification::left},
@@ -149,14 +150,14 @@ Order read_order(const std::string& name) {
 sheet_presets sheet_presets_read() {
   return {
       .cell_defaults = read_cell_defaults(),
-      .unprotected_colors = read_colors("protect", {2, 3}),
+      .unprotected_colors = read_colors("protect", {sheet_color::black, sheet_color::red}),
       .errors = read_highlight("error"),
       .negatives = read_highlight("negative"),
       .constraints = read_highlight("constraint"),
       .column_characters = resource_integer("columnWidth", 0, max_column_characters),
       .row_lines = resource_integer("rowHeight", 0, max_row_lines),
       .grid_lines = resource_flag("gridEnabled", true),
-      .grid_color = resource_index("gridColorIndex", 3),
+      .grid_color = resource_index("gridColorIndex", sheet_color::red),
       .move_after_entry = read_auto_move(),
       .check_protection = resource_flag("protectionEnabled", false),
       .check_constraints = resource_flag("constraintsEnabled", false),

@@ -4,36 +4,18 @@
 
 #include <X11/Xlib.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 
-namespace norvu::inline ui {
+#include "engine/sheet/attributes.h"
 
-/// The families that the program's own defaults name; 9 to 15 are the user's.
-namespace font_families {
-inline constexpr int courier = 1;
-inline constexpr int times = 2;
-inline constexpr int helvetica = 3;
-inline constexpr int symbol = 8;
-}  // namespace font_families
+namespace norvu::inline ui {
 
 /// The styles, counted as cell attributes count them.
 namespace font_styles {
 inline constexpr int normal = 1;
 inline constexpr int bold = 2;
 }  // namespace font_styles
-
-/// The sizes of the size indexes 1 to 7, in tenths of a point.
-inline constexpr std::array font_decipoints = {80, 100, 120, 140, 180, 240, 360};
-
-/// The size index of a size that `font_decipoints` holds.
-consteval int font_size_of_points(int points) {
-  for (std::size_t i = 0; i < font_decipoints.size(); ++i) {
-    if (font_decipoints[i] == points * 10) return static_cast<int>(i) + 1;
-  }
-  throw "no font of that size";
-}
 
 /// The arguments of `font_get`.
 struct font_choice {
