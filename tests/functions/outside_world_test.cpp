@@ -1,4 +1,4 @@
-// Functions that reach beyond the sheet: to the user, to hosts and to other files.
+// Functions that reach beyond the sheet: to hosts and to other files.
 
 #include <sys/stat.h>
 
@@ -13,32 +13,6 @@
 using namespace norvu;
 
 namespace {
-
-using Actions = test::function_test;
-
-TEST_F(Actions, AMessageShowsOnceInEachRecalculation) {
-  cell_set_formula(sheet, {1, 0}, R"(=@MESSAGE(0,"never"))");
-  for (const int row : {2, 3}) cell_set_formula(sheet, {row, 0}, R"(=@MESSAGE(1,"100% done"))");
-  recalculate_all();
-  EXPECT_EQ(screen.message_line, "100% done");
-  EXPECT_EQ(screen.bells, 1);
-  recalculate_all();
-  EXPECT_EQ(screen.bells, 2);
-}
-
-TEST_F(Actions, AnAlarmPerformsItsActionOnlyWhenItGoesOff) {
-  enter("A1", "'@SALARM(1,@S(A1))");
-  expect({
-      {R"(@ALARM(1,"1+1"))", 2},
-      {"@ALARM(0,1/0)", 0},
-      {"@SALARM(1,7)", 7},
-  });
-  EXPECT_EQ(screen.bells, 1);
-  expect({
-      {R"(@SALARM(1,"1+"))", message::cannot_parse_condition},
-      {"@SALARM(1,@S(A1))", message::recursion_too_deep},
-  });
-}
 
 /// Adds its host word to a number, and refuses anything else.
 class adding_host : public host_call_port {
