@@ -1,10 +1,10 @@
 #pragma once
 
 // Typed access to the arguments of a call. An error value raises itself, and a reference to an
-// error cell raises "cell operand contains error condition". A number is read by `arg_number` and
-// the readers below; each call names its `number_reading`: whether a text counts as 0 or is
-// refused, and with which message. Another argument of another type than the one asked for raises
-// "improper argument type", or the message that the call names.
+// error cell raises "cell operand contains error condition". A number is read by `arg_number`
+// (`function_args.h`) and the readers below; each call names its `number_reading`: whether a text
+// counts as 0 or is refused, and with which message. Another argument of another type than the one
+// asked for raises "improper argument type", or the message that the call names.
 
 #include <array>
 #include <cstddef>
