@@ -16,16 +16,20 @@ const cell_value& argument_cell(cell_address at) {
 
 }  // namespace
 
+double arg_number(eval_value& arg, number_reading reading) {
+  func_arg_deref(arg);
+  if (arg.is_number()) return arg.number();
+  // What stays a cell is one that holds neither a number nor a text.
+  const bool counts_as_zero =
+      reading.leniency == number_leniency::all_zero ||
+      (reading.leniency == number_leniency::text_zero && (arg.is_string() || arg.is_cell()));
+  if (!counts_as_zero) func_raise(reading.refusal);
+  return 0;
+}
+
 double func_arg_number(eval_args args) {
   if (args.size() != 1) func_raise(message::wrong_argument_count);
-  const eval_value& arg = args.front();
-  switch (arg.type()) {
-    case eval_type::number: return arg.number();
-    case eval_type::string: return 0;
-    case eval_type::cell: return func_cell_number(arg.address()).value_or(0);
-    case eval_type::error: func_reraise(arg);
-    default: func_raise(message::improper_argument_type);
-  }
+  return arg_number(args.front(), text_as_zero);
 }
 
 bool func_arg_deref(eval_value& arg) {

@@ -12,7 +12,32 @@
 
 namespace norvu::inline engine {
 
-/// The only argument, as a number; a string, a label or an empty cell counts as 0.
+/// What a function that reads an argument as a number makes of one that holds none.
+enum class number_leniency : std::uint8_t {
+  none,       ///< It is refused.
+  text_zero,  ///< A string, or a cell that holds no number, is 0; a range is refused.
+  all_zero,   ///< Whatever is not a number is 0.
+};
+
+/// How an argument is read as a number, and what a refused one raises.
+struct number_reading {
+  number_leniency leniency = number_leniency::none;
+  message refusal = message::improper_argument_type;
+};
+
+inline constexpr number_reading numbers_only{};
+inline constexpr number_reading text_as_zero{number_leniency::text_zero};
+inline constexpr number_reading anything_as_zero{number_leniency::all_zero};
+
+constexpr number_reading refused_with(message refusal) {
+  return {number_leniency::none, refusal};
+}
+
+/// The argument as a number, read as the reading says; the argument is dereferenced in place
+/// (`func_arg_deref`). An empty cell is 0 under every reading.
+double arg_number(eval_value& arg, number_reading reading = numbers_only);
+
+/// The only argument, read as `text_as_zero`; raises for another count.
 double func_arg_number(eval_args args);
 
 /// Replaces a cell reference by the cell's number or text (0 for an empty cell); true when the

@@ -12,6 +12,7 @@ namespace norvu::inline functions {
 namespace {
 
 constexpr message not_numeric = message::arguments_not_numeric;
+constexpr number_reading numeric = refused_with(not_numeric);
 
 bool is_whole_term(double term) {
   return static_cast<double>(func_to_int(term)) == term && term >= 1;
@@ -32,12 +33,12 @@ double annuity_result(double (*formula)(double, double, double), double amount, 
 
 template <auto Formula>
 eval_value fn_annuity_value(eval_args args) {
-  const auto [payment, rate, term] = arg_numbers<3>(args, not_numeric);
+  const auto [payment, rate, term] = arg_numbers<3>(args, numeric);
   return annuity_result(Formula, payment, rate, term, term > 0);
 }
 
 eval_value fn_pmt(eval_args args) {
-  const auto [principal, rate, term] = arg_numbers<3>(args, not_numeric);
+  const auto [principal, rate, term] = arg_numbers<3>(args, numeric);
   return annuity_result(annuity_level_payment, principal, rate, term, is_whole_term(term));
 }
 
@@ -48,20 +49,20 @@ double growth_between(double present, double future) {
 }
 
 eval_value fn_cterm(eval_args args) {
-  const auto [rate, future, present] = arg_numbers<3>(args, not_numeric);
+  const auto [rate, future, present] = arg_numbers<3>(args, numeric);
   func_require(rate > -1, message::rate_not_above_minus_one);
   func_require(rate != 0, message::rate_zero);
   return std::log(growth_between(present, future)) / std::log1p(rate);
 }
 
 eval_value fn_rate(eval_args args) {
-  const auto [future, present, term] = arg_numbers<3>(args, not_numeric);
+  const auto [future, present, term] = arg_numbers<3>(args, numeric);
   func_require(is_whole_term(term), message::period_not_positive_integer);
   return finite_result(std::expm1(std::log(growth_between(present, future)) / term));
 }
 
 eval_value fn_term(eval_args args) {
-  const auto [payment, rate, future] = arg_numbers<3>(args, not_numeric);
+  const auto [payment, rate, future] = arg_numbers<3>(args, numeric);
   func_require(rate > -1, message::rate_not_above_minus_one);
   func_require(payment != 0, message::payment_zero);
   func_require(future / payment >= 0, message::payment_fv_signs_differ);
@@ -95,13 +96,13 @@ eval_value fn_effect(eval_args args) {
 }
 
 eval_value fn_nominal(eval_args args) {
-  const auto [effective, periods] = arg_numbers<2>(args, not_numeric);
+  const auto [effective, periods] = arg_numbers<2>(args, numeric);
   check_compounding(effective, periods);
   return static_cast<double>(compound_gain(effective, 1.0L / periods) * periods);
 }
 
 eval_value fn_fvschedule(eval_args args) {
-  double value = arg_number(args[0], not_numeric);
+  double value = arg_number(args[0], numeric);
   const eval_value& rates = args[1];
   func_require(!rates.is_string(), not_numeric);
   func_require(!rates.is_range() || range_is_line(rates.range()), message::schedule_not_vector);
@@ -118,8 +119,8 @@ struct fractional_price {
   double scale;
 };
 
-fractional_price arg_fractional_price(eval_args args, message wrong_type) {
-  const auto [price, fraction] = arg_numbers<2>(args, wrong_type);
+fractional_price arg_fractional_price(eval_args args, number_reading reading) {
+  const auto [price, fraction] = arg_numbers<2>(args, reading);
   func_require(price > 0 && fraction > 0, message::arguments_not_positive);
   func_require(fraction >= 1, message::fraction_below_1);
   double scale = 10;
@@ -128,12 +129,12 @@ fractional_price arg_fractional_price(eval_args args, message wrong_type) {
 }
 
 eval_value fn_dollarde(eval_args args) {
-  const fractional_price price = arg_fractional_price(args, message::improper_argument_type);
+  const fractional_price price = arg_fractional_price(args, numbers_only);
   return price.whole + price.decimals * price.scale / price.denominator;
 }
 
 eval_value fn_dollarfr(eval_args args) {
-  const fractional_price price = arg_fractional_price(args, not_numeric);
+  const fractional_price price = arg_fractional_price(args, numeric);
   return price.whole + price.decimals / price.scale * price.denominator;
 }
 

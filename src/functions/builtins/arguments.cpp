@@ -6,14 +6,8 @@
 
 namespace norvu::inline functions {
 
-double arg_number(eval_value& arg, message wrong_type) {
-  func_arg_deref(arg);
-  func_require(arg.is_number(), wrong_type);
-  return arg.number();
-}
-
-int arg_int(eval_value& arg, message wrong_type) {
-  return num_to_int(arg_number(arg, wrong_type));
+int arg_int(eval_value& arg, number_reading reading) {
+  return num_to_int(arg_number(arg, reading));
 }
 
 const std::string& arg_string(eval_value& arg) {

@@ -26,7 +26,7 @@ struct located_coupon {
 
 located_coupon arg_located_coupon(eval_args args) {
   const auto [settlement, maturity, frequency, basis] =
-      arg_numbers<4>(args, message::arguments_not_numeric);
+      arg_numbers<4>(args, refused_with(message::arguments_not_numeric));
   const holding_period held = holding_arg(settlement, maturity);
   const coupon_terms terms = coupon_terms_arg(frequency, basis);
   return {coupon_locate(held.settlement, held.maturity, terms), terms.basis};
@@ -39,7 +39,7 @@ eval_value fn_coupon_field(eval_args args) {
 
 /// Alone in its family, it checks the frequency before the dates.
 eval_value fn_coupdaybs(eval_args args) {
-  frequency_arg(arg_numbers<3>(args, message::arguments_not_numeric).back());
+  frequency_arg(arg_numbers<3>(args, refused_with(message::arguments_not_numeric)).back());
   return fn_coupon_field<&coupon_position::days_before>(args);
 }
 

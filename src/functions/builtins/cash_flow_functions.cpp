@@ -12,7 +12,7 @@ namespace norvu::inline functions {
 namespace {
 
 double arg_discount_rate(eval_value& arg) {
-  const double rate = arg_number(arg, message::rate_not_numeric);
+  const double rate = arg_number(arg, refused_with(message::rate_not_numeric));
   func_require(rate >= -1, message::rate_not_above_minus_one);
   return rate;
 }
@@ -75,7 +75,7 @@ eval_value fn_irr(eval_args args) {
 }
 
 eval_value fn_xirr(eval_args args) {
-  const double guess = arg_number(args[0], message::rate_not_numeric);
+  const double guess = arg_number(args[0], refused_with(message::rate_not_numeric));
   func_require(guess > -1, message::rate_found_below_minus_one);
   const double rate = func_value_or_raise(
       dated_rate_of_return(arg_dated_flows(args.subspan(1)), guess), message::no_real_root);

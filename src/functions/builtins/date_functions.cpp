@@ -29,24 +29,27 @@ calendar_date split_date(double serial) {
 }
 
 eval_value fn_date(eval_args args) {
-  const auto [year, month, day] = arg_numbers<3>(args, message::arguments_not_numeric);
+  const auto [year, month, day] =
+      arg_numbers<3>(args, refused_with(message::arguments_not_numeric));
   return date_result(
       date_serial({date_expand_year(num_to_int(year)), num_to_int(month), num_to_int(day)}));
 }
 
 eval_value fn_time(eval_args args) {
-  const auto [hours, minutes, seconds] = arg_numbers<3>(args, message::arguments_not_numeric);
+  const auto [hours, minutes, seconds] =
+      arg_numbers<3>(args, refused_with(message::arguments_not_numeric));
   return time_result({num_to_int(hours), num_to_int(minutes), num_to_int(seconds)});
 }
 
 template <int calendar_date::*Field, int Origin = 0>
 eval_value fn_date_field(eval_args args) {
-  return static_cast<double>(split_date(func_arg_number(args)).*Field - Origin);
+  return static_cast<double>(split_date(arg_number(args[0], text_as_zero)).*Field - Origin);
 }
 
 template <int time_of_day::*Field>
 eval_value fn_time_field(eval_args args) {
-  const auto time = func_value_or_raise(time_split(func_arg_number(args)), message::invalid_time);
+  const auto time =
+      func_value_or_raise(time_split(arg_number(args[0], text_as_zero)), message::invalid_time);
   return static_cast<double>(time.*Field);
 }
 

@@ -10,7 +10,7 @@ namespace norvu::inline functions {
 
 namespace {
 
-constexpr message not_numeric = message::arguments_not_numeric;
+constexpr number_reading numeric = refused_with(message::arguments_not_numeric);
 
 double whole_part(double number) {
   return static_cast<double>(func_to_int(number));
@@ -22,20 +22,20 @@ asset_terms checked(const asset_terms& asset) {
 }
 
 eval_value fn_sln(eval_args args) {
-  const auto [cost, salvage, life] = arg_numbers<3>(args, not_numeric);
+  const auto [cost, salvage, life] = arg_numbers<3>(args, numeric);
   func_require(life > 0, message::life_not_positive);
   return straight_line_depreciation(checked({cost, salvage, life}));
 }
 
 eval_value fn_syd(eval_args args) {
-  const auto [cost, salvage, life, period] = arg_numbers<4>(args, not_numeric);
+  const auto [cost, salvage, life, period] = arg_numbers<4>(args, numeric);
   func_require(life > 0, message::life_not_positive);
   func_require(period >= 0, message::period_negative);
   return sum_of_digits_depreciation(checked({cost, salvage, life}), period);
 }
 
 eval_value fn_ddb(eval_args args) {
-  const auto [cost, salvage, life, period] = arg_numbers<4>(args, not_numeric);
+  const auto [cost, salvage, life, period] = arg_numbers<4>(args, numeric);
   func_require(whole_part(life) == life && whole_part(period) == period,
                message::life_period_not_integers);
   func_require(life >= period && period >= 1, message::life_period_order);
@@ -51,8 +51,7 @@ eval_value fn_vdb(eval_args args) {
 }
 
 eval_value fn_db(eval_args args) {
-  const auto [cost, salvage, life, period, months] =
-      arg_amounts<5>(args, message::improper_argument_type);
+  const auto [cost, salvage, life, period, months] = arg_amounts<5>(args, numbers_only);
   const asset_terms asset{cost, salvage, life};
   func_require(period >= 1 && std::floor(period) <= fixed_declining_periods(asset, months),
                message::life_period_order);

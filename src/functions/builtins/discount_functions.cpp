@@ -101,7 +101,8 @@ struct treasury_bill {
 };
 
 treasury_bill arg_treasury_bill(eval_args args) {
-  const auto [settlement, maturity, quote] = arg_numbers<3>(args, message::arguments_not_numeric);
+  const auto [settlement, maturity, quote] =
+      arg_numbers<3>(args, refused_with(message::arguments_not_numeric));
   const treasury_bill bill{holding_arg(settlement, maturity), quote};
   func_require(bill.held.maturity <= bill.months_on(months_per_year),
                message::treasury_bill_too_long);

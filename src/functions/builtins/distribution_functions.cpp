@@ -31,7 +31,7 @@ eval_value fn_f(eval_args args) {
 }
 
 eval_value fn_erf(eval_args args) {
-  const auto [lower, upper] = arg_numbers<2>(args, message::arguments_not_numeric);
+  const auto [lower, upper] = arg_numbers<2>(args, refused_with(message::arguments_not_numeric));
   func_require(lower >= 0, message::lower_limit_negative);
   func_require(upper >= 0, message::upper_limit_negative);
   return args.size() == 1 ? error_function(lower) : error_function(upper) - error_function(lower);

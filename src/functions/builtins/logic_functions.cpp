@@ -117,7 +117,7 @@ eval_value fn_if(eval_args args) {
 }
 
 eval_value fn_choose(eval_args args) {
-  const int index = arg_int(args[0], message::first_argument_not_numeric);
+  const int index = arg_int(args[0], refused_with(message::first_argument_not_numeric));
   const eval_args choices = args.subspan(1);
   func_require(index >= 0 && index < std::ssize(choices), message::selector_out_of_range);
   return chosen(choices[static_cast<std::size_t>(index)]);

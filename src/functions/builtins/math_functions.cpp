@@ -21,26 +21,26 @@ constexpr int max_rounding_places = 15;
 
 template <double (*Function)(double)>
 eval_value fn_of_number(eval_args args) {
-  return Function(func_arg_number(args));
+  return Function(arg_number(args[0], text_as_zero));
 }
 
 template <double (*Function)(double)>
 eval_value fn_of_positive(eval_args args) {
-  const double x = func_arg_number(args);
+  const double x = arg_number(args[0], text_as_zero);
   func_require(x > 0, message::domain_positive);
   return Function(x);
 }
 
 template <double (*Function)(double)>
 eval_value fn_of_unit_interval(eval_args args) {
-  const double x = func_arg_number(args);
+  const double x = arg_number(args[0], text_as_zero);
   func_require(std::abs(x) <= 1, message::domain_closed_unit);
   return Function(x);
 }
 
 template <double (*Function)(double)>
 eval_value fn_without_overflow(eval_args args) {
-  const double result = Function(func_arg_number(args));
+  const double result = Function(arg_number(args[0], text_as_zero));
   func_require(std::isfinite(result), message::floating_exception);
   return result;
 }
@@ -48,7 +48,7 @@ eval_value fn_without_overflow(eval_args args) {
 /// Adding 0 turns a negative zero, which would be shown with its sign, into a plain one.
 template <double (*Rounding)(double)>
 eval_value fn_whole(eval_args args) {
-  return Rounding(func_arg_number(args)) + 0.0;
+  return Rounding(arg_number(args[0], text_as_zero)) + 0.0;
 }
 
 double to_degrees(double radians) {
@@ -68,25 +68,25 @@ double gamma_of(double x) {
 }
 
 eval_value fn_acosh(eval_args args) {
-  const double x = func_arg_number(args);
+  const double x = arg_number(args[0], text_as_zero);
   func_require(x >= 1, message::domain_at_least_1);
   return std::acosh(x);
 }
 
 eval_value fn_atanh(eval_args args) {
-  const double x = func_arg_number(args);
+  const double x = arg_number(args[0], text_as_zero);
   func_require(std::abs(x) < 1, message::domain_open_unit);
   return std::atanh(x);
 }
 
 eval_value fn_sqrt(eval_args args) {
-  const double x = func_arg_number(args);
+  const double x = arg_number(args[0], text_as_zero);
   func_require(x >= 0, message::argument_negative);
   return std::sqrt(x);
 }
 
 eval_value fn_fact(eval_args args) {
-  const double n = func_arg_number(args);
+  const double n = arg_number(args[0], text_as_zero);
   func_require(n >= 0 && n <= max_factorial_argument, message::domain_0_to_170);
   func_require(n == std::trunc(n), message::argument_not_integer);
   return falling_factorial(n, n);
@@ -148,7 +148,7 @@ std::vector<double> coefficients_of(const eval_value& arg) {
 
 eval_value fn_poly(eval_args args) {
   func_require(!args.front().is_string(), message::improper_argument_type);
-  const double x = func_arg_number(args.first(1));
+  const double x = arg_number(args[0], text_as_zero);
   double sum = 0;
   for (const eval_value& arg : args.subspan(1)) {
     for (const double coefficient : coefficients_of(arg)) sum = sum * x + coefficient;

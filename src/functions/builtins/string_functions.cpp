@@ -29,7 +29,7 @@ std::size_t arg_position(eval_value& arg, const std::string& text) {
 }
 
 eval_value fn_char(eval_args args) {
-  const int code = num_to_int(func_arg_number(args));
+  const int code = arg_int(args[0], text_as_zero);
   func_require(code >= 1 && code <= max_char_code, message::operand_out_of_range);
   return std::string(1, static_cast<char>(code));
 }

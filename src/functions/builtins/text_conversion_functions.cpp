@@ -185,9 +185,9 @@ eval_value fn_value(eval_args args) {
 }
 
 eval_value fn_string(eval_args args) {
-  func_arg_deref(args[0]);
+  const double number = arg_number(args[0], anything_as_zero);
   std::string text;
-  number_append_fixed(text, args[0].is_number() ? args[0].number() : 0, arg_places(args[1]));
+  number_append_fixed(text, number, arg_places(args[1]));
   return text;
 }
 

@@ -94,6 +94,20 @@ TEST_F(MathFunctions, RefuseWhatIsOutsideTheirDomain) {
   });
 }
 
+// A function of one number reads a text as 0, and most others refuse it; an empty cell is 0.
+TEST_F(MathFunctions, ReadTextAsNumbersAsEachFunctionSays) {
+  enter({{"A1", "label"}, {"A2", "=2"}, {"A3", "=1/0"}});
+  expect({
+      {"@ABS(A1)+@ABS(A4)+@ABS(\"7\")", 0},
+      {"@ABS(A1..A2)", message::improper_argument_type},
+      {"@ABS(A3)", message::cell_operand_error},
+      {"@MOD(A1,2)", message::improper_argument_type},
+      {"@MOD(A2,A4+3)+@MOD(A4,2)", 2},
+      {"@DATE(A1,1,1)", message::arguments_not_numeric},
+      {"@STRING(A1..A2,1)&@STRING(\"x\",1)", "0.00.0"},
+  });
+}
+
 TEST_F(MathFunctions, ReadRangesRowByRow) {
   fill("A1", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
   enter({{"E1", "label"}, {"E3", "=2"}, {"F1", "=1/0"}});
