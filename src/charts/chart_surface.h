@@ -69,4 +69,11 @@ class chart_surface {
   virtual void finish() = 0;
 };
 
+/// The sheet's colour of that number, which is held to 1..63.
+color_cell gcolor_get(chart_surface& surface, int index);
+
+/// The shades of `base` for a `graph_shade`. They are obtained from coarse to fine, so that on a
+/// crowded display the ramp loses steps evenly; a missing shade repeats its nearest neighbour.
+color_ramp gcolor_ramp_alloc(chart_surface& surface, int shade, color_rgb base);
+
 }  // namespace norvu::inline charts

@@ -17,7 +17,7 @@
 #include "files/ports/graph_print_port.h"
 #include "files/print/postscript.h"
 #include "files/print/print_job.h"
-#include "files/print/printer_list.h"
+#include "files/printer_list.h"
 
 using namespace norvu;
 

@@ -7,7 +7,6 @@
 #include "channel/connections/send.h"
 #include "channel/connections/transport.h"
 #include "channel/connections/watches.h"
-#include "channel/operations/dispatch.h"
 #include "channel/wire/con_op.h"
 #include "functions/external_functions.h"
 #include "ui/entry/edit_line.h"

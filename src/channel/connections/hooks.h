@@ -1,10 +1,14 @@
 #pragma once
 
-// What the connections ask of the host menus, the Connections menu and the view requests.
+// What the connections ask of the operations, the host menus, the Connections menu and the view
+// requests, which are defined after them.
 
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "channel/connections/channel_table.h"
+#include "channel/connections/request.h"
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
 #include "ui/toolkit/menu.h"
@@ -14,6 +18,18 @@ struct sheet_window;
 }  // namespace norvu::inline ui
 
 namespace norvu::inline channel {
+
+/// Runs the handler of the request's code. While it runs, reports are recorded and not shown,
+/// and texts are stored as sent; all of that is restored afterwards, so a request served while
+/// another waits leaves the outer one as it was. No exception leaves.
+void con_dispatch(con_request& request);
+
+/// Whether the evaluation in progress is a host's EvaluateCell; hosts see it in the flags of a
+/// call.
+bool con_host_evaluation();
+
+/// The name that traces show: "GetVal"; "?" for a code without one.
+std::string_view con_op_name(std::uint8_t code);
 
 /// Clears the table of host menus; once, when the window is built.
 void remote_menus_reset();

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "channel/connections/connections.h"
+#include "channel/connections/hooks.h"
 #include "channel/connections/send.h"
 #include "channel/connections/wait.h"
-#include "channel/operations/dispatch.h"
 #include "engine/base/message.h"
 #include "engine/formula/evaluator.h"
 #include "engine/recalc/recalc.h"

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
+#include "channel/connections/hooks.h"
 #include "channel/connections/transport.h"
-#include "channel/operations/operation_table.h"
 #include "ui/window/view.h"
 
 namespace norvu::inline channel {

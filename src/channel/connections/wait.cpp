@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "channel/connections/connections.h"
+#include "channel/connections/hooks.h"
 #include "channel/connections/transport.h"
-#include "channel/operations/operation_table.h"
 
 namespace norvu::inline channel {
 

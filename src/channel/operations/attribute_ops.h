@@ -3,7 +3,7 @@
 // Handlers of the range attributes and the sizes of columns and rows. A range off the sheet
 // changes nothing and answers 0.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline channel {
 

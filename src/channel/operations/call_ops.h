@@ -2,7 +2,7 @@
 
 // Handlers of the requests for the sheet's calls to hosts.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline channel {
 

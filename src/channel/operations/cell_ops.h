@@ -2,7 +2,7 @@
 
 // Handlers of the requests that read and write cells, names and values.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline channel {
 

@@ -2,7 +2,7 @@
 
 // Handlers of the requests that concern the connections themselves.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline channel {
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "channel/connections/channel_table.h"
+#include "channel/connections/hooks.h"
 #include "channel/operations/operation_table.h"
 #include "engine/base/eval_error.h"
 #include "engine/base/message.h"

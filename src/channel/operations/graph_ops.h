@@ -3,7 +3,7 @@
 // Handlers of the graph requests: GGenChar to GWindow, V3GDataChar and GEdit. A graph number that
 // names no graph of the sheet changes nothing and answers 0, with zeros and empty texts.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline channel {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline engine {
 struct graph_def;

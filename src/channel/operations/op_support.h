@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "channel/connections/request.h"
 #include "channel/operations/replies.h"
-#include "channel/operations/request.h"
 #include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {

@@ -2,12 +2,13 @@
 
 #include <array>
 
-#include "channel/menus/menu_ops.h"
+#include "channel/connections/hooks.h"
 #include "channel/operations/attribute_ops.h"
 #include "channel/operations/call_ops.h"
 #include "channel/operations/cell_ops.h"
 #include "channel/operations/channel_ops.h"
 #include "channel/operations/graph_ops.h"
+#include "channel/operations/menu_ops.h"
 #include "channel/operations/settings_ops.h"
 #include "channel/operations/sheet_ops.h"
 #include "channel/operations/view_ops.h"
@@ -162,6 +163,10 @@ static_assert(in_code_order(), "row i of the table is code i");
 
 const con_operation& con_operation_of(std::uint8_t code) {
   return operations[code < con_op_count ? code : con_code(con_op::unused_112)];
+}
+
+std::string_view con_op_name(std::uint8_t code) {
+  return con_operation_of(code).name;
 }
 
 }  // namespace norvu::inline channel

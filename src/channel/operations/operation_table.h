@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 #include "channel/wire/con_op.h"
 
 namespace norvu::inline channel {
@@ -19,10 +19,5 @@ struct con_operation {
 
 /// The row of a code; a code above 127 gets the row of the unused code 112.
 const con_operation& con_operation_of(std::uint8_t code);
-
-/// The name that traces show: "GetVal"; "?" for a code without one.
-inline std::string_view con_op_name(std::uint8_t code) {
-  return con_operation_of(code).name;
-}
 
 }  // namespace norvu::inline channel

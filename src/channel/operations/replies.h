@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 #include "engine/sheet/range.h"
 
 namespace norvu::inline channel {

@@ -3,8 +3,8 @@
 #include "channel/operations/op_support.h"
 #include "channel/operations/sheet_ops.h"
 #include "engine/edit/find.h"
+#include "engine/edit/goal_seek.h"
 #include "engine/edit/sort.h"
-#include "engine/recalc/goal_seek.h"
 
 namespace norvu::inline channel {
 

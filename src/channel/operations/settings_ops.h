@@ -4,7 +4,7 @@
 // recalculation and colours. Each request carries a mask of the fields to set; values that fail
 // their checks are skipped, and the answer shows what is in force.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline channel {
 

@@ -2,7 +2,7 @@
 
 // What the settings requests share.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 #include "engine/sheet/attributes.h"
 #include "engine/sheet/settings.h"
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 #include "files/file_type.h"
 
 namespace norvu::inline ui {

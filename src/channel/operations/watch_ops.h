@@ -2,7 +2,7 @@
 
 // Handlers of the requests for notices: watched ranges and window actions.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline channel {
 

@@ -7,8 +7,6 @@
 
 namespace norvu::inline charts {
 
-class chart_surface;
-
 /// Components 0..1.
 struct color_rgb {
   float red = 0;
@@ -35,17 +33,10 @@ constexpr int series_color(int index) {
   return graph_color::first_series + index % series_color_count;
 }
 
-/// The sheet's colour of that number, which is held to 1..63.
-color_cell gcolor_get(chart_surface& surface, int index);
-
 double gcolor_luminance(color_rgb color);
 
 inline constexpr int ramp_count = 32;
 using color_ramp = std::array<color_cell, ramp_count>;
-
-/// The shades of `base` for a `graph_shade`. They are obtained from coarse to fine, so that on a
-/// crowded display the ramp loses steps evenly; a missing shade repeats its nearest neighbour.
-color_ramp gcolor_ramp_alloc(chart_surface& surface, int shade, color_rgb base);
 
 /// The cell at `position` 0..32 of a ramp, or at its nearer end.
 int ramp_index(double position);

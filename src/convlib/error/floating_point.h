@@ -5,7 +5,7 @@
 // 0.0 and lets the program go on. Where the program start has already caught the
 // floating-point signal (libf2c's does), that handler stays and receives the traps.
 
-#include "convlib/support/compact_message.h"
+#include "convlib/error/compact_message.h"
 
 namespace norvu::inline convlib {
 

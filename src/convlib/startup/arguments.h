@@ -3,7 +3,7 @@
 // The command line: the arguments as the program was given them, its switches ("-name=value",
 // "-name:value" or "-name") and its plain arguments.
 
-#include "convlib/support/compact_message.h"
+#include "convlib/error/compact_message.h"
 
 namespace norvu::inline convlib {
 

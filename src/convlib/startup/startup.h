@@ -3,7 +3,7 @@
 // Bringing up the runtime library: every module's initialiser, once and in a fixed order, the
 // command line and the system log, by one call from a main program.
 
-#include "convlib/support/compact_message.h"
+#include "convlib/error/compact_message.h"
 
 namespace norvu::inline convlib {
 

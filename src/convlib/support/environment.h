@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "convlib/support/compact_message.h"
+#include "convlib/error/compact_message.h"
 
 namespace norvu::inline convlib {
 

@@ -11,8 +11,8 @@
 
 #include "engine/base/collation.h"
 #include "engine/display/overflow.h"
+#include "engine/edit/goal_seek.h"
 #include "engine/graphs/graph_slots.h"
-#include "engine/recalc/goal_seek.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/attr_list.h"
 #include "engine/sheet/cell_grid.h"

@@ -10,7 +10,7 @@
 #include "files/native/output.h"
 #include "files/native/setting_fields.h"
 #include "files/ports/file_window_port.h"
-#include "files/print/printer_list.h"
+#include "files/printer_list.h"
 
 namespace norvu::inline files {
 

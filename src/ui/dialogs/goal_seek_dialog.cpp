@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "engine/recalc/goal_seek.h"
+#include "engine/edit/goal_seek.h"
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/range_fields.h"
 #include "ui/dialogs/sheet_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include "engine/sheet/print_options.h"
 #include "engine/sheet/settings.h"
-#include "files/print/printer_list.h"
+#include "files/printer_list.h"
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/option_group.h"
 #include "ui/dialogs/print_range_field.h"

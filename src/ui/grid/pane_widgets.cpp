@@ -13,9 +13,9 @@
 #include "ui/grid/scroll.h"
 #include "ui/grid/selection.h"
 #include "ui/help/help.h"
-#include "ui/menus/sheet_menus.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/widgets.h"
+#include "ui/window/menu_hooks.h"
 #include "ui/window/sheet_window.h"
 
 namespace norvu::inline ui {

@@ -3,10 +3,10 @@
 // The menus of the sheet window's menu bar, but for File and View, and its other controls.
 
 #include "ui/toolkit/menu.h"
+#include "ui/window/menu_hooks.h"
 
 namespace norvu::inline ui {
 
-struct pane;
 struct sheet_window;
 
 menu_record edit_menu_create(sheet_window& window);
@@ -17,9 +17,6 @@ menu_record options_menu_create(sheet_window& window);
 
 /// Also moves it to the right end of the menu bar.
 menu_record help_menu_create(sheet_window& window);
-
-/// The pop-up menu of a pane's data area: the Edit menu's range commands and the Format menu.
-menu_record format_popup_create(pane& view);
 
 /// Fills the window's tool bar.
 void toolbar_create(sheet_window& window);

@@ -9,7 +9,7 @@
 #include "engine/sheet/address.h"
 #include "files/print/font_metrics.h"
 #include "files/print/print.h"
-#include "files/print/printer_list.h"
+#include "files/printer_list.h"
 #include "ui/settings/resource_readers.h"
 #include "ui/settings/sheet_colors.h"
 #include "ui/toolkit/colors.h"

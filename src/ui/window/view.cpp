@@ -3,7 +3,7 @@
 #include <Xm/List.h>
 #include <fmt/core.h>
 
-#include "files/print/printer_list.h"
+#include "files/printer_list.h"
 #include "ui/grid/pane_layout.h"
 #include "ui/grid/pane_paint.h"
 #include "ui/grid/scroll.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "convlib/support/compact_message.h"
+#include "convlib/error/compact_message.h"
 
 namespace norvu::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/edit/goal_seek.h"
 #include "engine/edit/undo.h"
 #include "engine/ports/function_port.h"
-#include "engine/recalc/goal_seek.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"

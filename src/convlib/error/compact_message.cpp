@@ -1,4 +1,4 @@
-#include "convlib/support/compact_message.h"
+#include "convlib/error/compact_message.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ui/grid/view_menu.h"
+#include "ui/menus/view_menu.h"
 
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/grid/motion.h"

@@ -1,4 +1,4 @@
-#include "files/print/printer_list.h"
+#include "files/printer_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 #include "channel/connections/send.h"
 

@@ -3,7 +3,7 @@
 // Handlers of the requests for host menus, buttons and dialogs. A handle, slot or entry that
 // names nothing changes nothing and answers 0 where the request has an answer.
 
-#include "channel/operations/request.h"
+#include "channel/connections/request.h"
 
 namespace norvu::inline channel {
 

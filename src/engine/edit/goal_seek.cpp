@@ -1,4 +1,4 @@
-#include "engine/recalc/goal_seek.h"
+#include "engine/edit/goal_seek.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "channel/menus/menu_ops.h"
+#include "channel/operations/menu_ops.h"
 
 #include "channel/connections/hooks.h"
 #include "channel/menus/host_menus.h"
