@@ -156,26 +156,39 @@ std::optional<packed_range> cell_grid::used_range() const {
   return packed_range{used_first_, used_last_, 0};
 }
 
-change_stamp cell_grid::stamp(int col) {
-  if (static_cast<std::size_t>(col) >= columns_.size()) columns_.resize(col + 1);
-  columns_[col].watched = true;
+change_stamp cell_grid::stamp(sheet_axis along, int line) {
+  const auto at = static_cast<std::size_t>(line);
+  if (along == sheet_axis::row) {
+    if (at >= columns_.size()) columns_.resize(at + 1);
+    columns_[at].rows.watched = true;
+  } else {
+    if (at >= row_watches_.size()) row_watches_.resize(at + 1);
+    row_watches_[at].watched = true;
+  }
   return tick();
 }
 
-int cell_grid::first_changed_row(int col, change_stamp since) const {
-  if (since < created_ || static_cast<std::size_t>(col) >= columns_.size()) return min_row;
-  const auto& changes = columns_[col].changes;
-  const auto first = std::ranges::lower_bound(changes, since, {}, &change::when);
-  return first != changes.end() ? first->row : max_row + 1;
+int cell_grid::first_changed(sheet_axis along, int line, change_stamp since) const {
+  const auto at = static_cast<std::size_t>(line);
+  const bool rows = along == sheet_axis::row;
+  if (since < created_ || at >= (rows ? columns_.size() : row_watches_.size())) {
+    return axis_min(along);
+  }
+  const auto& changes = rows ? columns_[at].rows.changes : row_watches_[at].changes;
+  const auto found = std::ranges::lower_bound(changes, since, {}, &change::when);
+  return found != changes.end() ? found->place : axis_max(along) + 1;
 }
 
 void cell_grid::note_change(cell_address at) {
-  column& cells = columns_[at.col];
-  if (!cells.watched) return;
-  auto& changes = cells.changes;
-  if (!changes.empty() && changes.back().when == now() && changes.back().row <= at.row) return;
-  while (!changes.empty() && changes.back().row >= at.row) changes.pop_back();
-  changes.push_back({now(), at.row});
+  columns_[at.col].rows.note(at.row);
+  if (static_cast<std::size_t>(at.row) < row_watches_.size()) row_watches_[at.row].note(at.col);
+}
+
+void cell_grid::watch::note(int place) {
+  if (!watched) return;
+  if (!changes.empty() && changes.back().when == now() && changes.back().place <= place) return;
+  while (!changes.empty() && changes.back().place >= place) changes.pop_back();
+  changes.push_back({now(), place});
 }
 
 }  // namespace norvu::inline engine

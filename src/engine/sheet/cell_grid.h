@@ -64,18 +64,33 @@ class cell_grid {
   std::optional<packed_range> used_range() const;
 
   /// Starts watching a column, for the sake of a cache derived from its cells.
-  change_stamp stamp(int col);
+  change_stamp stamp(int col) { return stamp(sheet_axis::row, col); }
 
   /// The topmost row of the column in which a cell came, went or changed its value since the
   /// stamp; `max_row + 1` when there is none.
-  int first_changed_row(int col, change_stamp since) const;
+  int first_changed_row(int col, change_stamp since) const {
+    return first_changed(sheet_axis::row, col, since);
+  }
+
+  /// The same for a column (`along` rows) or a row (`along` columns): the first place along the
+  /// line that changed, or one past the last place of the sheet.
+  change_stamp stamp(sheet_axis along, int line);
+  int first_changed(sheet_axis along, int line, change_stamp since) const;
 
   void note_change(cell_address at);
 
  private:
   struct change {
     change_stamp when;
-    int row;
+    int place;
+  };
+
+  /// Later changes lie further along: a change hides the earlier ones at or beyond its place.
+  struct watch {
+    bool watched = false;
+    std::vector<change> changes;
+
+    void note(int place);
   };
 
   struct column {
@@ -85,9 +100,7 @@ class cell_grid {
     /// The rows of the topmost and the lowest formula, while there is one.
     int first_formula_row = 0;
     int last_formula_row = 0;
-    bool watched = false;
-    /// Later changes lie further down: a change hides the earlier ones at or below its row.
-    std::vector<change> changes;
+    watch rows;
   };
 
   cell_rec* next_in_column(const column& cells, int row, int last_row, pool_mask pools) const;
@@ -96,6 +109,7 @@ class cell_grid {
 
   std::vector<column> columns_;
   std::vector<std::uint16_t> row_counts_;
+  std::vector<watch> row_watches_;
   int cells_ = 0;
   cell_address used_first_;
   cell_address used_last_;

@@ -1,9 +1,13 @@
 #include "functions/builtins/line_search.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/base/collation.h"
 #include "engine/base/latin1.h"
@@ -47,54 +51,78 @@ int rows_below(const cell_grid& grid, packed_range column, double wanted) {
   return std::min(static_cast<int>(reached - known.begin() - 1) * checkpoint_rows, column.rows());
 }
 
-/// The same for texts that any collation order takes for equal, and never 0 (FNV-1a).
+/// A searched line that is shorter is walked sooner than it is indexed.
+constexpr int min_indexed_length = min_checkpointed_rows;
+
+/// Equal for texts that any collation order takes for equal (FNV-1a).
 std::uint32_t label_hash(std::string_view label) {
   constexpr std::uint32_t offset_basis = 2166136261;
   constexpr std::uint32_t prime = 16777619;
   std::uint32_t hash = offset_basis;
   for (const char c : label) hash = (hash ^ char_code(char_to_upper(char_unaccented(c)))) * prime;
-  return std::max(hash, 1U);
+  return hash;
 }
 
-/// The labels of the block that ends at a checkpoint.
-struct block_labels {
-  std::array<std::uint32_t, checkpoint_rows> hashes{};
-  bool has_error = false;
+/// Where the labels of a line stand, found by one walk and kept until a cell of the line changes.
+/// Texts that any collation order takes for equal share a bucket; of each text only its first place
+/// is kept, in the order of the walk, so that a search compares each text once, under the order
+/// active at the time.
+struct label_index {
+  struct label {
+    std::string text;
+    int place;
+  };
 
-  /// Without an early exit, the compiler compares several hashes at once.
-  bool may_decide(std::uint32_t wanted) const {
-    unsigned hits = has_error;
-    for (const std::uint32_t hash : hashes) hits |= hash == wanted;
-    return hits != 0;
+  change_stamp stamp{};
+  /// How many places from the first of the line have been walked.
+  int length = 0;
+  /// A search that reaches an error raises it, and so nothing beyond it is ever found.
+  int first_error = std::numeric_limits<int>::max();
+  std::unordered_map<std::uint32_t, std::vector<label>> buckets;
+
+  void add(std::string_view text, int place) {
+    std::vector<label>& bucket = buckets[label_hash(text)];
+    if (std::ranges::none_of(bucket, [text](const label& known) { return known.text == text; })) {
+      bucket.push_back({std::string{text}, place});
+    }
   }
 };
 
-block_labels labels_of(packed_range block) {
-  block_labels labels;
-  for (const cell_rec& cell : range_values(block)) {
-    labels.has_error |= cell.value.is_error();
-    if (cell.value.has_text()) {
-      labels.hashes[static_cast<std::size_t>(cell.row - block.first_row())] =
-          label_hash(cell.value.text());
-    }
-  }
-  return labels;
+sheet_axis axis_of(packed_range line) {
+  return line.cols() == 1 ? sheet_axis::row : sheet_axis::column;
 }
 
-/// How many rows at the top of a column are known to hold neither the label nor an error.
-int rows_without(packed_range column, std::string_view label) {
-  if (column.rows() < min_checkpointed_rows) return 0;
+/// The index of the line as it is now; it covers at least the whole line.
+const label_index& labels_of(packed_range line) {
+  constexpr std::size_t max_indexes = 256;
+  static std::map<std::tuple<sheet_id, sheet_axis, int, int>, label_index> indexes;
 
-  const std::uint32_t hash = label_hash(label);
-  const auto blocks = static_cast<std::size_t>(column.rows() / checkpoint_rows);
-  std::vector<block_labels>& known = column_checkpoints<block_labels>(column.first());
-  std::size_t block = 0;
-  for (; block < blocks; ++block) {
-    if (block + 1 == known.size())
-      known.push_back(labels_of(checkpoint_block(column.first(), block)));
-    if (known[block + 1].may_decide(hash)) break;
+  const sheet_id sheet = eval_get_sheet();
+  const sheet_axis along = axis_of(line);
+  const cell_address top = line.first();
+  const std::tuple key{sheet, along, top.row, top.col};
+  if (indexes.size() == max_indexes && !indexes.contains(key)) indexes.clear();
+  label_index& known = indexes[key];
+
+  cell_grid& grid = sheet_grid(sheet);
+  const int index_line = top.along(axis_across(along));
+  const int first_place = top.along(along);
+  const bool changed =
+      grid.first_changed(along, index_line, known.stamp) - first_place < known.length;
+  if (changed || known.length < line.length(along)) {
+    known = {};
+    known.length = line.length(along);
+    for (const cell_rec& cell : range_values(line)) {
+      const int place = cell.address().along(along) - first_place;
+      if (cell.value.is_error()) {
+        known.first_error = place;
+        break;
+      }
+      if (cell.value.has_text()) known.add(cell.value.text(), place);
+    }
   }
-  return static_cast<int>(block) * checkpoint_rows;
+  known.stamp = grid.stamp(along, index_line);
+  return known;
 }
 
 }  // namespace
@@ -116,12 +144,27 @@ std::optional<cell_address> line_find_number(packed_range line, double wanted) {
 }
 
 std::optional<cell_address> line_find_text(packed_range line, std::string_view wanted) {
-  const int skipped = rows_without(line, wanted);
-  if (skipped == line.rows()) return std::nullopt;
-  const packed_range rest{line.first() + cell_offset{skipped, 0}, line.last(), 0};
-  return line_find_label(rest, [wanted](std::string_view label) {
+  const auto equal = [wanted](std::string_view label) {
     return label.size() == wanted.size() && collation_compare(label, wanted) == 0;
-  });
+  };
+  const sheet_axis along = axis_of(line);
+  if (line.length(along) < min_indexed_length) return line_find_label(line, equal);
+
+  const label_index& labels = labels_of(line);
+  std::optional<int> found;
+  if (const auto bucket = labels.buckets.find(label_hash(wanted)); bucket != labels.buckets.end()) {
+    for (const label_index::label& label : bucket->second) {
+      if (label.place >= line.length(along)) break;
+      if (equal(label.text)) {
+        found = label.place;
+        break;
+      }
+    }
+  }
+  func_require(labels.first_error >= found.value_or(line.length(along)),
+               message::cell_operand_error);
+  if (!found) return std::nullopt;
+  return line.first() + offset_along(along, *found);
 }
 
 }  // namespace norvu::inline functions

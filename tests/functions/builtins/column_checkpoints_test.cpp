@@ -1,10 +1,12 @@
-// Sums and lookups over long columns resume from checkpoints. Whatever happens to the sheet, they
-// must give exactly what a plain scan does.
+// Sums and lookups over long columns resume from checkpoints, and searches for labels go through
+// an index of the line. Whatever happens to the sheet, they must give exactly what a plain scan
+// does.
 
 #include <fmt/core.h>
 
 #include <random>
 
+#include "engine/base/collation.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "functions/function_test.h"
@@ -33,7 +35,7 @@ class Checkpoints : public test::function_test {
   }
 
   /// Column A holds the keys and B their rows. Two rows further down mirror them for @HLOOKUP,
-  /// which has no checkpoints.
+  /// which has no checkpoints for numbers.
   void change_row(int row) {
     const std::string entry = random_entry(row);
     for (const cell_address at : {cell_address{row, 0}, cell_address{mirror_row, row}}) {
@@ -57,14 +59,37 @@ class Checkpoints : public test::function_test {
       ASSERT_EQ(outcome(resumed), outcome(fmt::format("@{}(Y1,A{}..A{})", name, top, bottom)))
           << resumed;
     }
-    for (const std::string& key :
-         {fmt::format("{}", pick(-10, 2 * rows) / 2.0), '"' + random_label() + '"'}) {
-      const std::string resumed = fmt::format("@VLOOKUP({},A{}..B{},1)", key, top, bottom);
-      ASSERT_EQ(outcome(resumed),
-                outcome(fmt::format("@HLOOKUP({},{}..{},1)", key, cell_name({mirror_row, top}),
-                                    cell_name({mirror_row + 1, bottom}))))
-          << resumed;
+    const std::string number = fmt::format("{}", pick(-10, 2 * rows) / 2.0);
+    const std::string resumed = fmt::format("@VLOOKUP({},A{}..B{},1)", number, top, bottom);
+    ASSERT_EQ(outcome(resumed),
+              outcome(fmt::format("@HLOOKUP({},{}..{},1)", number, cell_name({mirror_row, top}),
+                                  cell_name({mirror_row + 1, bottom}))))
+        << resumed;
+
+    const std::string label = random_label();
+    const std::string vertical = fmt::format("@VLOOKUP(\"{}\",A{}..B{},1)", label, top, bottom);
+    const std::string across =
+        fmt::format("@HLOOKUP(\"{}\",{}..{},1)", label, cell_name({mirror_row, top}),
+                    cell_name({mirror_row + 1, bottom}));
+    const std::string scanned = scan_for(label, {top, 0}, sheet_axis::row, bottom - top + 1);
+    ASSERT_EQ(outcome(vertical), scanned) << vertical;
+    ASSERT_EQ(outcome(across), scanned) << across;
+  }
+
+  /// What a plain scan of the line for the label gives, told as `outcome` tells it: the row that
+  /// the key cell's neighbour holds.
+  std::string scan_for(std::string_view label, cell_address first, sheet_axis along, int length) {
+    const collation_scope order{sheet_collation(sheet)};
+    for (int place = 0; place < length; ++place) {
+      const cell_rec* cell = cell_lookup(sheet, first + offset_along(along, place));
+      if (cell == nullptr) continue;
+      if (cell->value.is_error()) return std::string{message_text(message::cell_operand_error)};
+      if (cell->value.has_text() && cell->value.text().size() == label.size() &&
+          collation_compare(cell->value.text(), label) == 0) {
+        return fmt::format("{}", cell->row);
+      }
     }
+    return std::string{message_text(message::lookup_failed)};
   }
 
  private:
