@@ -1,6 +1,8 @@
 #include "engine/edit/copy.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/base/report.h"
 #include "engine/display/overflow.h"
@@ -164,6 +166,65 @@ packed_range copy_changed_range(packed_range source, packed_range destination) {
 void block_copy_values(sheet_id sheet, packed_range source, cell_address destination) {
   if (const std::optional<packed_range> used = range_clip_to_used(sheet, source)) {
     copy_tiles(sheet, *used, tiling{destination - source.first()}, copy_mode::values);
+  }
+}
+
+std::vector<int> block_filled_columns(sheet_id sheet, packed_range block, pool_mask pools) {
+  const cell_grid& grid = sheet_grid(sheet);
+  std::vector<int> columns;
+  for (int col = block.first_col(); col <= block.last_col(); ++col) {
+    const bool filled = pools == pool_mask::formulas ? grid.formula_count(col) > 0
+                                                     : grid.count(sheet_axis::column, col) > 0;
+    if (filled) columns.push_back(col);
+  }
+  return columns;
+}
+
+void block_copy_row_values(sheet_id sheet, const std::vector<int>& rows, int first_col,
+                           int last_col, cell_address destination) {
+  const auto row_block = [&](int row) { return range_make({row, first_col}, {row, last_col}); };
+  // A row written where a later one is read must be read as it is then, column by column.
+  const auto written = std::ranges::lower_bound(rows, destination.row);
+  if (!rows.empty() && written != rows.end() &&
+      *written < destination.row + static_cast<int>(rows.size())) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      block_copy_values(sheet, row_block(rows[index]),
+                        destination + cell_offset{static_cast<int>(index), 0});
+    }
+    return;
+  }
+
+  // Nothing is written into the rows that are read, and so only the columns that hold a cell now
+  // can hold one in them; between those, the destination is cleared as a whole.
+  const std::vector<int> filled = block_filled_columns(sheet, row_block(min_row));
+  const cell_grid& grid = sheet_grid(sheet);
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const std::optional<packed_range> used = range_clip_to_used(sheet, row_block(rows[index]));
+    if (!used) continue;
+    const cell_offset by = destination + cell_offset{static_cast<int>(index), 0} -
+                           cell_address{rows[index], first_col};
+    const auto clear = [&](int from_col, int to_col) {
+      if (from_col > to_col) return;
+      const cell_address from{used->first_row(), from_col};
+      const cell_address to{used->first_row(), to_col};
+      block_remove(sheet, range_make(from + by, to + by), pool_mask::all_but_aliases);
+    };
+    if (!(used->first() + by).on_sheet()) return;
+    // What would land beyond the last column is not copied.
+    const int last_col_read = std::min(used->last_col(), max_col - by.cols);
+    int cleared_to = used->first_col() - 1;
+    if (grid.count(sheet_axis::row, used->first_row()) > 0) {
+      for (auto col = std::ranges::lower_bound(filled, used->first_col());
+           col != filled.end() && *col <= last_col_read; ++col) {
+        const cell_address from{used->first_row(), *col};
+        const cell_rec* source = cell_lookup(sheet, from);
+        if (source == nullptr || !source->has_content()) continue;
+        clear(cleared_to + 1, *col - 1);
+        copy_value(sheet, *source, from + by);
+        cleared_to = *col;
+      }
+    }
+    clear(cleared_to + 1, last_col_read);
   }
 }
 

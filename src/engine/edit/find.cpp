@@ -1,6 +1,8 @@
 #include "engine/edit/find.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/edit/cell_matcher.h"
@@ -13,53 +15,82 @@ namespace norvu::inline engine {
 
 namespace {
 
-/// Visits the addresses of a range in the order of a search, leaving out the rows and columns
-/// that hold no cell.
+/// Visits the cells of a range in the order of a search, and none of the empty places between
+/// them. Each column that holds a cell keeps the next of its cells that the search will reach, and
+/// the earliest of those comes next.
 class search_order {
  public:
   search_order(sheet_id sheet, packed_range range, const find_state& state)
-      : outer_axis_{state.by_column ? sheet_axis::column : sheet_axis::row},
-        direction_{state.backward ? -1 : 1},
-        outer_{occupied_lines(sheet, range, outer_axis_)},
-        inner_{occupied_lines(sheet, range, axis_across(outer_axis_))} {}
+      : grid_{sheet_grid(sheet)},
+        range_{range},
+        by_column_{state.by_column},
+        direction_{state.backward ? -1 : 1} {
+    for (int col = range.first_col(); col <= range.last_col(); ++col) {
+      if (grid_.count(sheet_axis::column, col) > 0) columns_.push_back(col);
+    }
+  }
 
-  int size() const { return static_cast<int>(outer_.size() * inner_.size()); }
+  /// Starts at the first cell that comes after the address, or at it when `inclusive`.
+  void seek(cell_address from, bool inclusive) {
+    heads_.clear();
+    for (const int col : columns_) {
+      const bool ahead = (col - from.col) * direction_ > 0;
+      int row = from.row + (ahead || (col == from.col && inclusive) ? 0 : direction_);
+      if (by_column_ && col != from.col) {
+        if (!ahead) continue;
+        row = direction_ > 0 ? range_.first_row() : range_.last_row();
+      }
+      push({row, col});
+    }
+  }
 
-  cell_address operator[](int position) const {
-    cell_address at;
-    at.along(outer_axis_) = outer_[position / inner_.size()];
-    at.along(axis_across(outer_axis_)) = inner_[position % inner_.size()];
+  /// Starts at the range's first corner, or for a backward search at its last.
+  void seek_corner() { seek(direction_ > 0 ? range_.first() : range_.last(), true); }
+
+  std::optional<cell_address> next() {
+    if (heads_.empty()) return std::nullopt;
+    std::ranges::pop_heap(heads_, later_);
+    const cell_address at = heads_.back();
+    heads_.pop_back();
+    push({at.row + direction_, at.col});
     return at;
   }
 
-  /// The first position beyond the address, which may be `size()`.
-  int after(cell_address at) const {
-    const auto precedes = [this](int a, int b) { return a * direction_ < b * direction_; };
-    const auto line =
-        std::lower_bound(outer_.begin(), outer_.end(), at.along(outer_axis_), precedes);
-    auto position = (line - outer_.begin()) * std::ssize(inner_);
-    if (line != outer_.end() && *line == at.along(outer_axis_)) {
-      const int across = at.along(axis_across(outer_axis_));
-      position += std::upper_bound(inner_.begin(), inner_.end(), across, precedes) - inner_.begin();
-    }
-    return static_cast<int>(position);
-  }
+  /// Whether the search reaches `a` before `b`.
+  bool precedes(cell_address a, cell_address b) const { return later_(b, a); }
 
  private:
-  std::vector<int> occupied_lines(sheet_id sheet, packed_range range, sheet_axis axis) const {
-    const cell_grid& grid = sheet_grid(sheet);
-    std::vector<int> lines;
-    for (int line = range.first().along(axis); line <= range.last().along(axis); ++line) {
-      if (grid.count(axis, line) > 0) lines.push_back(line);
-    }
-    if (direction_ < 0) std::reverse(lines.begin(), lines.end());
-    return lines;
+  /// Keeps the column's first cell from the address on, in the direction of the search.
+  void push(cell_address from) {
+    if (from.row < range_.first_row() || from.row > range_.last_row()) return;
+    const packed_range column{{range_.first_row(), from.col}, {range_.last_row(), from.col}, 0};
+    const cell_rec* cell = direction_ > 0 ? grid_.next(column, from, pool_mask::contents)
+                                          : grid_.previous(column, from, pool_mask::contents);
+    if (cell == nullptr) return;
+    heads_.push_back(cell->address());
+    std::ranges::push_heap(heads_, later_);
   }
 
-  sheet_axis outer_axis_;
+  struct order {
+    bool by_column;
+    int direction;
+
+    bool operator()(cell_address a, cell_address b) const {
+      const auto key = [this](cell_address at) {
+        return by_column ? std::pair{at.col * direction, at.row * direction}
+                         : std::pair{at.row * direction, at.col * direction};
+      };
+      return key(a) > key(b);
+    }
+  };
+
+  const cell_grid& grid_;
+  packed_range range_;
+  bool by_column_;
   int direction_;
-  std::vector<int> outer_;
-  std::vector<int> inner_;
+  order later_{by_column_, direction_};
+  std::vector<int> columns_;
+  std::vector<cell_address> heads_;
 };
 
 bool is_searchable(sheet_id sheet, const cell_rec* cell) {
@@ -69,23 +100,37 @@ bool is_searchable(sheet_id sheet, const cell_rec* cell) {
          cell_format::hidden;
 }
 
+/// From the cell after the current one to the end, then, but for a search that stops there, from
+/// the first corner round to the current cell itself.
 bool search(sheet_id sheet, packed_range range, const cell_matcher& matcher, find_state& state) {
   const cell_pools_lock lock{sheet};
-  const search_order order{sheet, range, state};
-  const int start = range.contains(state.current) ? order.after(state.current) : 0;
-  const int end = state.stop_at_end ? order.size() : start + order.size();
-  for (int position = start; position < end; ++position) {
-    const cell_address at = order[position % order.size()];
-    cell_rec* cell = cell_lookup(sheet, at);
-    if (!is_searchable(sheet, cell)) continue;
+  search_order order{sheet, range, state};
+  const bool resumed = range.contains(state.current);
+  const cell_address current = state.current;
+  if (resumed) {
+    order.seek(current, false);
+  } else {
+    order.seek_corner();
+  }
+  bool wrapped = false;
+  for (;;) {
+    std::optional<cell_address> at = order.next();
+    if (!at) {
+      if (wrapped || !resumed || state.stop_at_end) return false;
+      wrapped = true;
+      order.seek_corner();
+      continue;
+    }
+    if (wrapped && order.precedes(current, *at)) return false;
 
+    cell_rec* cell = cell_lookup(sheet, *at);
+    if (!is_searchable(sheet, cell)) continue;
     const condition_result result = matcher.test(*cell);
     if (!result.holds && !result.error) continue;
-    state.current = at;
+    state.current = *at;
     if (!result.holds) state.error = result.error;
     return result.holds;
   }
-  return false;
 }
 
 }  // namespace

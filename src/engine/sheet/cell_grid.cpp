@@ -69,6 +69,35 @@ cell_rec* cell_grid::next_in_column(const column& cells, int row, int last_row,
   return nullptr;
 }
 
+cell_rec* cell_grid::previous(packed_range range, cell_address from, pool_mask pools) const {
+  if (from.col >= std::ssize(columns_))
+    from = {range.last_row(), static_cast<int>(columns_.size()) - 1};
+  for (; from.col >= range.first_col(); --from.col, from.row = range.last_row()) {
+    cell_rec* found = previous_in_column(columns_[from.col], from.row, range.first_row(), pools);
+    if (found != nullptr) return found;
+  }
+  return nullptr;
+}
+
+cell_rec* cell_grid::previous_in_column(const column& cells, int row, int first_row,
+                                        pool_mask pools) {
+  if (cells.cells == 0 || row < first_row) return nullptr;
+  int index = std::min(row / page_rows, static_cast<int>(cells.pages.size()) - 1);
+  std::uint64_t wanted = index == row / page_rows ? (row_bit(row) - 1) | row_bit(row) : ~0ULL;
+  for (; index >= first_row / page_rows; --index, wanted = ~std::uint64_t{0}) {
+    const page* rows = cells.pages[index].get();
+    if (rows == nullptr) continue;
+    for (auto bits = rows->occupied & wanted; bits != 0;) {
+      const int slot = page_rows - 1 - std::countl_zero(bits);
+      if (index * page_rows + slot < first_row) return nullptr;
+      cell_rec* cell = rows->cells[slot];
+      if (pools_meet(pools, pool_of(cell->kind))) return cell;
+      bits &= ~(std::uint64_t{1} << slot);
+    }
+  }
+  return nullptr;
+}
+
 void cell_grid::link(cell_rec& cell) {
   const cell_address at = cell.address();
   if (cell.col >= columns_.size()) columns_.resize(cell.col + 1);

@@ -43,6 +43,10 @@ class cell_grid {
   /// The first cell of `pools` at or after `from`, going down each column of `range` in turn.
   cell_rec* next(packed_range range, cell_address from, pool_mask pools) const;
 
+  /// The same backwards: the last cell at or before `from`, going up each column from right to
+  /// left.
+  cell_rec* previous(packed_range range, cell_address from, pool_mask pools) const;
+
   void link(cell_rec& cell);
   void unlink(const cell_rec& cell);
 
@@ -104,6 +108,7 @@ class cell_grid {
   };
 
   cell_rec* next_in_column(const column& cells, int row, int last_row, pool_mask pools) const;
+  static cell_rec* previous_in_column(const column& cells, int row, int first_row, pool_mask pools);
   static int formula_row_from(const column& cells, int row, int step);
   void shrink_used_range(sheet_axis axis);
 

@@ -1,8 +1,16 @@
 #include "engine/edit/find.h"
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "engine/edit/edit_fixture.h"
 #include "engine/edit/undo.h"
 #include "engine/sheet/cell_props.h"
+#include "engine/sheet/cell_walk.h"
+#include "engine/sheet/cells.h"
+#include "engine/sheet/range.h"
+#include "engine/sheet/sheet.h"
 
 namespace norvu::test {
 namespace {
@@ -17,6 +25,37 @@ class Find : public edit_fixture {
       result += (find_next(sheet, state) ? cell_name(state.current) : "-") + " ";
     }
     return result;
+  }
+
+  /// Where a search for "a" that looks at every address of the range, empty or not, goes next.
+  std::string walk_to_next(find_state& state) {
+    const std::optional<packed_range> clipped = range_clip_to_used(sheet, state.range);
+    if (!clipped) return "-";
+    std::vector<cell_address> order;
+    const sheet_axis outer = state.by_column ? sheet_axis::column : sheet_axis::row;
+    for (int line = clipped->first().along(outer); line <= clipped->last().along(outer); ++line) {
+      for (int place = clipped->first().along(axis_across(outer));
+           place <= clipped->last().along(axis_across(outer)); ++place) {
+        cell_address at;
+        at.along(outer) = line;
+        at.along(axis_across(outer)) = place;
+        order.push_back(at);
+      }
+    }
+    if (state.backward) std::ranges::reverse(order);
+    const auto size = std::ssize(order);
+    const auto current = std::ranges::find(order, state.current);
+    const auto start = current != order.end() ? current - order.begin() + 1 : 0;
+    for (auto position = start; position < (state.stop_at_end ? size : start + size); ++position) {
+      const cell_address at = order[position % size];
+      const cell_rec* cell = cell_lookup(sheet, at);
+      if (cell != nullptr && cell->value.has_text() &&
+          cell->value.text().find('a') != std::string_view::npos) {
+        state.current = at;
+        return cell_name(at);
+      }
+    }
+    return "-";
   }
 };
 
@@ -33,6 +72,35 @@ TEST_F(Find, StepsInEveryDirectionAndWrapsUnlessToldToStop) {
   EXPECT_EQ(hits({.current = at("C1"), .stop_at_end = true, .pattern = "^A"}), "D1 A4 - - ");
   EXPECT_EQ(hits({.current = at("C2"), .backward = true, .pattern = "^A"}), "D1 A1 A4 D1 ");
   EXPECT_EQ(hits({.ignore_case = true, .pattern = "BAT"}), "D4 D4 D4 D4 ");
+}
+
+/// Visits the cells only; compared with a walk over every address of the range, on random sparse
+/// sheets, it must stop at the same cells in the same order.
+TEST_F(Find, StopsWhereAWalkOverEveryAddressWould) {
+  std::mt19937 random{11};
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution{low, high}(random);
+  };
+  for (int round = 0; round < 300 && !HasFailure(); ++round) {
+    for (cell_rec& cell : cell_iter_range(sheet, whole_sheet)) cell_remove(sheet, cell.address());
+    for (int count = pick(0, 30); count > 0; --count) {
+      enter({{cell_name({pick(1, 9), pick(0, 10)}), pick(0, 2) == 0 ? "ant" : "x"}});
+    }
+    find_state state{.range = range("B2..J8"),
+                     .current = {pick(1, 9), pick(0, 10)},
+                     .by_column = pick(0, 1) == 1,
+                     .backward = pick(0, 1) == 1,
+                     .stop_at_end = pick(0, 1) == 1,
+                     .pattern = "a"};
+    std::string expected;
+    std::string found;
+    find_state walked = state;
+    for (int search = 0; search < 4; ++search) {
+      found += (find_next(sheet, state) ? cell_name(state.current) : "-") + " ";
+      expected += walk_to_next(walked) + " ";
+    }
+    EXPECT_EQ(found, expected) << dump();
+  }
 }
 
 TEST_F(Find, EvaluatesAConditionAtEachCell) {
@@ -90,6 +158,23 @@ TEST_F(Extract, CopiesTheValuesOfMatchingRowsWithoutGaps) {
   request.pattern = "#==\"BEE\"";
   EXPECT_EQ(range_extract(sheet, request), 1);
   EXPECT_EQ(inputs("D1..E1"), "bee,=2");
+}
+
+/// Between the columns that hold cells, and out to the far end of the used area, the destination is
+/// cleared; where it lies in the rows that are read, each row is read after the ones before it
+/// have been written.
+TEST_F(Extract, ClearsTheDestinationAcrossEmptyColumns) {
+  enter({{"A1", "ant"}, {"C1", "3"}, {"A2", "asp"}, {"Z3", "far"}, {"A4", "auk"}, {"B4", "=C1+1"}});
+  enter({{"B7", "old"}, {"Z8", "old"}, {"AA9", "old"}, {"AB9", "old"}});
+  EXPECT_EQ(range_extract(sheet, {.source = whole_sheet, .destination = at("A7"), .pattern = "^a"}),
+            3);
+  EXPECT_EQ(inputs("A7..C9"), "ant,,=3|asp,,|auk,=4,");
+  EXPECT_EQ(inputs("Z7..AB9"), ",,|,,|,,");
+
+  EXPECT_EQ(
+      range_extract(sheet, {.source = range("A1..C9"), .destination = at("A2"), .pattern = "^a"}),
+      6);
+  EXPECT_EQ(inputs("A2..A7"), "ant|ant|auk|ant|asp|auk");
 }
 
 TEST_F(Extract, ReportsABadFilter) {
