@@ -198,6 +198,28 @@ TEST_F(Print, CutsARangeIntoNumberedPages) {
   EXPECT_EQ(screen.message_line, "print output to out complete");
 }
 
+/// Of an empty address only the grid lines print, one for each run of empty addresses along a row
+/// or a column; one with a background of its own still fills it.
+TEST_F(Print, AnEmptyPlaceCostsOnlyItsGridLines) {
+  enter({{"A1", "first"}, {"I39", "last"}});
+  cell_prop_set(sheet, range("I5..I6"), attr_kind::colors, {2, 5});
+  printed();
+  const std::string all = folder.read("out");
+  const std::string empty_page =
+      all.substr(all.find("%%Page: 2"), all.find("%%Page: 3") - all.find("%%Page: 2"));
+  const auto count = [&](std::string_view ending) {
+    int found = 0;
+    for (std::size_t at = 0; (at = empty_page.find(ending, at)) != std::string::npos; ++at) ++found;
+    return found;
+  };
+  EXPECT_EQ(count(" F\n"), 2);
+  // The bottom edges of 36 empty rows and the top edge of the page; the right and left edges of the
+  // two runs down the column; and three edges of each coloured cell.
+  EXPECT_EQ(count(" L\n"), 47);
+  EXPECT_TRUE(holds(empty_page, "C5 "));
+  EXPECT_TRUE(holds(render(all), "last"));
+}
+
 TEST_F(Print, FittingOverridesPageBreaks) {
   enter({{"A1", "1"}, {"Z300", "2"}});
   line_set_page_break(sheet, sheet_axis::row, 2, true);

@@ -1,5 +1,7 @@
 #include "files/print/color_table.h"
 
+#include <algorithm>
+
 namespace norvu::inline files {
 
 namespace {
@@ -45,6 +47,15 @@ void color_table_set(int index, print_color color) {
 
 print_color color_table_get(int index) {
   return colors[is_color_index(index) ? index : 0];
+}
+
+bool color_is_paper(int index) {
+  if (!is_color_index(index)) return false;
+  std::uint16_t full = 1;
+  for (const print_color& color : colors)
+    full = std::max({full, color.red, color.green, color.blue});
+  const print_color& color = colors[index];
+  return color.red == full && color.green == full && color.blue == full;
 }
 
 }  // namespace norvu::inline files

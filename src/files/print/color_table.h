@@ -23,4 +23,8 @@ const print_color_table& color_table();
 void color_table_set(int index, print_color color);
 print_color color_table_get(int index);
 
+/// Whether the colour prints as the paper does: as bright as the brightest colour of the table, in
+/// each of its components.
+bool color_is_paper(int index);
+
 }  // namespace norvu::inline files

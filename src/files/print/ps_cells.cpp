@@ -1,14 +1,19 @@
 #include "files/print/ps_cells.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/display/cell_text.h"
 #include "engine/display/overflow.h"
 #include "engine/graphs/graph_table.h"
 #include "engine/sheet/cell_props.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/settings.h"
 #include "files/ports/graph_print_port.h"
+#include "files/print/color_table.h"
 #include "files/text/export_parts.h"
 
 namespace norvu::inline files {
@@ -44,6 +49,15 @@ class block_printer {
         right_limit_{(plan.columns.page - plan.columns.margin_after) / plan.scale},
         bottom_limit_{(plan.rows.page - plan.rows.margin_after) / plan.scale} {}
 
+  /// Row by row, every address that shows something but the grid; then the grid lines of the
+  /// others, which paper shows as they are.
+  void print_block() {
+    const std::vector<cell_address> shown = addresses_shown();
+    for (const cell_address at : shown) print_cell(at);
+    if (sheet_get_grid_lines(sheet_) && std::ssize(shown) < block_.area()) draw_blank_grid(shown);
+  }
+
+ private:
   /// A span is drawn at the first of its addresses that the block shows.
   void print_cell(cell_address at) {
     const cell_box box = box_at(at);
@@ -67,7 +81,78 @@ class block_printer {
     if (!text.empty()) draw_text(box, text, look);
   }
 
- private:
+  /// In row order: the cells, and the empty addresses whose background is not the paper's.
+  std::vector<cell_address> addresses_shown() const {
+    std::vector<cell_address> shown;
+    const auto visit_all = [&](packed_range block, auto visit) {
+      for (int row = block.first_row(); row <= block.last_row(); ++row) {
+        for (int col = block.first_col(); col <= block.last_col(); ++col) visit({row, col});
+      }
+    };
+    if (!color_is_paper(sheet_get_cell_defaults(sheet_).colors.background)) {
+      visit_all(block_, [&](cell_address at) { shown.push_back(at); });
+      return shown;
+    }
+    for (const cell_rec& cell : cell_iter_range(sheet_, block_, pool_mask::all)) {
+      shown.push_back(cell.address());
+    }
+    for (const attr_node& node : attr_list_nodes(sheet_, attr_kind::colors)) {
+      const std::optional<packed_range> part = range_intersect(node.range, block_);
+      if (!part) continue;
+      visit_all(*part, [&](cell_address at) {
+        const cell_attrs look =
+            cell_attributes_apply_defaults(sheet_, cell_get_attributes(sheet_, at));
+        if (!color_is_paper(look.colors.background)) shown.push_back(at);
+      });
+    }
+    const auto row_order = [](cell_address at) { return std::pair{at.row, at.col}; };
+    std::ranges::sort(shown, {}, row_order);
+    const auto [end, last] = std::ranges::unique(shown);
+    shown.erase(end, last);
+    return shown;
+  }
+
+  /// The lines that empty addresses would draw one by one, each run of them along a row or a
+  /// column drawn as one.
+  void draw_blank_grid(std::vector<cell_address> shown) {
+    ps_set_line_width(ps_, grid_line_width);
+    ps_set_color(ps_, sheet_get_grid_color(sheet_));
+    const double right_end = right_limit_;
+    const double bottom_end = bottom_limit_;
+    for_each_blank_run(shown, sheet_axis::row, [&](int row, int first, int last) {
+      const double from = left(first);
+      const double to = std::min(left(last + 1) - 1, right_end);
+      const double bottom = top(row + 1) - 1;
+      if (bottom < bottom_end) ps_line(ps_, from, bottom, to, bottom);
+      if (row == block_.first_row()) ps_line(ps_, from, top(row), to, top(row));
+    });
+    std::ranges::sort(shown, {}, [](cell_address at) { return std::pair{at.col, at.row}; });
+    for_each_blank_run(shown, sheet_axis::column, [&](int col, int first, int last) {
+      const double from = top(first);
+      const double to = std::min(top(last + 1) - 1, bottom_end);
+      const double right = left(col + 1) - 1;
+      if (right < right_end) ps_line(ps_, right, from, right, to);
+      if (col == block_.first_col()) ps_line(ps_, left(col), from, left(col), to);
+    });
+  }
+
+  /// Calls `visit(line, first, last)` for each run of addresses along a row (or a column) of the
+  /// block that are not shown; `shown` is in that order.
+  template <class Visit>
+  void for_each_blank_run(const std::vector<cell_address>& shown, sheet_axis lines,
+                          Visit visit) const {
+    const sheet_axis along = axis_across(lines);
+    auto next = shown.begin();
+    for (int line = block_.first().along(lines); line <= block_.last().along(lines); ++line) {
+      int from = block_.first().along(along);
+      for (; next != shown.end() && next->along(lines) == line; ++next) {
+        if (next->along(along) > from) visit(line, from, next->along(along) - 1);
+        from = next->along(along) + 1;
+      }
+      if (from <= block_.last().along(along)) visit(line, from, block_.last().along(along));
+    }
+  }
+
   /// A span may reach beyond the lines that have been laid out.
   static double start_of(const axis_plan& plan, int index) {
     return plan.starts[std::min<std::size_t>(index, plan.starts.size() - 1)];
@@ -194,9 +279,7 @@ void print_cells(ps_ctx& ps, sheet_id sheet, const page_plan& plan, print_units 
                  index_span rows, index_span columns) {
   block_printer printer{ps, sheet, plan, units,
                         range_make({rows.first, columns.first}, {rows.last, columns.last})};
-  for (int row = rows.first; row <= rows.last; ++row) {
-    for (int col = columns.first; col <= columns.last; ++col) printer.print_cell({row, col});
-  }
+  printer.print_block();
 }
 
 }  // namespace norvu::inline files
