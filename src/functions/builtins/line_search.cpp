@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/collation.h"
@@ -64,28 +64,81 @@ std::uint32_t label_hash(std::string_view label) {
 }
 
 /// Where the labels of a line stand, found by one walk and kept until a cell of the line changes.
-/// Texts that any collation order takes for equal share a bucket; of each text only its first place
-/// is kept, in the order of the walk, so that a search compares each text once, under the order
-/// active at the time.
-struct label_index {
-  struct label {
-    std::string text;
-    int place;
-  };
-
+/// Texts that any collation order takes for equal share a hash; of each text only its first place
+/// is kept, and those of one hash are chained in the order of the walk, so that a search compares
+/// each text once, under the order active at the time.
+class label_index {
+ public:
   change_stamp stamp{};
   /// How many places from the first of the line have been walked.
   int length = 0;
   /// A search that reaches an error raises it, and so nothing beyond it is ever found.
   int first_error = std::numeric_limits<int>::max();
-  std::unordered_map<std::uint32_t, std::vector<label>> buckets;
 
+  /// Called in the order of the walk.
   void add(std::string_view text, int place) {
-    std::vector<label>& bucket = buckets[label_hash(text)];
-    if (std::ranges::none_of(bucket, [text](const label& known) { return known.text == text; })) {
-      bucket.push_back({std::string{text}, place});
+    labels_.push_back({label_hash(text), static_cast<std::uint32_t>(texts_.size()),
+                       static_cast<std::uint32_t>(text.size()), place});
+    texts_ += text;
+  }
+
+  /// Once all are added.
+  void seal() {
+    std::size_t size = 16;
+    while (size < 2 * labels_.size()) size *= 2;
+    slots_.assign(size, none);
+    for (std::size_t index = 0; index < labels_.size(); ++index) {
+      int& slot = slots_[slot_of(labels_[index].hash)];
+      if (slot == none) {
+        slot = static_cast<int>(index);
+        continue;
+      }
+      int* link = &slot;
+      for (; *link != none; link = &labels_[*link].next) {
+        if (text_of(labels_[*link]) == text_of(labels_[index])) break;
+      }
+      if (*link == none) *link = static_cast<int>(index);
     }
   }
+
+  /// The first place before `end` of a label that `equal` accepts, among those of the hash.
+  template <class Equal>
+  std::optional<int> find(std::string_view wanted, int end, Equal equal) const {
+    const int first = slots_[slot_of(label_hash(wanted))];
+    for (int index = first; index != none; index = labels_[index].next) {
+      const label& known = labels_[index];
+      if (known.place >= end) break;
+      if (equal(text_of(known))) return known.place;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr int none = -1;
+
+  struct label {
+    std::uint32_t hash;
+    std::uint32_t text_at;
+    std::uint32_t text_size;
+    int place;
+    int next = none;
+  };
+
+  std::string_view text_of(const label& known) const {
+    return std::string_view{texts_}.substr(known.text_at, known.text_size);
+  }
+
+  /// Open addressing: the slot that holds the hash's first label, or the empty one where it would.
+  std::size_t slot_of(std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hash & mask;
+    while (slots_[slot] != none && labels_[slots_[slot]].hash != hash) slot = (slot + 1) & mask;
+    return slot;
+  }
+
+  std::vector<label> labels_;
+  std::string texts_;
+  std::vector<int> slots_;
 };
 
 sheet_axis axis_of(packed_range line) {
@@ -120,6 +173,7 @@ const label_index& labels_of(packed_range line) {
       }
       if (cell.value.has_text()) known.add(cell.value.text(), place);
     }
+    known.seal();
   }
   known.stamp = grid.stamp(along, index_line);
   return known;
@@ -151,16 +205,7 @@ std::optional<cell_address> line_find_text(packed_range line, std::string_view w
   if (line.length(along) < min_indexed_length) return line_find_label(line, equal);
 
   const label_index& labels = labels_of(line);
-  std::optional<int> found;
-  if (const auto bucket = labels.buckets.find(label_hash(wanted)); bucket != labels.buckets.end()) {
-    for (const label_index::label& label : bucket->second) {
-      if (label.place >= line.length(along)) break;
-      if (equal(label.text)) {
-        found = label.place;
-        break;
-      }
-    }
-  }
+  const std::optional<int> found = labels.find(wanted, line.length(along), equal);
   func_require(labels.first_error >= found.value_or(line.length(along)),
                message::cell_operand_error);
   if (!found) return std::nullopt;
