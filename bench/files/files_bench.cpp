@@ -1,8 +1,11 @@
-// Opening, saving, importing, exporting and printing sheets of ten columns. Each runs at a tenth of
-// the size too: the cells per second should not fall.
+// Opening, saving, importing, exporting and printing sheets of ten columns, and printing a sheet
+// that is mostly empty room. Each runs at a tenth of the size too: the cells per second should not
+// fall.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/sheet/cells.h"
@@ -108,6 +111,25 @@ void print(benchmark::State& state, printer_type type) {
   work.time_writing([&] { return print_range(work.sheet, whole_sheet, options, ""); });
 }
 
+/// A column of labels and one cell a hundred columns to its right: most pages hold no cell.
+void print_sparse(benchmark::State& state) {
+  functions_connect();
+  const sheet_id sheet = sheet_create();
+  const auto rows = static_cast<int>(state.range(0));
+  for (int row = 1; row <= rows; ++row) cell_set_text(sheet, {row, 0}, fmt::format("item {}", row));
+  cell_set_text(sheet, {1, 99}, "far");
+  const test::scratch_folder folder;
+  print_options options;
+  options.destination = print_destination::file;
+  options.sheet_file = folder.path("file");
+  for (auto _ : state) {
+    if (!print_range(sheet, whole_sheet, options, "")) state.SkipWithError("cannot write");
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(options.sheet_file));
+  state.SetItemsProcessed(state.iterations() * rows);
+  sheet_destroy(sheet);
+}
+
 void rows(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(3'000)->Arg(30'000)->Unit(benchmark::kMillisecond);
 }
@@ -127,5 +149,6 @@ BENCHMARK_CAPTURE(import_from, csv, export_kind::csv, import_kind::csv)->Apply(r
 BENCHMARK_CAPTURE(import_from, text, export_kind::text, import_kind::text)->Apply(rows);
 BENCHMARK_CAPTURE(print, postscript, printer_type::postscript)->Apply(rows);
 BENCHMARK_CAPTURE(print, text, printer_type::text)->Apply(rows);
+BENCHMARK(print_sparse)->Apply(rows);
 
 }  // namespace

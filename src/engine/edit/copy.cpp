@@ -185,8 +185,11 @@ void block_copy_row_values(sheet_id sheet, const std::vector<int>& rows, int fir
   const auto row_block = [&](int row) { return range_make({row, first_col}, {row, last_col}); };
   // A row written where a later one is read must be read as it is then, column by column.
   const auto written = std::ranges::lower_bound(rows, destination.row);
-  if (!rows.empty() && written != rows.end() &&
-      *written < destination.row + static_cast<int>(rows.size())) {
+  const bool rows_meet =
+      written != rows.end() && *written < destination.row + static_cast<int>(rows.size());
+  const bool columns_meet =
+      destination.col <= last_col && destination.col + (last_col - first_col) >= first_col;
+  if (rows_meet && columns_meet) {
     for (std::size_t index = 0; index < rows.size(); ++index) {
       block_copy_values(sheet, row_block(rows[index]),
                         destination + cell_offset{static_cast<int>(index), 0});
