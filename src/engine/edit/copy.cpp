@@ -105,23 +105,44 @@ void fill_tile(sheet_id sheet, cell_address from, packed_range tile, copy_mode m
   }
 }
 
+/// The tiles of the cells of one row from `first_col` to `last_col`, cleared as one block.
+void clear_tiles(sheet_id sheet, cell_address first, int last_col, const tiling& tiles) {
+  const packed_range first_tile = tiles.tile_of(first);
+  if (!first_tile.valid() || last_col < first.col) return;
+  const packed_range all_tiles =
+      range_make_block(first_tile.first(), tiles.rows, last_col - first.col + tiles.cols);
+  block_remove(sheet, all_tiles, pool_mask::all_but_aliases);
+}
+
 /// There is no snapshot: where the blocks overlap, a cell already written is read as a source.
+/// Where they do not, only the columns that hold a cell are read, and the tiles between them are
+/// cleared together.
 void copy_tiles(sheet_id sheet, packed_range source, const tiling& tiles, copy_mode mode) {
   const cell_grid& grid = sheet_grid(sheet);
-  for (int row = source.first_row(); row <= source.last_row(); ++row) {
-    const packed_range first_tile = tiles.tile_of({row, source.first_col()});
-    if (!first_tile.valid()) return;
+  const packed_range written = range_make_block(
+      source.first() + tiles.by, source.rows() + tiles.rows - 1, source.cols() + tiles.cols - 1);
+  const bool overlaps = !written.valid() || range_intersect(written, source).has_value();
+  std::vector<int> all_columns;
+  if (overlaps) {
+    for (int col = source.first_col(); col <= source.last_col(); ++col) all_columns.push_back(col);
+  }
+  const std::vector<int> columns = overlaps ? all_columns : block_filled_columns(sheet, source);
 
-    if (grid.count(sheet_axis::row, row) == 0) {
-      const packed_range all_tiles =
-          range_make_block(first_tile.first(), tiles.rows, source.cols() + tiles.cols - 1);
-      block_remove(sheet, all_tiles, pool_mask::all_but_aliases);
-      continue;
+  for (int row = source.first_row(); row <= source.last_row(); ++row) {
+    if (!tiles.tile_of({row, source.first_col()}).valid()) return;
+
+    int cleared_to = source.first_col() - 1;
+    if (grid.count(sheet_axis::row, row) > 0) {
+      for (const int col : columns) {
+        const cell_rec* cell = cell_lookup(sheet, {row, col});
+        if (!overlaps && (cell == nullptr || !cell->has_content())) continue;
+        clear_tiles(sheet, {row, cleared_to + 1}, col - 1, tiles);
+        const packed_range tile = tiles.tile_of({row, col});
+        if (tile.valid()) fill_tile(sheet, {row, col}, tile, mode);
+        cleared_to = col;
+      }
     }
-    for (int col = source.first_col(); col <= source.last_col(); ++col) {
-      const packed_range tile = tiles.tile_of({row, col});
-      if (tile.valid()) fill_tile(sheet, {row, col}, tile, mode);
-    }
+    clear_tiles(sheet, {row, cleared_to + 1}, source.last_col(), tiles);
   }
 }
 

@@ -28,6 +28,13 @@ TEST_F(Copy, RepeatsACellARowOrAColumnAndPlacesABlock) {
   }
 }
 
+TEST_F(Copy, ClearsTheDestinationOfEmptySourceCellsAsFarAsTheSourceReaches) {
+  enter({{"A1", "a"}, {"C1", "c"}, {"Z1", "z"}, {"B5", "old"}, {"Y6", "old"}, {"AA5", "kept"}});
+  EXPECT_TRUE(op_copy_values(sheet, range("A1..Z1"), range("A4..A6")));
+  EXPECT_EQ(inputs("A4..C6"), "a,,c|a,,c|a,,c");
+  EXPECT_EQ(inputs("Y4..AA6"), ",z,|,z,kept|,z,");
+}
+
 TEST_F(Copy, ShiftsRelativeReferencesAndReplacesRelativeNames) {
   range_name_define(sheet, "near", range("D5"));
   range_name_define(sheet, "fixed", range("$D$5"));
