@@ -81,6 +81,14 @@ class block_printer {
     if (!text.empty()) draw_text(box, text, look);
   }
 
+  /// Compares addresses line by line along rows, or along columns.
+  static auto in_order(sheet_axis lines) {
+    return [lines](cell_address a, cell_address b) {
+      const sheet_axis along = axis_across(lines);
+      return std::pair{a.along(lines), a.along(along)} < std::pair{b.along(lines), b.along(along)};
+    };
+  }
+
   /// In row order: the cells, and the empty addresses whose background is not the paper's.
   std::vector<cell_address> addresses_shown() const {
     std::vector<cell_address> shown;
@@ -105,10 +113,8 @@ class block_printer {
         if (!color_is_paper(look.colors.background)) shown.push_back(at);
       });
     }
-    const auto row_order = [](cell_address at) { return std::pair{at.row, at.col}; };
-    std::ranges::sort(shown, {}, row_order);
-    const auto [end, last] = std::ranges::unique(shown);
-    shown.erase(end, last);
+    std::sort(shown.begin(), shown.end(), in_order(sheet_axis::row));
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     return shown;
   }
 
@@ -126,7 +132,7 @@ class block_printer {
       if (bottom < bottom_end) ps_line(ps_, from, bottom, to, bottom);
       if (row == block_.first_row()) ps_line(ps_, from, top(row), to, top(row));
     });
-    std::ranges::sort(shown, {}, [](cell_address at) { return std::pair{at.col, at.row}; });
+    std::sort(shown.begin(), shown.end(), in_order(sheet_axis::column));
     for_each_blank_run(shown, sheet_axis::column, [&](int col, int first, int last) {
       const double from = top(first);
       const double to = std::min(top(last + 1) - 1, bottom_end);
