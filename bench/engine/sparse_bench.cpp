@@ -1,6 +1,6 @@
-// A long column of labels and one cell far to its right, at 3,000 and at 30,000 rows: a command
-// over the whole sheet should cost about ten times as much on the second, however much empty room
-// lies between the two.
+// A long column of labels and one cell far to its right, or a whole row of them out to there, at
+// 3,000 and at 30,000 rows: a command over the whole sheet should cost about ten times as much on
+// the second, however much empty room lies between the cells.
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -22,12 +22,17 @@ constexpr int far_col = 99;
 
 class sparse_sheet {
  public:
-  explicit sparse_sheet(const benchmark::State& state) : rows{static_cast<int>(state.range())} {
+  /// With a heading, the top row is filled out to the far column.
+  explicit sparse_sheet(const benchmark::State& state, bool heading = false)
+      : rows{static_cast<int>(state.range())} {
     functions_connect();
     sheet_set_recalc_method(id, recalc_method::foreground);
-    for (int row = min_row; row <= rows; ++row)
+    for (int row = min_row; row <= rows; ++row) {
       cell_set_text(id, {row, 0}, fmt::format("item {}", row));
-    cell_set_text(id, {min_row, far_col}, "far");
+    }
+    for (int col = heading ? 1 : far_col; col <= far_col; ++col) {
+      cell_set_text(id, {min_row, col}, "far");
+    }
   }
   ~sparse_sheet() { sheet_destroy(id); }
   sparse_sheet(const sparse_sheet&) = delete;
@@ -42,8 +47,8 @@ void sizes(benchmark::internal::Benchmark* bench) {
 }
 
 /// Each search goes all the way round to where it started.
-void find_in_sparse(benchmark::State& state) {
-  const sparse_sheet sheet{state};
+void find_in_sparse(benchmark::State& state, bool heading) {
+  const sparse_sheet sheet{state, heading};
   for (auto _ : state) {
     find_state search{.range = whole_sheet, .pattern = "no.*where"};
     benchmark::DoNotOptimize(find_next(sheet.id, search));
@@ -67,5 +72,6 @@ void extract_from_sparse(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(find_in_sparse)->Apply(sizes);
+BENCHMARK_CAPTURE(find_in_sparse, far_cell, false)->Apply(sizes);
+BENCHMARK_CAPTURE(find_in_sparse, heading, true)->Apply(sizes);
 BENCHMARK(extract_from_sparse)->Apply(sizes);

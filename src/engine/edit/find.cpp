@@ -1,8 +1,9 @@
 #include "engine/edit/find.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/edit/cell_matcher.h"
@@ -49,15 +50,15 @@ class search_order {
 
   std::optional<cell_address> next() {
     if (heads_.empty()) return std::nullopt;
-    std::ranges::pop_heap(heads_, later_);
-    const cell_address at = heads_.back();
+    std::pop_heap(heads_.begin(), heads_.end(), std::greater{});
+    const cell_address at = address_of(heads_.back());
     heads_.pop_back();
     push({at.row + direction_, at.col});
     return at;
   }
 
   /// Whether the search reaches `a` before `b`.
-  bool precedes(cell_address a, cell_address b) const { return later_(b, a); }
+  bool precedes(cell_address a, cell_address b) const { return key_of(a) < key_of(b); }
 
  private:
   /// Keeps the column's first cell from the address on, in the direction of the search.
@@ -67,30 +68,33 @@ class search_order {
     const cell_rec* cell = direction_ > 0 ? grid_.next(column, from, pool_mask::contents)
                                           : grid_.previous(column, from, pool_mask::contents);
     if (cell == nullptr) return;
-    heads_.push_back(cell->address());
-    std::ranges::push_heap(heads_, later_);
+    heads_.push_back(key_of(cell->address()));
+    std::push_heap(heads_.begin(), heads_.end(), std::greater{});
   }
 
-  struct order {
-    bool by_column;
-    int direction;
+  /// Ascends in the order of the search.
+  std::int64_t key_of(cell_address at) const {
+    const std::int64_t outer = by_column_ ? at.col : at.row;
+    const std::int64_t inner = by_column_ ? at.row : at.col;
+    return direction_ * (outer * key_span + inner);
+  }
 
-    bool operator()(cell_address a, cell_address b) const {
-      const auto key = [this](cell_address at) {
-        return by_column ? std::pair{at.col * direction, at.row * direction}
-                         : std::pair{at.row * direction, at.col * direction};
-      };
-      return key(a) > key(b);
-    }
-  };
+  cell_address address_of(std::int64_t key) const {
+    const std::int64_t place = key * direction_;
+    const auto outer = static_cast<int>(place / key_span);
+    const auto inner = static_cast<int>(place % key_span);
+    return by_column_ ? cell_address{inner, outer} : cell_address{outer, inner};
+  }
+
+  static constexpr std::int64_t key_span = max_row + 1;
 
   const cell_grid& grid_;
   packed_range range_;
   bool by_column_;
   int direction_;
-  order later_{by_column_, direction_};
   std::vector<int> columns_;
-  std::vector<cell_address> heads_;
+  /// A min-heap of the next cell of each column, by `key_of`.
+  std::vector<std::int64_t> heads_;
 };
 
 bool is_searchable(sheet_id sheet, const cell_rec* cell) {
