@@ -50,10 +50,13 @@ class search_order {
 
   std::optional<cell_address> next() {
     if (heads_.empty()) return std::nullopt;
-    std::pop_heap(heads_.begin(), heads_.end(), std::greater{});
-    const cell_address at = address_of(heads_.back());
-    heads_.pop_back();
-    push({at.row + direction_, at.col});
+    const cell_address at = address_of(heads_.front());
+    if (const std::optional<cell_address> below = next_in_column({at.row + direction_, at.col})) {
+      replace_first(key_of(*below));
+    } else {
+      std::pop_heap(heads_.begin(), heads_.end(), std::greater{});
+      heads_.pop_back();
+    }
     return at;
   }
 
@@ -61,15 +64,38 @@ class search_order {
   bool precedes(cell_address a, cell_address b) const { return key_of(a) < key_of(b); }
 
  private:
-  /// Keeps the column's first cell from the address on, in the direction of the search.
+  /// The column's first cell from the address on, in the direction of the search.
+  std::optional<cell_address> next_in_column(cell_address from) const {
+    if (from.row < range_.first_row() || from.row > range_.last_row()) return std::nullopt;
+    const cell_rec* cell = grid_.find(from);
+    if (cell == nullptr || !pools_meet(pool_mask::contents, pool_of(cell->kind))) {
+      // Not the next row, as in a full column: a search along the column.
+      const packed_range column{{range_.first_row(), from.col}, {range_.last_row(), from.col}, 0};
+      cell = direction_ > 0 ? grid_.next(column, from, pool_mask::contents)
+                            : grid_.previous(column, from, pool_mask::contents);
+    }
+    if (cell == nullptr) return std::nullopt;
+    return cell->address();
+  }
+
   void push(cell_address from) {
-    if (from.row < range_.first_row() || from.row > range_.last_row()) return;
-    const packed_range column{{range_.first_row(), from.col}, {range_.last_row(), from.col}, 0};
-    const cell_rec* cell = direction_ > 0 ? grid_.next(column, from, pool_mask::contents)
-                                          : grid_.previous(column, from, pool_mask::contents);
-    if (cell == nullptr) return;
-    heads_.push_back(key_of(cell->address()));
-    std::push_heap(heads_.begin(), heads_.end(), std::greater{});
+    if (const std::optional<cell_address> found = next_in_column(from)) {
+      heads_.push_back(key_of(*found));
+      std::push_heap(heads_.begin(), heads_.end(), std::greater{});
+    }
+  }
+
+  /// Puts the key in place of the least one, in one pass down the heap.
+  void replace_first(std::int64_t key) {
+    const std::size_t size = heads_.size();
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
+      if (child + 1 < size && heads_[child + 1] < heads_[child]) ++child;
+      if (key <= heads_[child]) break;
+      heads_[hole] = heads_[child];
+      hole = child;
+    }
+    heads_[hole] = key;
   }
 
   /// Ascends in the order of the search.
