@@ -56,7 +56,7 @@ void wks_stream::end_reading() {
 }
 
 bool wks_stream::open_source(const std::string& path) {
-  // Only a file that begins as a Lotus file is read whole: the file-type test opens many others.
+  // Only a file that begins as a Lotus file is read whole.
   constexpr std::size_t bof_size = 6;
   constexpr std::size_t size_when_unknown = 1'000'000;
   input_file file{path};
