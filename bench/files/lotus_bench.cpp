@@ -1,5 +1,6 @@
 // Opening and saving WK1 sheets of ten columns, at a tenth of the size too: the cells per second
-// should not fall. Half of the columns are formulas.
+// should not fall. Half of the columns are formulas. The content test of Open should not grow with
+// the file.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
+#include "files/file_type.h"
 #include "files/lotus/wks.h"
 #include "functions/function_table.h"
 #include "support/test_files.h"
@@ -63,7 +65,17 @@ void open_wk1(benchmark::State& state) {
   }
 }
 
+/// The content test of Open, which comes before every read.
+void check_wk1(benchmark::State& state) {
+  lotus_workload work{state};
+  wks_write_sheet(work.sheet, work.path);
+  for (auto _ : state) {
+    if (!file_check_type(work.sheet, work.path, file_type::wk1)) state.SkipWithError("refused");
+  }
+}
+
 BENCHMARK(save_wk1)->Arg(800)->Arg(8'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(open_wk1)->Arg(800)->Arg(8'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(check_wk1)->Arg(800)->Arg(8'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

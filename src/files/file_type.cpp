@@ -116,6 +116,10 @@ std::optional<file_type> file_type_by_extension(std::string_view path) {
   return std::nullopt;
 }
 
+std::string_view file_type_extension(file_type type) {
+  return format_of(type).extension;
+}
+
 std::optional<file_type> file_type_detect(const std::string& path) {
   if (const std::optional<file_type> type = file_type_by_extension(path)) return type;
   const bits found = file_info(path, bits::any_content);

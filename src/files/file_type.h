@@ -43,6 +43,9 @@ file_info_bits file_info(const std::string& path, file_info_bits wanted);
 /// By the end of the name, in either case.
 std::optional<file_type> file_type_by_extension(std::string_view path);
 
+/// The end of the names of its files, such as ".nv3".
+std::string_view file_type_extension(file_type type);
+
 /// By the extension or, failing that, by the content.
 std::optional<file_type> file_type_detect(const std::string& path);
 

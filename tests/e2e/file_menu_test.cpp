@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/x_fixture.h"
 
@@ -211,3 +214,56 @@ TEST_F(FileMenu, AFullDiskKeepsTheOldFileAndTheQuestion) {
 }
 
 }  // namespace
+
+// Each format of the four file dialogs lists the files whose names end as that format's do.
+TEST_F(FileMenu, EachFormatListsTheFilesOfItsKind) {
+  struct dialog {
+    std::string_view menu_button, name, type_menu;
+    std::vector<std::pair<std::string_view, std::string_view>> patterns;
+  };
+  const dialog dialogs[] = {
+      {"openB",
+       "openDialog",
+       "openTypeOM",
+       {{"openNv3B", "*.nv3"},
+        {"openNvB", "*.nv"},
+        {"openWk3B", "*.wk3"},
+        {"openWk1B", "*.wk1"},
+        {"openWksB", "*.wks"},
+        {"openXlsB", "*.xls"}}},
+      {"saveAsB",
+       "saveDialog",
+       "saveTypeOM",
+       {{"saveNv3B", "*.nv3"},
+        {"saveWk3B", "*.wk3"},
+        {"saveWk1B", "*.wk1"},
+        {"saveWksB", "*.wks"},
+        {"saveXlsB", "*.xls"}}},
+      {"importB",
+       "importDialog",
+       "importTypeOM",
+       {{"importTextB", "*.txt"},
+        {"importCellsB", "*.nc3"},
+        {"importTsvB", "*.tsv"},
+        {"importCsvB", "*.csv"}}},
+      {"exportB",
+       "exportDialog",
+       "exportTypeOM",
+       {{"exportTextB", "*.txt"},
+        {"exportCellsB", "*.nc3"},
+        {"exportTsvB", "*.tsv"},
+        {"exportCsvB", "*.csv"},
+        {"exportLatexB", "*.tex"},
+        {"exportHtmlB", "*.html"}}},
+  };
+  auto& norvu = start();
+  for (const dialog& each : dialogs) {
+    norvu.choose({"fileB", std::string{each.menu_button}});
+    for (const auto& [button, pattern] : each.patterns) {
+      norvu.choose({std::string{each.type_menu} + "*OptionButton", std::string{button}});
+      const std::string filter = norvu.text(std::string{each.name} + "*FilterText");
+      EXPECT_TRUE(filter.ends_with("/" + std::string{pattern})) << button << ": " << filter;
+    }
+    norvu.click(std::string{each.name} + "*Cancel");
+  }
+}

@@ -55,7 +55,7 @@ TEST_F(XlsFiles, BoldAndPlainCellsOfOneSizeHaveFontsOfOneHeight) {
   const std::string file = folder.read("t.xls");
   std::vector<std::vector<std::uint8_t>> fonts, xfs;
   std::vector<unsigned> cell_xfs;
-  record_stream records{bytes_of(file)};
+  record_stream records{bytes_of(file), codec_records};
   while (const std::optional<codec_record> record = records.next()) {
     const std::vector<std::uint8_t> body(record->body.begin(), record->body.end());
     if (record->type == 0x0231) fonts.push_back(body);

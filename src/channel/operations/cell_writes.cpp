@@ -1,10 +1,10 @@
-#include <charconv>
 #include <cmath>
 
 #include "channel/operations/cell_fields.h"
 #include "channel/operations/cell_ops.h"
 #include "channel/operations/dispatch.h"
 #include "engine/base/escape.h"
+#include "engine/edit/typed_text.h"
 #include "engine/formula/evaluator.h"
 #include "engine/formula/printer.h"
 #include "engine/sheet/cell_props.h"
@@ -17,53 +17,9 @@ namespace norvu::inline channel {
 
 namespace {
 
-/// The cell's own attributes with another justification.
-cell_attrs justified(sheet_id sheet, cell_address at, cell_justification justification) {
-  cell_attrs attrs = cell_get_attributes(sheet, at);
-  attrs.justification = justification;
-  return attrs;
-}
-
-/// "//g3" names a graph; anything else after the slashes is a label.
-std::optional<int> graph_of(std::string_view text) {
-  constexpr std::string_view prefix = "//g";
-  if (!text.starts_with(prefix)) return std::nullopt;
-  text.remove_prefix(prefix.size());
-  int graph = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), graph);
-  if (error != std::errc{} || end == text.data() || graph < 0) return std::nullopt;
-  return graph;
-}
-
-/// A host's text, by its first character, as the edit line would take a label.
+/// A host's text, by the prefixes that hosts mark labels with.
 void con_put_text(sheet_id sheet, cell_address at, std::string_view text) {
-  const std::string_view rest = text.empty() ? text : text.substr(1);
-  switch (text.empty() ? '\0' : text.front()) {
-    case '"': {
-      const cell_attrs attrs = justified(sheet, at, cell_justification::right);
-      cell_set_text(sheet, at, rest, &attrs);
-      return;
-    }
-    case '\'': {
-      const cell_attrs attrs = justified(sheet, at, cell_justification::left);
-      cell_set_text(sheet, at, rest, &attrs);
-      return;
-    }
-    case '^': {
-      const cell_attrs attrs = justified(sheet, at, cell_justification::centre);
-      cell_set_text(sheet, at, rest, &attrs);
-      return;
-    }
-    case '\\': cell_set_repeat_text(sheet, at, rest); return;
-    case '/':
-      if (const auto graph = graph_of(text)) {
-        cell_set_graph(sheet, at, *graph);
-        return;
-      }
-      break;
-    default: break;
-  }
-  cell_set_text(sheet, at, text);
+  cell_set_typed_text(sheet, at, text, host_prefixes);
 }
 
 /// A formula that ties the value to the cell whose evaluation asked the host for it. Its text is

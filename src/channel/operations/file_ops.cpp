@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -48,27 +49,38 @@ std::optional<file_type> worksheet_type(int kind, const std::string& path) {
   }
 }
 
+/// The text formats, by the numbers that hosts give them.
+struct text_kind {
+  file_kind kind;
+  export_kind exported;
+  std::optional<import_kind> imported;  ///< for those that can be read back
+};
+
+constexpr text_kind text_kinds[] = {
+    {file_kind::text, export_kind::text, import_kind::text},
+    {file_kind::cells, export_kind::cells, import_kind::cells},
+    {file_kind::csv, export_kind::csv, import_kind::csv},
+    {file_kind::tsv, export_kind::tsv, import_kind::tsv},
+    {file_kind::latex, export_kind::latex, std::nullopt},
+    {file_kind::html, export_kind::html, std::nullopt},
+};
+
+const text_kind* text_kind_of(int kind) {
+  const auto found = std::ranges::find(text_kinds, static_cast<file_kind>(kind), &text_kind::kind);
+  return found == std::ranges::end(text_kinds) ? nullptr : &*found;
+}
+
 bool import_kind_file(sheet_id sheet, int kind, const std::string& path, cell_address at) {
   if (const std::optional<file_type> type = worksheet_type(kind, path)) {
     const auto raw = raw_text_scope(sheet, false);
     // The content test of Open, so that no reader meets a file of another format.
     return file_check_type(sheet, path, *type) && file_read_sheet(sheet, path, *type);
   }
-  if (!at.on_sheet()) return false;
-  const packed_range destination = range_make_cell(at);
-  switch (static_cast<file_kind>(kind)) {
-    case file_kind::text: {
-      const auto raw = raw_text_scope(sheet, false);
-      return import_text_file(sheet, path, destination);
-    }
-    case file_kind::cells: {
-      const auto raw = raw_text_scope(sheet, false);
-      return import_cells_file(sheet, path, destination);
-    }
-    case file_kind::csv: return import_delimited_file(sheet, path, destination, false);
-    case file_kind::tsv: return import_delimited_file(sheet, path, destination, true);
-    default: return false;
-  }
+  const text_kind* text = text_kind_of(kind);
+  if (text == nullptr || !text->imported || !at.on_sheet()) return false;
+  const bool delimited = text->imported == import_kind::csv || text->imported == import_kind::tsv;
+  const auto raw = raw_text_scope(sheet, delimited && sheet_raw_text(sheet));
+  return import_file(sheet, path, range_make_cell(at), *text->imported);
 }
 
 bool export_kind_file(sheet_id sheet, int kind, const std::string& path, packed_range range) {
@@ -76,16 +88,8 @@ bool export_kind_file(sheet_id sheet, int kind, const std::string& path, packed_
   if (const std::optional<file_type> type = worksheet_type(kind, path)) {
     return file_write_sheet(sheet, path, *type);
   }
-  if (!range.valid()) return false;
-  switch (static_cast<file_kind>(kind)) {
-    case file_kind::text: return export_text_file(sheet, path, range);
-    case file_kind::cells: return export_cells_file(sheet, path, range);
-    case file_kind::csv: return export_csv(sheet, path, range);
-    case file_kind::tsv: return export_tsv(sheet, path, range);
-    case file_kind::latex: return latex_export(sheet, path, range);
-    case file_kind::html: return export_html(sheet, path, range);
-    default: return false;
-  }
+  const text_kind* text = text_kind_of(kind);
+  return text != nullptr && range.valid() && export_file(sheet, path, range, text->exported);
 }
 
 /// Four u16 from an odd offset, as Import, Export and Print lay them out.

@@ -3,12 +3,10 @@
 #include <fmt/core.h>
 
 #include "engine/base/date_text.h"
-#include "engine/base/escape.h"
-#include "engine/base/number_text.h"
 #include "engine/display/overflow.h"
+#include "engine/edit/typed_text.h"
 #include "engine/edit/undo_rec.h"
 #include "engine/formula/parser.h"
-#include "engine/graphs/graph_slots.h"
 #include "engine/ports/view_port.h"
 #include "engine/ports/watch_port.h"
 #include "engine/recalc/recalc.h"
@@ -72,15 +70,7 @@ parse_status enter_formula(sheet_id sheet, cell_address at, std::string_view tex
 
 void enter_constant(sheet_id sheet, cell_address at, std::string_view text) {
   const undo_scope undo{sheet, undo_kind::edit, range_make_cell(at)};
-  const int graph = integer_parse(after_prefix(text, "//g").value_or("")).value_or(0);
-  const std::string_view repeated = after_prefix(text, "//r").value_or("");
-  if (graph >= 1 && graph <= graph_slot_count) {
-    cell_set_graph(sheet, at, graph);
-  } else if (!repeated.empty() && str_unescape(repeated).size() <= max_repeat_length) {
-    cell_set_repeat_text(sheet, at, repeated);
-  } else {
-    cell_set_text(sheet, at, after_prefix(text, "'").value_or(text));
-  }
+  cell_set_typed_text(sheet, at, text, edit_line_prefixes);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 // The record layer of the Lotus and Excel files: a u16 type, a u16 body length and the body, all
-// little-endian.
+// little-endian. The formats differ only in what `record_format` says.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +15,18 @@ namespace norvu::inline files {
 class file_replacement;
 struct codec_job;
 
-/// The largest body that the readers and writers handle.
+/// How one format frames its records.
+struct record_format {
+  /// The largest body that is read or written.
+  std::size_t max_body = 0;
+  /// A record of this type ends the file as soon as its header is read, and a file that ends
+  /// without one is broken. Without it, the file ends with its last whole record.
+  std::optional<std::uint16_t> end_type;
+};
+
+/// The largest body of WK3, its companion file and XLS.
 inline constexpr std::size_t max_record_body = 2080;
+inline constexpr record_format codec_records{.max_body = max_record_body, .end_type = std::nullopt};
 
 struct codec_record {
   std::uint16_t type = 0;
@@ -27,23 +37,31 @@ struct codec_record {
 /// Walks the records of a whole file held in memory.
 class record_stream {
  public:
-  explicit record_stream(byte_view file) : file_{file} {}
+  record_stream(byte_view file, const record_format& format) : file_{file}, format_{format} {}
 
   /// None at the end of the file, and for a record that is cut short or too long; `broken` tells
   /// the two apart.
   std::optional<codec_record> next();
   bool broken() const { return broken_; }
 
+  /// How many bytes have been read; the header of the record that ended the file is counted, its
+  /// body is not.
+  std::size_t position() const { return file_.position(); }
+
  private:
   byte_reader file_;
+  record_format format_;
+  bool ended_ = false;
   bool broken_ = false;
 };
 
-/// Writes records to a file being saved. False, and nothing written, for a body that is too long.
-bool record_write(file_replacement& file, std::uint16_t type, byte_view body);
+/// Writes records to a file being saved. False, and nothing written, for a body that is too long
+/// for the format.
+bool record_write(file_replacement& file, const record_format& format, std::uint16_t type,
+                  byte_view body);
 
-/// Writes a file's records in order, each traced under the job with its offset; a failed write
-/// is the job's error.
+/// Writes a WK3 or XLS file's records in order, each traced under the job with its offset; a failed
+/// write is the job's error.
 struct traced_record_writer {
   codec_job& job;
   file_replacement& file;

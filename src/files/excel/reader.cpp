@@ -215,7 +215,7 @@ bool read_record(xls_reader& in, const codec_record& record, window_geometry& wi
 }
 
 void read_records(xls_reader& in, byte_view file, window_geometry& window) {
-  record_stream records{file};
+  record_stream records{file, codec_records};
   int depth = 0;  // of embedded streams, such as charts
   while (const std::optional<codec_record> record = records.next()) {
     const std::string_view name = xls_record_name(record->type);

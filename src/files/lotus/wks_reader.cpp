@@ -11,6 +11,7 @@
 #include "engine/sheet/sizes.h"
 #include "files/codec/labels.h"
 #include "files/codec/sheet_reading.h"
+#include "files/io/input_file.h"
 #include "files/lotus/wks.h"
 #include "files/lotus/wks_decode.h"
 #include "files/lotus/wks_dialect.h"
@@ -222,14 +223,10 @@ bool read_records(sheet_reading& in) {
 
 }  // namespace
 
+// Only the BOF record is read: the reader reads the file whole once it is opened.
 std::optional<wks_version> wks_probe(const std::string& path) {
-  const wks_quiet_scope quiet;
-  wks_job job{sheet_id::none};
-  wks_stream stream{job};
-  const bool is_lotus = wksopen(stream, path, "");
-  wksclose(stream);
-  if (!is_lotus) return std::nullopt;
-  return stream.version();
+  constexpr std::size_t bof_size = 6;
+  return wks_version_of(file_read_start(path, bof_size));
 }
 
 bool wks_read_sheet(sheet_id sheet, const std::string& path) {

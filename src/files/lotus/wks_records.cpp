@@ -23,36 +23,14 @@ wks_version wks_version_by_name(std::string_view path) {
   return is_wk1 ? wks_version::wk1 : wks_version::wks;
 }
 
-std::optional<wks_version> wks_record_reader::open() {
-  const std::optional<wks_version> version = wks_version_of(text_of(file_.bytes(6)));
-  if (!version) failed_ = true;
-  return version;
-}
-
-std::optional<wks_record> wks_record_reader::next() {
-  if (failed_) return std::nullopt;
-  const std::uint16_t type = file_.u16();
-  const std::uint16_t length = file_.u16();
-  // An EOF record that is cut short still ends the file.
-  if (file_.ok() && type == wks_type::eof) return std::nullopt;
-  const byte_view body = file_.bytes(length);
-  if (!file_.ok() || length > max_wks_body) {
-    failed_ = true;
-    return std::nullopt;
-  }
-  return wks_record{type, body};
-}
-
 wks_record_writer::wks_record_writer(file_replacement& file, wks_version version) : file_{file} {
   write(wks_type::bof, byte_writer{}.u16(static_cast<std::uint16_t>(version)));
 }
 
 void wks_record_writer::write(std::uint16_t type, const byte_writer& body) {
-  if (body.size() > max_wks_body) throw std::length_error{"WKS record body too long"};
-  byte_writer header;
-  header.u16(type).u16(body.size());
-  file_.write(text_of(header.view()));
-  file_.write(text_of(body.view()));
+  if (!record_write(file_, wks_records, type, body.view())) {
+    throw std::length_error{"WKS record body too long"};
+  }
 }
 
 bool wks_record_writer::finish() {

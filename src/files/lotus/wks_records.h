@@ -1,7 +1,7 @@
 #pragma once
 
-// The record framing of WKS and WK1 files: a u16 type, a u16 body length and the body, all
-// little-endian. The first record is BOF and the last EOF.
+// The records of WKS and WK1 files, framed as every record file is; the first is BOF and the last
+// EOF, which ends the file once its header is read.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/base/bytes.h"
+#include "files/codec/records.h"
 #include "files/io/file_replacement.h"
 
 namespace norvu::inline files {
@@ -33,6 +34,7 @@ inline constexpr std::uint16_t protection = 36;
 
 /// The largest body that is read or written.
 inline constexpr std::size_t max_wks_body = 2063;
+inline constexpr record_format wks_records{.max_body = max_wks_body, .end_type = wks_type::eof};
 
 /// The version of a file that begins with a BOF record of either kind; none for any other.
 std::optional<wks_version> wks_version_of(std::string_view start);
@@ -40,30 +42,7 @@ std::optional<wks_version> wks_version_of(std::string_view start);
 /// WK1 when the final component of the path ends in ".wk1" in any case; otherwise WKS.
 wks_version wks_version_by_name(std::string_view path);
 
-struct wks_record {
-  std::uint16_t type = 0;
-  byte_view body;
-};
-
-/// Walks the records of a whole file after its BOF.
-class wks_record_reader {
- public:
-  explicit wks_record_reader(std::string_view file) : file_{bytes_of(file)} {}
-
-  /// Checks the BOF record.
-  std::optional<wks_version> open();
-
-  /// The next record before EOF. None at EOF and, with `failed()`, when the file ends early.
-  std::optional<wks_record> next();
-  bool failed() const { return failed_; }
-
-  /// How many bytes have been read, EOF's header included once it has been.
-  std::size_t position() const { return file_.position(); }
-
- private:
-  byte_reader file_;
-  bool failed_ = false;
-};
+using wks_record = codec_record;
 
 /// Writes records to a file being saved, from BOF to EOF.
 class wks_record_writer {

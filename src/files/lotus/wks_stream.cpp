@@ -56,7 +56,7 @@ void wks_stream::end_reading() {
 }
 
 bool wks_stream::open_source(const std::string& path) {
-  // Only a file that begins as a Lotus file is read whole: the file-type test opens many others.
+  // Only a file that begins as a Lotus file is read whole.
   constexpr std::size_t bof_size = 6;
   constexpr std::size_t size_when_unknown = 1'000'000;
   input_file file{path};
@@ -65,8 +65,9 @@ bool wks_stream::open_source(const std::string& path) {
   if (!file.read(source_, file.size().value_or(size_when_unknown))) {
     return fail_open(wks_error::read_error);
   }
-  reader_.emplace(source_);
-  version_ = *reader_->open();
+  version_ = *wks_version_of(source_);
+  reader_.emplace(bytes_of(source_), wks_records);
+  reader_->next();  // BOF
   return true;
 }
 
@@ -83,7 +84,7 @@ bool wks_stream::keep_records() {
     if (is_name_record(record->type)) enter_name(*this, record->body);
     out.write(record->type, byte_writer{}.bytes(record->body));
   }
-  if (reader_->failed()) return fail_open(wks_error::read_error);
+  if (reader_->broken()) return fail_open(wks_error::read_error);
   return true;
 }
 
@@ -117,7 +118,7 @@ bool wksopen(wks_stream& stream, const std::string& source, const std::string& d
 std::optional<wks_record> wksnextr(wks_stream& stream) {
   if (!stream.reader_) return std::nullopt;
   std::optional<wks_record> record = stream.reader_->next();
-  if (!record && stream.reader_->failed() && !stream.status_) {
+  if (!record && stream.reader_->broken() && !stream.status_) {
     wks_raise(stream, wks_error::read_error);
   }
   return record;

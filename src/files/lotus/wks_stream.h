@@ -52,7 +52,7 @@ class wks_stream {
   std::optional<wks_error> status_;
   wks_version version_ = wks_version::wks;
   std::string source_;
-  std::optional<wks_record_reader> reader_;
+  std::optional<record_stream> reader_;
   std::unique_ptr<file_replacement> file_;
   std::optional<wks_record_writer> writer_;
 };

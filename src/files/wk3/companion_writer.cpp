@@ -25,7 +25,7 @@ struct fm3_output {
 
   void put(std::uint16_t type, const byte_writer& body) {
     codec_trace_record(job, position, wk3_record_name(type), body.view());
-    if (!record_write(file, type, body.view())) codec_error(job, "writing file");
+    if (!record_write(file, codec_records, type, body.view())) codec_error(job, "writing file");
     position += 4 + body.size();
   }
 };

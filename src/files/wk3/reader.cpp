@@ -63,7 +63,7 @@ void read_companion(wk3_reader& in, const std::string& path) {
   const std::optional<std::string> file = file_read_all(wk3_companion_path(path));
   if (!file) return;
   codec_trace(in.job, "\nFM3 read\n");
-  record_stream records{bytes_of(*file)};
+  record_stream records{bytes_of(*file), codec_records};
   int sheet_of_lines = 0;
   bool ended = false;
   while (const std::optional<codec_record> record = records.next()) {
@@ -223,7 +223,7 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
     const bulk_change bulk{sheet};
     read_companion(in, path);
     codec_trace(in.job, "\nWK3 read\n");
-    record_stream records{bytes_of(*file)};
+    record_stream records{bytes_of(*file), codec_records};
     bool ended = false;
     while (const std::optional<codec_record> record = records.next()) {
       const std::string_view name =

@@ -14,7 +14,8 @@ void file_format_dialog::create_format_menu(Widget parent, std::string_view name
 
 void file_format_dialog::list_files() {
   for (const file_format& each : formats_) {
-    if (each.choice.code == menu_.get()) file_dialog_set_pattern(dialog(), each.pattern);
+    if (each.choice.code == menu_.get())
+      file_dialog_set_pattern(dialog(), "*" + std::string{each.extension});
   }
 }
 

@@ -10,7 +10,7 @@ namespace norvu::inline ui {
 
 struct file_format {
   option_choice choice;
-  std::string_view pattern;  ///< of the files that are listed for it
+  std::string_view extension;  ///< of the files that are listed for it
 };
 
 /// A file selection dialog with a menu of formats, which decides what it lists.

@@ -3,6 +3,7 @@
 #include "engine/sheet/sheet.h"
 #include "files/text/export.h"
 #include "files/text/import.h"
+#include "files/text/text_formats.h"
 #include "ui/dialogs/controls.h"
 #include "ui/dialogs/file_format_dialog.h"
 #include "ui/dialogs/sheet_dialogs.h"
@@ -29,11 +30,12 @@ struct import_dialog : transfer_dialog {
       : transfer_dialog{window, "importDialog", help_topic::import_data} {
     using enum import_kind;
     Widget row = create_row(dialog(), "importForm");
+    const auto format = [](std::string_view button, import_kind kind) {
+      return file_format{{std::string{button}, kind}, text_format_extension(kind)};
+    };
     create_format_menu(row, "importType",
-                       {{{"importTextB", text}, "*.txt"},
-                        {{"importCellsB", cells}, "*.nc3"},
-                        {{"importTsvB", tsv}, "*.tsv"},
-                        {{"importCsvB", csv}, "*.csv"}});
+                       {format("importTextB", text), format("importCellsB", cells),
+                        format("importTsvB", tsv), format("importCsvB", csv)});
     create_push_button(row, "impOptsB", [&window] { impopts_show(window); });
   }
 
@@ -52,13 +54,13 @@ struct export_dialog : transfer_dialog {
   explicit export_dialog(sheet_window& window)
       : transfer_dialog{window, "exportDialog", help_topic::export_data} {
     using enum export_kind;
-    create_format_menu(create_form(dialog(), "exportForm"), "exportType",
-                       {{{"exportTextB", text}, "*.txt"},
-                        {{"exportCellsB", cells}, "*.nc3"},
-                        {{"exportTsvB", tsv}, "*.tsv"},
-                        {{"exportCsvB", csv}, "*.csv"},
-                        {{"exportLatexB", latex}, "*.tex"},
-                        {{"exportHtmlB", html}, "*.html"}});
+    const auto format = [](std::string_view button, export_kind kind) {
+      return file_format{{std::string{button}, kind}, text_format_extension(kind)};
+    };
+    create_format_menu(
+        create_form(dialog(), "exportForm"), "exportType",
+        {format("exportTextB", text), format("exportCellsB", cells), format("exportTsvB", tsv),
+         format("exportCsvB", csv), format("exportLatexB", latex), format("exportHtmlB", html)});
   }
 
   /// A cells file records its range, which an import clears, so the whole sheet ends with its last

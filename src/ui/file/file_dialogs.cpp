@@ -19,9 +19,11 @@ namespace {
 /// The formats of a sheet, with buttons whose names begin with `stem`.
 std::vector<file_format> sheet_formats(const std::string& stem) {
   using enum file_type;
-  return {{{stem + "Nv3B", nv3}, "*.nv3"}, {{stem + "NvB", nv2}, "*.nv"},
-          {{stem + "Wk3B", wk3}, "*.wk3"}, {{stem + "Wk1B", wk1}, "*.wk1"},
-          {{stem + "WksB", wks}, "*.wks"}, {{stem + "XlsB", xls}, "*.xls"}};
+  const auto format = [&stem](std::string_view button, file_type type) {
+    return file_format{{stem + std::string{button}, type}, file_type_extension(type)};
+  };
+  return {format("Nv3B", nv3), format("NvB", nv2),  format("Wk3B", wk3),
+          format("Wk1B", wk1), format("WksB", wks), format("XlsB", xls)};
 }
 
 class open_dialog final : public file_format_dialog {

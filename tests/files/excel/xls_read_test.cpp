@@ -86,7 +86,7 @@ TEST_F(XlsRead, NamesTheVersionOfAnOlderFile) {
 /// Where each record of a file ends.
 std::set<std::size_t> record_ends(const std::string& file) {
   std::set<std::size_t> ends;
-  record_stream records{bytes_of(file)};
+  record_stream records{bytes_of(file), codec_records};
   while (const std::optional<codec_record> record = records.next()) {
     ends.insert(record->position + 4 + record->body.size());
   }

@@ -95,7 +95,7 @@ TEST_F(XlsWrite, ALabelThatNeedsItsQuoteCarriesThe123Prefix) {
   const std::string file = test::read_file(path);
   std::vector<std::vector<std::uint8_t>> xfs;
   std::map<unsigned, unsigned> xf_of_row;
-  record_stream records{bytes_of(file)};
+  record_stream records{bytes_of(file), codec_records};
   while (const std::optional<codec_record> record = records.next()) {
     if (record->type == 0x0443) xfs.emplace_back(record->body.begin(), record->body.end());
     if (record->type == 0x0204) xf_of_row[record->body[0]] = record->body[4];
@@ -135,7 +135,7 @@ TEST_F(XlsWrite, ProtectionAndRepeatingLabelsComeBack) {
 /// The records of a file, each by its type, in file order.
 std::multimap<unsigned, std::vector<std::uint8_t>> records_of(const std::string& file) {
   std::multimap<unsigned, std::vector<std::uint8_t>> found;
-  record_stream records{bytes_of(file)};
+  record_stream records{bytes_of(file), codec_records};
   while (const std::optional<codec_record> record = records.next()) {
     found.emplace(record->type,
                   std::vector<std::uint8_t>(record->body.begin(), record->body.end()));
