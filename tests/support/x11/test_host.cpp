@@ -171,12 +171,14 @@ void test_host::send_to(unsigned long to, int channel, host_message message) {
     packet[2] = count;
     send_event(to, message_atom_, packet);
   }
-  XFlush(display_);
+  // Once the server has taken the events, whatever the test asks the program next comes after
+  // them, even through another connection.
+  XSync(display_, False);
 }
 
 void test_host::send_packet(const host_packet& packet) {
   send_event(sheet_, message_atom_, packet);
-  XFlush(display_);
+  XSync(display_, False);
 }
 
 void test_host::send_event(unsigned long to, unsigned long type, const host_packet& packet) {
