@@ -28,7 +28,8 @@ detached_cell cell_pool::allocate() {
   }
 
   cell_rec& cell = home.slots[slot];
-  cell = {};
+  // Not `= {}`, which g++ refuses for a record with an enumeration bit-field.
+  cell = cell_rec{};
   cell.slot = home.number * block_slots + slot;
   return {&cell, cell_free{this}};
 }
