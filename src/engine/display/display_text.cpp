@@ -37,7 +37,8 @@ class cell_presenter {
       lock.emplace(sheet_);
       recalc_cell_natural(sheet_, cell_);
     }
-    if (cell_.kind == cell_kind::formula && cell_.cycle && sheet_get_iteration_limit(sheet_) == 0) {
+    if (cell_.kind == cell_kind::formula && cell_.recalc.cycle &&
+        sheet_get_iteration_limit(sheet_) == 0) {
       return as_error("Cycle!", cell_justification::centre);
     }
     if (look_.format == cell_format::text) {

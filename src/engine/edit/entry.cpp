@@ -47,8 +47,7 @@ void compute_entry(sheet_id sheet, cell_address at) {
   cell_rec* cell = cell_lookup(sheet, at);
   if (cell == nullptr || cell->kind != cell_kind::formula) return;
   // Being dirty, the cell is computed once, after those of its precedents that are still stale.
-  cell->dirty = true;
-  cell->evaluated = false;
+  cell->recalc.make_dirty();
   recalc_cell_natural(sheet, *cell);
 }
 

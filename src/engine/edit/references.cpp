@@ -68,7 +68,7 @@ void node_shift_reference(expr_node& node, cell_offset by, unsigned name_stays_w
 }
 
 void references_follow_move(sheet_id sheet, const block_move& move, reference_patches* patches) {
-  sheet_get(sheet).recalc.consistent = false;
+  sheet_get(sheet).recalc.generations_ordered = false;
   const block_move back = move.reversed();
   for (cell_rec& cell : cell_iter_pool(sheet, pool_mask::formulas)) {
     if (!cell.in_table) continue;
@@ -84,7 +84,7 @@ void reference_patch_add(reference_patches& patches, const reference_patch& patc
 }
 
 void reference_patches_apply(sheet_id sheet, const reference_patches& patches) {
-  sheet_get(sheet).recalc.consistent = false;
+  sheet_get(sheet).recalc.generations_ordered = false;
   for (const reference_patch& patch : patches) {
     cell_rec* cell = cell_lookup(sheet, patch.at);
     if (cell == nullptr || cell->kind != cell_kind::formula) continue;

@@ -60,7 +60,7 @@ void shift_own_references(cell_rec& cell, cell_offset by, reference_patches* pat
 void sort_apply_permutation(sheet_id sheet, const row_permutation& rows, bool update_references,
                             reference_patches* patches) {
   // Formulas that move with their rows may come to refer to other cells.
-  sheet_get(sheet).recalc.consistent = false;
+  sheet_get(sheet).recalc.generations_ordered = false;
   if (update_references) {
     references_follow_rows(sheet, rows);
   } else {

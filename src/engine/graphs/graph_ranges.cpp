@@ -74,8 +74,8 @@ bool range_data_changed(sheet_id sheet, packed_range range) {
   for (const cell_address at : range_cells_by_rows(sheet, range, pool_mask::formulas)) {
     cell_rec* cell = cell_lookup(sheet, at);
     if (!cell || cell->kind != cell_kind::formula) continue;
-    if (!cell->changed && cell->stale()) recalc_cell_natural(sheet, *cell);
-    changed |= cell->changed;
+    if (!cell->recalc.changed && cell->stale()) recalc_cell_natural(sheet, *cell);
+    changed |= cell->recalc.changed;
   }
   return changed;
 }

@@ -62,7 +62,7 @@ bool change_reach::add(cell_rec& cell, std::uint32_t position) {
     used_columns_.push_back(cell.col);
   }
   col->set(cell.row);
-  cell.in_reach = true;
+  cell.recalc.in_reach = true;
   members_.push_back({position, &cell});
 
   const cell_address at = cell.address();
@@ -124,7 +124,7 @@ cell_rec* change_reach::next(const cell_grid& grid, packed_range column, cell_ad
   for (int row = from.row; (row = cells->first_from(row, column.last_row())) >= 0; ++row) {
     cell_rec* cell = grid.find({row, column.first_col()});
     // Evaluation may have replaced a formula taken in.
-    if (cell != nullptr && cell->in_reach) return cell;
+    if (cell != nullptr && cell->recalc.in_reach) return cell;
   }
   return nullptr;
 }
@@ -139,7 +139,7 @@ std::vector<cell_rec*> change_reach::in_pool_order() const {
 }
 
 void change_reach::clear() {
-  for (const member& item : members_) item.cell->in_reach = false;
+  for (const member& item : members_) item.cell->recalc.in_reach = false;
   members_.clear();
   for (const int col : used_columns_) columns_[col].reset();
   used_columns_.clear();

@@ -19,9 +19,7 @@ constexpr int worth_settling = 32;
 /// A formula on the path, and how far the search of its precedents has come: to the address `at`
 /// in the range of the node before `next_node`.
 struct visit {
-  explicit visit(cell_rec& entered) : cell{&entered}, needed{entered.dirty} {
-    entered.evaluated = entered.on_path = true;
-  }
+  explicit visit(cell_rec& entered) : cell{&entered}, needed{entered.recalc.enter()} {}
 
   cell_rec* cell;
   packed_range range = {};
@@ -116,13 +114,13 @@ class natural_order {
     const packed_range column{{current.range.first_row(), col}, {current.range.last_row(), col}, 0};
     while (cell_rec* precedent = next_formula(column, current.at)) {
       current.at.row = precedent->row;
-      if (!precedent->evaluated) {
+      if (precedent->recalc.state == freshness::stale) {
         current.waiting = true;
         return precedent;
       }
-      if (precedent->on_path) {
-        current.cell->cycle = true;
-        rec_.recalc.consistent = false;
+      if (precedent->recalc.state == freshness::computing) {
+        current.cell->recalc.cycle = true;
+        rec_.recalc.generations_ordered = false;
       }
       current.newest = std::max(current.newest, precedent->generation);
       ++current.at.row;
@@ -144,7 +142,7 @@ class natural_order {
   }
 
   void settle(const visit& current, packed_range column) {
-    if (current.cell->cycle || current.pass != rec_.recalc.passes) return;
+    if (current.cell->recalc.cycle || current.pass != rec_.recalc.passes) return;
     auto& settled = rec_.recalc.settled;
     const int col = column.first_col();
     if (static_cast<std::size_t>(col) >= settled.size()) settled.resize(col + 1);
@@ -155,10 +153,10 @@ class natural_order {
     cell_rec& cell = *current.cell;
     if (current.needed && cell.in_table) {
       recalc_cell(sheet_, cell);
-      cell.dirty = false;
+      cell.recalc.computed();
       cell.generation = rec_.recalc.generation;
     }
-    cell.on_path = false;
+    cell.recalc.leave();
   }
 
   sheet_id sheet_;

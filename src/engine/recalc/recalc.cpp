@@ -70,9 +70,9 @@ bool begin_pass(sheet_id sheet, changed_cells own) {
   bool any_dirty = false;
   for (cell_rec& cell : cell_iter_pool(sheet, pool_mask::formulas)) {
     // A cell on the path is waiting for the host that asked for this very pass.
-    if (!cell.in_table || cell.on_path) continue;
-    cell.evaluated = cell.changed = cell.cycle = false;
-    if (changes.dirties(cell)) any_dirty = cell.dirty = true;
+    if (!cell.in_table || cell.recalc.state == freshness::computing) continue;
+    cell.recalc.begin_pass();
+    if (changes.dirties(cell)) any_dirty = cell.recalc.dirty = true;
   }
   return any_dirty;
 }
@@ -84,7 +84,7 @@ void compute_dirty(sheet_id sheet) {
     return;
   }
   for (cell_rec& cell : cell_iter_pool(sheet, pool_mask::formulas)) {
-    if (cell.in_table && !cell.evaluated) recalc_cell_natural(sheet, cell);
+    if (cell.in_table && cell.recalc.state == freshness::stale) recalc_cell_natural(sheet, cell);
   }
 }
 
@@ -106,12 +106,14 @@ class reach_pass {
     ++recalc_.passes;
     if (!any_dirty_) {
       // As after `begin_pass` when nothing became dirty: every formula is left stale.
-      for (const formula_place& place : formulas_) place.cell->evaluated = false;
+      for (const formula_place& place : formulas_) place.cell->recalc.state = freshness::stale;
       return true;
     }
     ++recalc_.generation;
     for (cell_rec* cell : reach_.in_pool_order()) {
-      if (cell->in_table && !cell->evaluated) recalc_cell_within_reach(sheet_, *cell, reach_);
+      if (cell->in_table && cell->recalc.state == freshness::stale) {
+        recalc_cell_within_reach(sheet_, *cell, reach_);
+      }
     }
     return true;
   }
@@ -130,20 +132,20 @@ class reach_pass {
   /// The rounds after the first may look at this many formulas for each one.
   static constexpr std::size_t most_rounds = 3;
 
-  /// Marks the formulas stale and finds the reach; those outside it are left up to date.
+  /// Finds the reach and marks its formulas stale; those outside it are left up to date.
   bool find() {
     formulas_.reserve(cell_pool_count(sheet_, pool_mask::formulas));
     for (cell_rec& cell : cell_iter_pool(sheet_, pool_mask::formulas)) {
       if (!cell.in_table) continue;
       // A formula left stale may be older than its precedents; and a host waits for one on the
       // path.
-      if (!cell.evaluated || cell.on_path) return false;
-      cell.changed = cell.cycle = false;
+      if (cell.recalc.state != freshness::up_to_date) return false;
+      cell.recalc.forget_last_pass();
       const packed_range block = change_reach::block_of(*cell.formula);
-      if (changes_.dirties(cell, block)) any_dirty_ = cell.dirty = true;
-      const bool taken =
-          cell.dirty || (block.valid() && reach_.meets(block) && reach_.reached_by(*cell.formula));
-      cell.evaluated = !taken;
+      if (changes_.dirties(cell, block)) any_dirty_ = cell.recalc.dirty = true;
+      const bool taken = cell.recalc.dirty ||
+                         (block.valid() && reach_.meets(block) && reach_.reached_by(*cell.formula));
+      if (taken) cell.recalc.state = freshness::stale;
       formulas_.push_back({&cell, block});
       if (taken && !take(cell, formulas_.size() - 1, 1)) return false;
     }
@@ -160,8 +162,8 @@ class reach_pass {
         const formula_place& place = formulas_[at];
         if (!place.block.valid() || !reach_.meets(place.block)) continue;
         cell_rec& cell = *place.cell;
-        if (cell.in_reach || !reach_.reached_by(*cell.formula)) continue;
-        cell.evaluated = false;
+        if (cell.recalc.in_reach || !reach_.reached_by(*cell.formula)) continue;
+        cell.recalc.state = freshness::stale;
         if (!take(cell, at, round)) return false;
       }
     }
@@ -185,10 +187,10 @@ class reach_pass {
   std::size_t last_position_ = 0;
 };
 
-/// Whether every formula given the newest generation since the last pass lies in its changes, so
-/// that whatever refers to it becomes dirty.
-bool fresh_formulas_changed(const recalc_rec& recalc) {
-  return std::ranges::all_of(recalc.fresh, [&](cell_address at) {
+/// Whether every formula linked with the newest generation since the last pass lies in its
+/// changes, so that whatever refers to it becomes dirty.
+bool linked_formulas_changed(const recalc_rec& recalc) {
+  return std::ranges::all_of(recalc.linked_formulas, [&](cell_address at) {
     return recalc.changes.any_overlapping(range_make_cell(at));
   });
 }
@@ -197,11 +199,11 @@ bool fresh_formulas_changed(const recalc_rec& recalc) {
 void make_pass(sheet_id sheet, changed_cells own, bool nested) {
   recalc_rec& recalc = sheet_get(sheet).recalc;
   const bool may_keep_to_reach = recalc_get_method(sheet) == recalc_method::foreground && !nested &&
-                                 recalc.keep_to_reach && recalc.consistent &&
-                                 fresh_formulas_changed(recalc) && !recalc.changes.empty();
+                                 recalc.keep_to_reach && recalc.generations_ordered &&
+                                 linked_formulas_changed(recalc) && !recalc.changes.empty();
   // Every formula is made stale, and whatever computes one from now on does so in natural order.
-  recalc.fresh.clear();
-  recalc.consistent = !nested;
+  recalc.linked_formulas.clear();
+  recalc.generations_ordered = !nested;
 
   if (may_keep_to_reach && reach_pass{sheet, own}.run()) {
     ++recalc.passes_within_reach;
@@ -274,7 +276,7 @@ void recalc_note_change(sheet_id sheet, packed_range range) {
 void recalc_clear_changes(sheet_id sheet) {
   recalc_rec& recalc = sheet_get(sheet).recalc;
   // What refers to a forgotten change is left as it was.
-  if (!recalc.changes.empty()) recalc.consistent = false;
+  if (!recalc.changes.empty()) recalc.generations_ordered = false;
   recalc.changes.clear();
 }
 

@@ -51,7 +51,7 @@ void show_result(sheet_id sheet, cell_rec& cell) {
   if (cell.has_aliases) span_remove(sheet, cell);
   const bool may_overflow = cell.value.has_text() || cell.value.is_error();
   if (may_overflow) span_layout(sheet, cell);
-  if (may_overflow ? !cell.has_aliases : cell.changed) {
+  if (may_overflow ? !cell.has_aliases : cell.recalc.changed) {
     sheet_view().repaint_cell(sheet, cell.address());
   }
 }
@@ -65,7 +65,7 @@ void recalc_cell(sheet_id sheet, cell_rec& cell) {
   if (!cell.in_table) return;
 
   const bool changed = result.kind() != value_kind::none && result != cell.value;
-  cell.changed = changed;
+  cell.recalc.changed = changed;
   if (changed) cell_store_value(sheet, cell, std::move(result));
   if (changed && cell.value.is_error()) announce_error(sheet, cell);
   if (cell.in_table) show_result(sheet, cell);

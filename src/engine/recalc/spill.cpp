@@ -34,8 +34,7 @@ void recalc_spill_number(sheet_id sheet, cell_address source, cell_address at, d
   cell->value = cell_value::of_number(number);
   cell->attrs = packed_attrs{cell_get_attributes(sheet, at)};
   cell->generation = record.recalc.generation;
-  cell->evaluated = true;
-  cell->changed = true;
+  cell->recalc.hold_computed();
 
   cell_remove(sheet, at);
   cell_insert(sheet, std::move(cell));

@@ -51,6 +51,75 @@ constexpr pool_mask pool_of(cell_kind kind) {
   return pool_by_kind[static_cast<int>(kind)];
 }
 
+/// Where a formula stands in the recalculation at hand. The low bit says visited, the high one on
+/// the path.
+enum class freshness : std::uint8_t {
+  /// Not visited by this pass yet. Reading its value computes it first.
+  stale = 0,
+  /// Visited by this pass: computed if it had to be, or found no older than its precedents.
+  up_to_date = 1,
+  /// Visited, and waiting while its precedents are brought up to date: it lies on the path, and
+  /// a precedent that reaches it back closes a cycle.
+  computing = 3,
+};
+
+/// What the recalculation knows of one formula, in one place, with the steps that change it.
+struct cell_freshness {
+  freshness state : 2 = freshness::stale;
+  /// A change reached it: it is computed when it is next visited, whatever the age of its
+  /// precedents. It stays so across passes until then.
+  bool dirty : 1 = false;
+  /// Its computation in this pass gave it another value.
+  bool changed : 1 = false;
+  /// This pass met it again while it was being computed.
+  bool cycle : 1 = false;
+  /// Among the formulas that the changes of the current pass reach.
+  bool in_reach : 1 = false;
+
+  /// A new pass forgets what the last one found.
+  void forget_last_pass() { changed = cycle = false; }
+
+  /// A new pass that is to visit the formula again.
+  void begin_pass() {
+    state = freshness::stale;
+    forget_last_pass();
+  }
+
+  /// To be computed on its own, once, after those of its precedents that are stale.
+  void make_dirty() {
+    state = freshness::stale;
+    dirty = true;
+  }
+
+  /// The record holds a value computed for this pass already.
+  void hold_computed() {
+    state = freshness::up_to_date;
+    changed = true;
+  }
+
+  /// The path enters the formula. True when it must be computed whatever its precedents show.
+  bool enter() {
+    state = freshness::computing;
+    return dirty;
+  }
+
+  /// The formula has been computed for what reached it.
+  void computed() { dirty = false; }
+
+  /// The path leaves the formula, which has been computed, or did not need to be.
+  void leave() { state = freshness::up_to_date; }
+
+  /// The marks that a copy of the record takes: a copy lies on no path and in no reach.
+  cell_freshness copied() const {
+    cell_freshness copy = *this;
+    if (copy.state == freshness::computing) copy.state = freshness::up_to_date;
+    copy.in_reach = false;
+    return copy;
+  }
+};
+
+static_assert(sizeof(cell_freshness) == 1, "a cell's record keeps its freshness in one byte");
+
 /// One cell. It lives in a pool of its sheet and never moves in memory.
 struct cell_rec {
   /// While the cell is linked, change it through `cell_store_value` only.
@@ -69,19 +138,14 @@ struct cell_rec {
   /// Linked at its address, rather than kept for undo or just removed.
   bool in_table : 1 = false;
 
-  // Recalculation.
-  bool dirty : 1 = false;
-  bool evaluated : 1 = false;
-  bool on_path : 1 = false;
-  bool changed : 1 = false;
-  bool cycle : 1 = false;
   bool constraint_false : 1 = false;
-  /// Among the formulas that the changes of the current pass reach.
-  bool in_reach : 1 = false;
 
   // Label overflow.
   bool has_aliases : 1 = false;
   bool needs_layout : 1 = false;
+
+  /// For formulas.
+  cell_freshness recalc;
 
   cell_address address() const { return {row, col}; }
 
@@ -94,8 +158,8 @@ struct cell_rec {
   /// Neither a blank nor an alias.
   bool has_content() const { return kind > cell_kind::alias; }
 
-  /// A formula that has not been brought up to date since the last recalculation began.
-  bool stale() const { return kind == cell_kind::formula && !evaluated; }
+  /// A formula that this recalculation has not visited yet.
+  bool stale() const { return kind == cell_kind::formula && recalc.state == freshness::stale; }
 };
 
 class cell_pool;

@@ -1,6 +1,7 @@
 #include "engine/sheet/cell_pool.h"
 
 #include <bit>
+#include <memory>
 #include <utility>
 
 #include "engine/sheet/formula_prefetch.h"
@@ -27,10 +28,11 @@ detached_cell cell_pool::allocate() {
     }
   }
 
-  cell_rec& cell = home.slots[slot];
-  cell = {};
-  cell.slot = home.number * block_slots + slot;
-  return {&cell, cell_free{this}};
+  // A new record in place of the one last freed there.
+  std::destroy_at(&home.slots[slot]);
+  cell_rec* cell = std::construct_at(&home.slots[slot]);
+  cell->slot = home.number * block_slots + slot;
+  return {cell, cell_free{this}};
 }
 
 void cell_pool::free(cell_rec& cell) {

@@ -94,8 +94,7 @@ bool cell_set_formula(sheet_id sheet, cell_address at, formula_rec formula, cons
   cell->generation = sheet_get(sheet).recalc.generation;
   if (result != nullptr && !constant) {
     cell->value = *result;
-    cell->evaluated = true;
-    cell->changed = true;
+    cell->recalc.hold_computed();
   }
   cell_rec& linked = cell_insert(sheet, std::move(cell));
   if (constant) recalc_cell(sheet, linked);
@@ -128,10 +127,7 @@ detached_cell cell_clone(sheet_id sheet, const cell_rec& cell) {
   if (cell.formula) clone->formula = std::make_unique<formula_rec>(*cell.formula);
   clone->generation = cell.generation;
   clone->attrs = cell.attrs;
-  clone->dirty = cell.dirty;
-  clone->evaluated = cell.evaluated;
-  clone->changed = cell.changed;
-  clone->cycle = cell.cycle;
+  clone->recalc = cell.recalc.copied();
   clone->constraint_false = cell.constraint_false;
   return clone;
 }
@@ -163,7 +159,7 @@ cell_rec& cell_insert_quietly(sheet_id sheet, detached_cell cell) {
   cell->in_table = true;
   sheet_rec& rec = sheet_get(sheet);
   rec.grid.link(*cell);
-  if (cell->kind == cell_kind::formula) rec.recalc.note_fresh(*cell);
+  if (cell->kind == cell_kind::formula) rec.recalc.note_linked(*cell);
   return *cell.release();
 }
 

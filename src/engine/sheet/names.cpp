@@ -17,7 +17,7 @@ bool may_begin_name(char character) {
 
 void announce_change(sheet_id sheet) {
   // Formulas that go by a name may now refer to other cells.
-  sheet_get(sheet).recalc.consistent = false;
+  sheet_get(sheet).recalc.generations_ordered = false;
   sheet_set_modified(sheet);
   sheet_view().names_changed(sheet);
 }

@@ -101,23 +101,24 @@ struct recalc_rec {
 
   /// Since the last pass began, formulas have been computed in natural order only, no cycle has
   /// been met, no formula has come to refer to other cells than it did, and formulas have been
-  /// linked only at the addresses in `fresh`, with the newest generation. When, besides, no formula
-  /// is stale, each is at least as new as its precedents; and when the addresses in `fresh` lie in
-  /// the noted changes, a pass need only visit the formulas that its changes reach.
-  bool consistent = false;
-  std::vector<cell_address> fresh;
+  /// linked only at the addresses in `linked_formulas`, with the newest generation. When, besides,
+  /// no formula is stale, each is at least as new as its precedents; and when those addresses lie
+  /// in the noted changes, a pass need only visit the formulas that its changes reach.
+  bool generations_ordered = false;
+  std::vector<cell_address> linked_formulas;
   /// Off only to compare passes with and without it.
   bool keep_to_reach = true;
   /// The passes that kept to it.
   std::uint32_t passes_within_reach = 0;
 
   /// A formula was linked.
-  void note_fresh(const cell_rec& cell) {
+  void note_linked(const cell_rec& cell) {
     constexpr std::size_t most_remembered = 32;
-    if (state.running || cell.generation != generation || fresh.size() == most_remembered) {
-      consistent = false;
-    } else if (fresh.empty() || fresh.back() != cell.address()) {
-      fresh.push_back(cell.address());
+    if (state.running || cell.generation != generation ||
+        linked_formulas.size() == most_remembered) {
+      generations_ordered = false;
+    } else if (linked_formulas.empty() || linked_formulas.back() != cell.address()) {
+      linked_formulas.push_back(cell.address());
     }
   }
 };

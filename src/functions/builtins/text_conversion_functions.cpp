@@ -76,7 +76,7 @@ cell_rec cell_copy(cell_address at) {
   cell_rec copy;
   copy.value = cell_get_value(eval_get_sheet(), at);
   copy.set_address(at);
-  copy.evaluated = true;
+  copy.recalc.state = freshness::up_to_date;
   const cell_rec* cell = cell_lookup(eval_get_sheet(), at);
   if (cell != nullptr && cell->has_content()) {
     copy.kind = cell->kind;

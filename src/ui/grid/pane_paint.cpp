@@ -115,7 +115,7 @@ void pane_paint_changed(pane& view) {
          cell_iter_range(sheet, region_range(region), pool_mask::formulas | pool_mask::aliases)) {
       const cell_rec* owner = cell_lookup_owner(sheet, cell.address());
       if (owner != nullptr && owner->kind == cell_kind::formula &&
-          (owner->stale() || owner->changed)) {
+          (owner->stale() || owner->recalc.changed)) {
         pane_paint_range(view, region, range_make_cell(cell.address()));
       }
     }

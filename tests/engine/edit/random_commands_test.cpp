@@ -120,7 +120,7 @@ class RandomCommands : public edit_fixture,
  private:
   const cell_rec* cell_on_a_cycle() {
     for (const cell_rec& cell : cell_iter_range(sheet, whole_sheet, pool_mask::formulas)) {
-      if (cell.cycle) return &cell;
+      if (cell.recalc.cycle) return &cell;
     }
     return nullptr;
   }

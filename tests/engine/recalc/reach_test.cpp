@@ -45,8 +45,9 @@ std::string formula_state(sheet_id sheet) {
   std::string text = fmt::format("passes {} generation {}\n", recalc.passes, recalc.generation);
   for (const cell_rec& cell : cell_iter_range(sheet, whole_sheet, pool_mask::values)) {
     text += fmt::format("{} {} {} d{} e{} c{} y{} g{}\n", cell_name(cell.address()),
-                        static_cast<int>(cell.kind), describe(cell.value), int{cell.dirty},
-                        int{cell.evaluated}, int{cell.changed}, int{cell.cycle}, cell.generation);
+                        static_cast<int>(cell.kind), describe(cell.value), int{cell.recalc.dirty},
+                        static_cast<int>(cell.recalc.state), int{cell.recalc.changed},
+                        int{cell.recalc.cycle}, cell.generation);
   }
   return text;
 }
