@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/report.h"
+#include "engine/edit/flush.h"
 #include "ui/entry/edit_line.h"
 #include "ui/entry/keys.h"
 #include "ui/file/file_commands.h"
@@ -113,6 +114,8 @@ void event_loop_run(sheet_window& window) {
     XtAppNextEvent(app_context(), &event);
     run_guarded([&] {
       serve_event(window, event);
+      // The end of each key, command, request or file read, and of any other event.
+      sheet_flush_all();
       report_x_errors(window);
     });
   }

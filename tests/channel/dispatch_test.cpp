@@ -2,6 +2,7 @@
 
 #include "channel/connections/host_calls.h"
 #include "channel_fixture.h"
+#include "engine/edit/flush.h"
 #include "engine/formula/evaluator.h"
 
 using namespace norvu;
@@ -76,6 +77,19 @@ TEST_F(Dispatch, TaggedStoresKeepTheHostsTextWhole) {
   con_outgoing untagged{con_op::put_tagged};
   file(untagged.put_u16(4, 6).put_u16(6, 0).put_double(8, 7.5));
   EXPECT_EQ(input("A6"), "=7.5");
+}
+
+TEST_F(Dispatch, EachRequestEndsInOneFlush) {
+  enter("B2", "1");
+  screen.paints.clear();
+  file(std::move(con_outgoing{con_op::put_val}.put_u16(4, 2).put_u16(6, 1).put_double(8, 5)));
+  EXPECT_EQ(number("B2"), 5.0);
+  EXPECT_EQ(screen.paints, std::vector<std::string>{"B2"});
+
+  screen.paints.clear();
+  file(std::move(
+      con_outgoing{con_op::put_str}.put_u16(4, 1).put_u16(6, 0).add_text(std::string(30, 'x'))));
+  EXPECT_EQ(screen.paints, std::vector<std::string>{"A1..C1"});
 }
 
 }  // namespace

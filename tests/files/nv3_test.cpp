@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/edit/flush.h"
 #include "engine/edit/undo.h"
 #include "engine/graphs/graph_def.h"
 #include "engine/graphs/graph_table.h"
@@ -450,6 +451,18 @@ TEST(Nv3Fields, HexadecimalNumbersReadAsTheStandardParserReadsThem) {
       EXPECT_EQ(static_cast<std::uint32_t>(*read), expected) << text;
     }
   }
+}
+
+TEST_F(Nv3, AnOpenAndAPasteEachEndInOnePaintOfTheWholeView) {
+  ASSERT_TRUE(open("Cn@A1::=5\nCl@B1::\"a label longer than its cell\"\nCf@A2::=A1*2\n"));
+  sheet_flush(sheet);
+  EXPECT_EQ(screen.paints, std::vector<std::string>{"all"});
+
+  screen.paints.clear();
+  ASSERT_TRUE(nv3_paste_text(sheet, "0::NV4.0\nX::A1\nCn@A1::=7\n", at("A1")));
+  sheet_flush(sheet);
+  EXPECT_EQ(shown("A2"), "14");
+  EXPECT_EQ(screen.paints, std::vector<std::string>{"all"});
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/display/cell_text.h"
 #include "engine/edit/entry.h"
+#include "engine/edit/flush.h"
 #include "engine/ports/report_port.h"
 #include "engine/ports/view_port.h"
 #include "engine/sheet/cells.h"
@@ -24,6 +26,13 @@ class fixed_pitch_view : public view_port {
 
   void show_message(sheet_id, std::string_view text) override { screen_.message_line = text; }
   void ring_bell(sheet_id) override { ++screen_.bells; }
+
+  void repaint_cell(sheet_id, cell_address at) override { painted(cell_name(at)); }
+  void repaint_range(sheet_id, packed_range range) override { painted(range_to_text(range)); }
+  void repaint_all(sheet_id) override { painted("all"); }
+  bool set_paint_suppressed(sheet_id, bool suppressed) override {
+    return std::exchange(suppressed_, suppressed);
+  }
 
   void set_undo_label(sheet_id, std::string_view label, bool sensitive) override {
     screen_.undo_label = label;
@@ -48,7 +57,12 @@ class fixed_pitch_view : public view_port {
   }
 
  private:
+  void painted(std::string place) {
+    if (!suppressed_) screen_.paints.push_back(std::move(place));
+  }
+
   screen_log& screen_;
+  bool suppressed_ = false;
 };
 
 class logged_reports : public report_port {
@@ -102,6 +116,7 @@ void sheet_fixture::enter(std::string_view cell, std::string_view text) {
   const parse_status status = cell_enter(sheet, at(cell), (numeric ? "=" : "") + std::string{text});
   ASSERT_TRUE(status) << text << ": " << message_text(status.code);
   cell_entry_finish(sheet, at(cell));
+  sheet_flush(sheet);
 }
 
 void sheet_fixture::enter(

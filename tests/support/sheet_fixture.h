@@ -26,6 +26,9 @@ struct screen_log {
   std::string undo_label;
   bool undo_sensitive = false;
   int bells = 0;
+  /// What the window painted, in order: "B1" for a cell, "A1..C3" for a range, "all" for the
+  /// whole view. Nothing is painted while painting is suppressed.
+  std::vector<std::string> paints;
 };
 
 /// A new sheet behind a stand-in window of fixed pitch: a character is 100 units wide, so that a
@@ -35,8 +38,8 @@ class sheet_fixture : public ::testing::Test {
   sheet_fixture();
   ~sheet_fixture() override;
 
-  /// Types into a cell as a user does; a leading digit or sign starts a formula. A text that does
-  /// not parse fails the test.
+  /// Types into a cell as a user does, and ends the key as the window does; a leading digit or sign
+  /// starts a formula. A text that does not parse fails the test.
   void enter(std::string_view cell, std::string_view text);
   void enter(std::initializer_list<std::pair<std::string_view, std::string_view>> entries);
 

@@ -7,10 +7,13 @@
 #include "channel/connections/connections.h"
 #include "channel/connections/hooks.h"
 #include "channel/connections/transport.h"
+#include "engine/base/scoped_value.h"
 
 namespace norvu::inline channel {
 
 namespace {
+
+int waits = 0;
 
 void trace_line(const std::string& line) {
   if (!con_table().trace) return;
@@ -26,6 +29,7 @@ std::optional<con_message> con_wait_for(int channel, con_op expected) {
   const std::uint32_t generation = record.generation;
   const peer_window peer = record.window;
   trace_line(fmt::format("norv: waiting on channel {}\n", channel));
+  const scoped_value<int> waiting{waits, waits + 1};
 
   // A request served here may close the connection, and a new host may take the channel.
   while (record.generation == generation) {
@@ -45,6 +49,10 @@ std::optional<con_message> con_wait_for(int channel, con_op expected) {
     con_serve_message(channel, std::move(message));
   }
   return std::nullopt;
+}
+
+bool con_waiting() {
+  return waits > 0;
 }
 
 }  // namespace norvu::inline channel

@@ -12,4 +12,7 @@ namespace norvu::inline channel {
 /// queue. None when the connection ends first, by the host's leaving or by its ConClose.
 std::optional<con_message> con_wait_for(int channel, con_op expected);
 
+/// Whether a wait is under way: the requests served meanwhile belong to the work that waits.
+bool con_waiting();
+
 }  // namespace norvu::inline channel

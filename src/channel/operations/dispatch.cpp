@@ -8,10 +8,12 @@
 
 #include "channel/connections/channel_table.h"
 #include "channel/connections/hooks.h"
+#include "channel/connections/wait.h"
 #include "channel/operations/operation_table.h"
 #include "engine/base/eval_error.h"
 #include "engine/base/message.h"
 #include "engine/base/report.h"
+#include "engine/edit/flush.h"
 #include "engine/sheet/sheet.h"
 
 namespace norvu::inline channel {
@@ -48,8 +50,12 @@ void con_dispatch(con_request& request) {
 
   const error_capture capture;
   const scoped_value<bool> evaluation{host_evaluation, false};
-  const raw_text_guard raw{request.sheet, true};
-  run_handler(request, handler);
+  {
+    const raw_text_guard raw{request.sheet, true};
+    run_handler(request, handler);
+  }
+  // A request served during a wait is flushed with the work that waits.
+  if (!con_waiting()) sheet_flush(request.sheet);
 }
 
 raw_text_guard::raw_text_guard(sheet_id sheet, bool on)

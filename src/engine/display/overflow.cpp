@@ -10,6 +10,7 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
+#include "engine/sheet/view_damage.h"
 
 namespace norvu::inline engine {
 
@@ -48,7 +49,7 @@ std::optional<packed_range> lay_out(sheet_id sheet, cell_rec& cell) {
   cell.needs_layout = false;
 
   const packed_range touched = range_union(former, span);
-  if (touched.area() > 1) sheet_view().repaint_range(sheet, touched);
+  if (touched.area() > 1) damage_range(sheet, touched);
   return span.contains(former) ? std::nullopt : std::optional{former};
 }
 
@@ -86,7 +87,7 @@ void span_remove(sheet_id sheet, cell_rec& cell) {
   if (!cell.has_aliases) return;
   const packed_range span = span_uncover(sheet, cell);
   span_mark_with_border(sheet, span);
-  sheet_view().repaint_range(sheet, span);
+  damage_range(sheet, span);
 }
 
 void span_give_way(sheet_id sheet, const cell_rec& alias) {
@@ -148,7 +149,7 @@ bulk_change::~bulk_change() {
   const bool outermost = sheet_exists(sheet_) && --state_of(sheet_).bulk_changes == 0;
   if (outermost) span_refresh(sheet_);
   sheet_view().set_paint_suppressed(sheet_, was_suppressed_);
-  if (outermost) sheet_view().repaint_all(sheet_);
+  if (outermost) damage_all(sheet_);
 }
 
 }  // namespace norvu::inline engine

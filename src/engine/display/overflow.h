@@ -55,7 +55,7 @@ inline cell_address alias_get_owner(const cell_rec& alias) {
 bool span_contains(sheet_id sheet, const cell_rec& cell, cell_address at);
 
 /// Brackets work on many cells: nothing is painted or laid out meanwhile, and the outermost
-/// bracket ends with one `span_refresh` and one repaint of the whole view.
+/// bracket ends with one `span_refresh` and leaves the whole view to be painted.
 class bulk_change {
  public:
   explicit bulk_change(sheet_id sheet);

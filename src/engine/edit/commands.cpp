@@ -7,12 +7,12 @@
 #include "engine/edit/line_notice.h"
 #include "engine/edit/move.h"
 #include "engine/edit/undo.h"
-#include "engine/ports/view_port.h"
 #include "engine/ports/watch_port.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
+#include "engine/sheet/view_damage.h"
 
 namespace norvu::inline engine {
 
@@ -135,7 +135,7 @@ bool op_set_page_break(sheet_id sheet, sheet_axis axis, int index, bool on) {
 
   line_set_page_break(sheet, axis, index, on);
   span_refresh(sheet);
-  sheet_view().repaint_range(sheet, range_make_lines(axis, index, index));
+  damage_range(sheet, range_make_lines(axis, index, index));
   return true;
 }
 

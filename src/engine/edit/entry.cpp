@@ -7,7 +7,6 @@
 #include "engine/edit/typed_text.h"
 #include "engine/edit/undo_rec.h"
 #include "engine/formula/parser.h"
-#include "engine/ports/view_port.h"
 #include "engine/ports/watch_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
@@ -63,7 +62,6 @@ parse_status enter_formula(sheet_id sheet, cell_address at, std::string_view tex
     cell_set_formula(sheet, at, std::move(formula), &attrs);
   }
   compute_entry(sheet, at);
-  sheet_view().repaint_cell(sheet, at);
   return status;
 }
 

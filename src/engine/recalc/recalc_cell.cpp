@@ -14,6 +14,7 @@
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet_rec.h"
+#include "engine/sheet/view_damage.h"
 
 namespace norvu::inline engine {
 
@@ -52,7 +53,7 @@ void show_result(sheet_id sheet, cell_rec& cell) {
   const bool may_overflow = cell.value.has_text() || cell.value.is_error();
   if (may_overflow) span_layout(sheet, cell);
   if (may_overflow ? !cell.has_aliases : cell.recalc.changed) {
-    sheet_view().repaint_cell(sheet, cell.address());
+    damage_cell(sheet, cell.address());
   }
 }
 
@@ -79,7 +80,7 @@ bool cell_check_constraint(sheet_id sheet, cell_rec& cell) {
   const bool fails = value.is_number() && value.number() == 0;
   if (fails != cell.constraint_false) {
     cell.constraint_false = fails;
-    sheet_view().repaint_cell(sheet, cell.address());
+    damage_cell(sheet, cell.address());
   }
   return !fails;
 }

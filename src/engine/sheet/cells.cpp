@@ -4,9 +4,9 @@
 
 #include "engine/base/escape.h"
 #include "engine/formula/parser.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
+#include "engine/sheet/view_damage.h"
 
 namespace norvu::inline engine {
 
@@ -135,10 +135,10 @@ detached_cell cell_clone(sheet_id sheet, const cell_rec& cell) {
 cell_rec& cell_insert(sheet_id sheet, detached_cell cell) {
   cell_rec& linked = cell_insert_quietly(sheet, std::move(cell));
   sheet_get(sheet).modified = true;
-  // Painting a stale formula computes it, which may lay it out, or even spill over it.
+  damage_cell(sheet, linked.address());
+  // Laying out a stale formula computes it, which may lay it out, or even spill over it.
   std::optional<cell_pools_lock> lock;
   if (linked.stale()) lock.emplace(sheet);
-  sheet_view().repaint_cell(sheet, linked.address());
   if (linked.in_table && !linked.has_aliases) span_layout(sheet, linked);
   return linked;
 }
@@ -151,7 +151,7 @@ detached_cell cell_unlink(sheet_id sheet, cell_rec& cell) {
   if (cell.has_aliases) span_remove(sheet, cell);
   detached_cell unlinked = cell_unlink_quietly(sheet, cell);
   sheet_get(sheet).modified = true;
-  sheet_view().repaint_cell(sheet, cell.address());
+  damage_cell(sheet, cell.address());
   return unlinked;
 }
 

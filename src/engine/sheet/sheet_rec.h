@@ -25,6 +25,7 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/size_list.h"
+#include "engine/sheet/view_damage.h"
 
 namespace norvu::inline engine {
 
@@ -152,6 +153,7 @@ struct sheet_rec {
   bool doomed = false;
 
   overflow_state overflow;
+  view_damage damage;
   recalc_rec recalc;
   goalseek_rec goalseek;
   cell_journal journal;

@@ -5,6 +5,7 @@
 
 #include "engine/ports/view_port.h"
 #include "engine/recalc/spill.h"
+#include "engine/sheet/view_damage.h"
 #include "functions/builtins/range_reading.h"
 
 namespace norvu::inline functions {
@@ -14,11 +15,11 @@ namespace {
 /// The evaluated cell is left out: painting it would evaluate it again.
 void repaint_around(sheet_id sheet, packed_range block) {
   if (block.cols() > 1) {
-    sheet_view().repaint_range(sheet, range_make(block.first() + cell_offset{0, 1},
-                                                 {block.first_row(), block.last_col()}));
+    damage_range(sheet, range_make(block.first() + cell_offset{0, 1},
+                                   {block.first_row(), block.last_col()}));
   }
   if (block.rows() > 1) {
-    sheet_view().repaint_range(sheet, range_make(block.first() + cell_offset{1, 0}, block.last()));
+    damage_range(sheet, range_make(block.first() + cell_offset{1, 0}, block.last()));
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "engine/edit/flush.h"
 #include "engine/ports/view_port.h"
 #include "engine/sheet/sheet.h"
+#include "engine/sheet/view_damage.h"
 #include "files/file_type.h"
 #include "ui/file/file_dialogs.h"
 #include "ui/file/save_question.h"
@@ -47,7 +49,8 @@ bool file_open(sheet_window& window, const std::string& path, file_type type) {
     window_set_file(window, "");
   }
   window_layout_panes(window);
-  view_repaint_all(window.sheet);
+  damage_all(window.sheet);
+  sheet_flush(window.sheet);
   hosts().sheet_shown(window.sheet, window.panes[0].visible());
   return complete;
 }

@@ -1,5 +1,6 @@
 #include "engine/display/overflow.h"
 
+#include "engine/edit/flush.h"
 #include "engine/edit/undo.h"
 #include "engine/ports/view_port.h"
 #include "engine/sheet/cell_props.h"
@@ -132,6 +133,7 @@ TEST_F(Overflow, ABulkChangeLaysOutAndPaintsOnceAtItsEnd) {
   }
   EXPECT_EQ(input("B1"), "(overflow from cell A1)");
   EXPECT_EQ(view.measured, 1);
+  sheet_flush(sheet);
   EXPECT_EQ(view.full_repaints, 1);
 }
 
