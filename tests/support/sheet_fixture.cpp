@@ -30,6 +30,7 @@ class fixed_pitch_view : public view_port {
   void repaint_cell(sheet_id, cell_address at) override { painted(cell_name(at)); }
   void repaint_range(sheet_id, packed_range range) override { painted(range_to_text(range)); }
   void repaint_all(sheet_id) override { painted("all"); }
+  std::vector<packed_range> shown_ranges(sheet_id) override { return screen_.shown; }
   bool set_paint_suppressed(sheet_id, bool suppressed) override {
     return std::exchange(suppressed_, suppressed);
   }

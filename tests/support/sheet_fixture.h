@@ -29,10 +29,12 @@ struct screen_log {
   /// What the window painted, in order: "B1" for a cell, "A1..C3" for a range, "all" for the
   /// whole view. Nothing is painted while painting is suppressed.
   std::vector<std::string> paints;
+  /// The cells that the window shows; none unless a test sets them.
+  std::vector<packed_range> shown;
 };
 
 /// A new sheet behind a stand-in window of fixed pitch: a character is 100 units wide, so that a
-/// default column holds twelve. The window shows no cells, and so computes none by painting.
+/// default column holds twelve. The window shows the cells of `screen.shown`, none at first.
 class sheet_fixture : public ::testing::Test {
  protected:
   sheet_fixture();

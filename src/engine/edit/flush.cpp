@@ -11,7 +11,7 @@ namespace norvu::inline engine {
 
 namespace {
 
-void paint(sheet_id sheet, view_damage damage) {
+void paint(sheet_id sheet, view_damage& damage) {
   if (damage.all) return sheet_view().repaint_all(sheet);
 
   for (const packed_range range : damage.ranges) sheet_view().repaint_range(sheet, range);
@@ -32,7 +32,10 @@ void paint(sheet_id sheet, view_damage damage) {
 void sheet_flush(sheet_id sheet) {
   if (!sheet_exists(sheet) || sheet_get(sheet).overflow.bulk_changes > 0) return;
   span_refresh(sheet);
-  if (!sheet_get(sheet).damage.empty()) paint(sheet, damage_take(sheet));
+  if (sheet_get(sheet).damage.empty()) return;
+  view_damage damage = damage_take(sheet);
+  paint(sheet, damage);
+  if (damage.cursor) sheet_view().redraw_cursor(sheet);
 }
 
 void sheet_flush_all() {

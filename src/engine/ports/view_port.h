@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/sheet_id.h"
 #include "engine/ports/port.h"
@@ -28,8 +29,8 @@ class view_port : public port<view_port> {
   virtual void repaint_cell(sheet_id, cell_address) {}
   virtual void repaint_range(sheet_id, packed_range) {}
   virtual void repaint_all(sheet_id) {}
-  /// Paints the visible formulas that are stale or have changed.
-  virtual void repaint_changed(sheet_id) {}
+  /// The ranges that the window shows cells of, while it paints.
+  virtual std::vector<packed_range> shown_ranges(sheet_id) { return {}; }
   virtual void redraw_cursor(sheet_id) {}
   /// Returns the former state.
   virtual bool set_paint_suppressed(sheet_id, bool /*suppressed*/) { return false; }

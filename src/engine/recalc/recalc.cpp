@@ -13,6 +13,7 @@
 #include "engine/recalc/change_reach.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
+#include "engine/sheet/view_damage.h"
 
 namespace norvu::inline engine {
 
@@ -80,7 +81,7 @@ bool begin_pass(sheet_id sheet, changed_cells own) {
 void compute_dirty(sheet_id sheet) {
   ++sheet_get(sheet).recalc.generation;
   if (recalc_get_method(sheet) == recalc_method::as_needed) {
-    sheet_view().repaint_changed(sheet);
+    recalc_shown(sheet);
     return;
   }
   for (cell_rec& cell : cell_iter_pool(sheet, pool_mask::formulas)) {

@@ -49,6 +49,10 @@ void recalc_cell(sheet_id sheet, cell_rec& cell);
 /// caller that goes on using `cell` holds a `cell_pools_lock`.
 void recalc_cell_natural(sheet_id sheet, cell_rec& cell);
 
+/// The As Needed method's one computation: after a pass has left every formula stale, brings up
+/// to date those that the window shows, and leaves their places to be painted.
+void recalc_shown(sheet_id sheet);
+
 /// False when the cell has a constraint that gives 0.
 bool cell_check_constraint(sheet_id sheet, cell_rec& cell);
 

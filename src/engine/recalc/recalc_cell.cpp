@@ -4,9 +4,11 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/calendar.h"
 #include "engine/display/cell_text.h"
+#include "engine/display/overflow.h"
 #include "engine/formula/evaluator.h"
 #include "engine/formula/function_row.h"
 #include "engine/ports/view_port.h"
@@ -70,6 +72,24 @@ void recalc_cell(sheet_id sheet, cell_rec& cell) {
   if (changed) cell_store_value(sheet, cell, std::move(result));
   if (changed && cell.value.is_error()) announce_error(sheet, cell);
   if (cell.in_table) show_result(sheet, cell);
+}
+
+void recalc_shown(sheet_id sheet) {
+  const std::vector<packed_range> shown_ranges = sheet_view().shown_ranges(sheet);
+  if (shown_ranges.empty()) return;
+  const cell_pools_lock lock{sheet};
+  for (const packed_range shown : shown_ranges) {
+    for (cell_rec& cell : cell_iter_range(sheet, shown, pool_mask::formulas | pool_mask::aliases)) {
+      cell_rec* owner =
+          cell.kind == cell_kind::alias ? cell_lookup(sheet, alias_get_owner(cell)) : &cell;
+      if (owner == nullptr || owner->kind != cell_kind::formula) continue;
+      if (!owner->stale() && !owner->recalc.changed) continue;
+      if (owner->stale()) recalc_cell_natural(sheet, *owner);
+      damage_cell(sheet, cell.address());
+    }
+  }
+  // As painting the shown formulas always did, whichever of them changed.
+  damage_cursor(sheet);
 }
 
 bool cell_check_constraint(sheet_id sheet, cell_rec& cell) {

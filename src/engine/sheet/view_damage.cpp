@@ -46,6 +46,10 @@ void damage_all(sheet_id sheet) {
   damage_the_whole(damage_of(sheet));
 }
 
+void damage_cursor(sheet_id sheet) {
+  damage_of(sheet).cursor = true;
+}
+
 view_damage damage_take(sheet_id sheet) {
   return std::exchange(damage_of(sheet), {});
 }

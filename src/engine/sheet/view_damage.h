@@ -15,13 +15,16 @@ struct view_damage {
   std::vector<packed_range> ranges;
   /// The whole view, which covers the cells and ranges.
   bool all = false;
+  /// The cursor, and the edit line and tool bar that follow its cell.
+  bool cursor = false;
 
-  bool empty() const { return !all && cells.empty() && ranges.empty(); }
+  bool empty() const { return !all && !cursor && cells.empty() && ranges.empty(); }
 };
 
 void damage_cell(sheet_id sheet, cell_address at);
 void damage_range(sheet_id sheet, packed_range range);
 void damage_all(sheet_id sheet);
+void damage_cursor(sheet_id sheet);
 
 /// Hands over what is recorded and forgets it.
 view_damage damage_take(sheet_id sheet);

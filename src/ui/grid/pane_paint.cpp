@@ -9,11 +9,11 @@
 
 namespace norvu::inline ui {
 
-namespace {
-
 packed_range region_range(const pane_region& region) {
   return {{region.rows.first, region.columns.first}, {region.rows.last, region.columns.last}, 0};
 }
+
+namespace {
 
 /// The stretch of a strip that no line fills because the sheet has ended.
 line_slot unused_stretch(const line_strip& strip) {
@@ -104,22 +104,6 @@ void pane_repaint_region(pane& view, const pane_region& region) {
 void pane_repaint(pane& view) {
   for (const sheet_axis axis : both_axes) headers_draw(view, axis);
   for (const pane_region& region : view.regions()) pane_repaint_region(view, region);
-}
-
-void pane_paint_changed(pane& view) {
-  const sheet_id sheet = view.window->sheet;
-  const cell_pools_lock lock{sheet};
-  for (const pane_region& region : view.regions()) {
-    if (!region.shown()) continue;
-    for (const cell_rec& cell :
-         cell_iter_range(sheet, region_range(region), pool_mask::formulas | pool_mask::aliases)) {
-      const cell_rec* owner = cell_lookup_owner(sheet, cell.address());
-      if (owner != nullptr && owner->kind == cell_kind::formula &&
-          (owner->stale() || owner->recalc.changed)) {
-        pane_paint_range(view, region, range_make_cell(cell.address()));
-      }
-    }
-  }
 }
 
 void header_draw(pane& view, sheet_axis axis, int index, bool pressed) {

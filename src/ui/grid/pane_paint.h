@@ -19,8 +19,8 @@ void pane_repaint_region(pane& view, const pane_region& region);
 /// Draws all regions and headers.
 void pane_repaint(pane& view);
 
-/// Draws the formulas that are stale or have changed.
-void pane_paint_changed(pane& view);
+/// The cells that the region shows.
+packed_range region_range(const pane_region& region);
 
 /// Draws the header of one line of the data strip.
 void header_draw(pane& view, sheet_axis axis, int index, bool pressed = false);

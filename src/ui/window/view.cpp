@@ -64,11 +64,16 @@ void view_repaint_all(sheet_id sheet) {
   put_cursor_back(*window);
 }
 
-void view_repaint_changed(sheet_id sheet) {
+std::vector<packed_range> view_shown_ranges(sheet_id sheet) {
+  std::vector<packed_range> shown;
   sheet_window* window = painting_window(sheet);
-  if (window == nullptr) return;
-  for_each_pane(*window, pane_paint_changed);
-  put_cursor_back(*window);
+  if (window == nullptr) return shown;
+  for_each_pane(*window, [&](pane& view) {
+    for (const pane_region& region : view.regions()) {
+      if (region.shown()) shown.push_back(region_range(region));
+    }
+  });
+  return shown;
 }
 
 void view_redraw_cursor(sheet_id sheet) {

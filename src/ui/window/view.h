@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
@@ -19,8 +20,8 @@ void view_repaint_range(sheet_id sheet, packed_range range);
 /// The headers, even while painting is suppressed, and all cells.
 void view_repaint_all(sheet_id sheet);
 
-/// The visible formulas that are stale or have changed.
-void view_repaint_changed(sheet_id sheet);
+/// The ranges of every region shown, unless painting is suppressed.
+std::vector<packed_range> view_shown_ranges(sheet_id sheet);
 
 void view_redraw_cursor(sheet_id sheet);
 

@@ -31,7 +31,9 @@ class window_view final : public view_port {
     view_repaint_range(sheet, range);
   }
   void repaint_all(sheet_id sheet) override { view_repaint_all(sheet); }
-  void repaint_changed(sheet_id sheet) override { view_repaint_changed(sheet); }
+  std::vector<packed_range> shown_ranges(sheet_id sheet) override {
+    return view_shown_ranges(sheet);
+  }
   void redraw_cursor(sheet_id sheet) override { view_redraw_cursor(sheet); }
   void update_scrollbars(sheet_id sheet) override { view_update_scrollbars(sheet); }
   void graph_changed(sheet_id sheet, int graph) override { view_graph_changed(sheet, graph); }
