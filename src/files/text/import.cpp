@@ -64,13 +64,12 @@ void put_word(sheet_id sheet, cell_address at, std::string_view word) {
     attrs.places = number->places;
     cell_set_number(sheet, at, number->value, &attrs);
   } else if (!word.empty()) {
-    cell_set_text(sheet, at, word);
+    cell_set_text(sheet, at, word, text_form::final);
   }
 }
 
 void import_put_text(sheet_id sheet, std::string_view text, const text_layout& layout,
                      packed_range target) {
-  const auto raw_text = raw_text_scope(sheet);
   const bulk_change bulk{sheet};
   for (const cell_rec& old : cell_iter_range(sheet, target, pool_mask::all_but_aliases)) {
     cell_remove(sheet, old.address());
@@ -106,12 +105,11 @@ void put_field(sheet_id sheet, cell_address at, std::string_view field) {
   } else if (const std::optional<imported_number> number = import_scan_token(field)) {
     cell_set_number(sheet, at, number->value);
   } else {
-    cell_set_text(sheet, at, field);
+    cell_set_text(sheet, at, field, text_form::typed);
   }
 }
 
 void put_fields(sheet_id sheet, delimited_fields fields, cell_address first) {
-  const auto decoded_text = raw_text_scope(sheet, false);
   for (cell_address at = first; at.row <= max_row && fields.next();) {
     const bool is_empty_line = at.col == first.col && fields.ends_line() && fields.field().empty();
     if (at.on_sheet() && !is_empty_line) put_field(sheet, at, fields.field());

@@ -10,6 +10,9 @@ namespace norvu::inline files {
 namespace nv2 {
 namespace {
 
+/// Formulas in our own dialect, and texts as they are.
+constexpr formula_syntax nv2_syntax{formula_dialect::native, text_form::final};
+
 /// "B2 (f:2:1:0) content", where older versions lack the last numbers.
 struct cell_line {
   cell_address at;
@@ -50,8 +53,8 @@ void store_formula(const source& file, const cell_line& line, const cell_attrs& 
       file.version < file_version{2, 6} || file.version == file_version{3, 0};
   const std::string text =
       has_old_operators ? nv2_translate_formula(line.content) : std::string{line.content};
-  if (!cell_set_formula(file.sheet, line.at, text, &attrs)) {
-    cell_set_text(file.sheet, line.at, text, &attrs);
+  if (!cell_set_formula(file.sheet, line.at, text, &attrs, nullptr, nv2_syntax)) {
+    cell_set_text(file.sheet, line.at, text, text_form::final, &attrs);
   }
 }
 
@@ -62,7 +65,7 @@ bool store_cell(const source& file, const cell_line& line) {
   const std::string_view rest = line.content.substr(1);
   const auto store_label = [&](cell_justification justification, std::string_view text) {
     attrs.justification = justification;
-    return cell_set_text(file.sheet, line.at, text, &attrs);
+    return cell_set_text(file.sheet, line.at, text, text_form::final, &attrs);
   };
 
   switch (line.content.front()) {

@@ -12,6 +12,7 @@
 #include "engine/sheet/sheet.h"
 #include "files/codec/job.h"
 #include "files/codec/labels.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/codec/names.h"
 #include "files/codec/sheet_reading.h"
 #include "files/wk3/formula_decode.h"
@@ -33,7 +34,7 @@ void store_label(wk3_reader& in, cell_address at, byte_reader& body, cell_attrs&
     return;
   }
   attrs.justification = codec_prefix_justification(prefix).value_or(attrs.justification);
-  cell_set_text(in.job.sheet, at, text, &attrs);
+  cell_set_text(in.job.sheet, at, text, text_form::final, &attrs);
 }
 
 const name_node* defined_name(sheet_id sheet, std::string_view name) {
@@ -91,14 +92,13 @@ void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cel
   const std::string formula = "=" + *text;
   const cell_value cached = cell_value::of_number(value);
   const bool cache = numeric && std::isfinite(value);
-  {
-    // The decoded strings are written with our escapes.
-    const scoped_value escapes = raw_text_scope(sheet, false);
-    if (cell_set_formula(sheet, at, formula, &attrs, cache ? &cached : nullptr)) return;
+  if (cell_set_formula(sheet, at, formula, &attrs, cache ? &cached : nullptr,
+                       lotus_decoded_syntax)) {
+    return;
   }
   cell_attrs left = attrs;
   left.justification = cell_justification::left;
-  cell_set_text(sheet, at, formula, &left);
+  cell_set_text(sheet, at, formula, text_form::final, &left);
 }
 
 }  // namespace
@@ -114,9 +114,12 @@ void wk3_read_cell(wk3_reader& in, unsigned type, byte_reader body) {
   cell_attrs attrs = wk3_cell_attributes(in.layout, row, col);
   switch (type) {
     case wk3_type::error_cell:
-      cell_set_formula(in.job.sheet, at, codec_error_formula, &attrs);
+      cell_set_formula(in.job.sheet, at, codec_error_formula, &attrs, nullptr,
+                       lotus_decoded_syntax);
       return;
-    case wk3_type::na_cell: cell_set_formula(in.job.sheet, at, codec_na_formula, &attrs); return;
+    case wk3_type::na_cell:
+      cell_set_formula(in.job.sheet, at, codec_na_formula, &attrs, nullptr, lotus_decoded_syntax);
+      return;
     case wk3_type::label_cell: return store_label(in, at, body, attrs);
     case wk3_type::number_cell: {
       const double number = wk3_read_extended(body);
