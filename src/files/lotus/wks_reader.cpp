@@ -121,11 +121,11 @@ void store_label(sheet_reading& in, cell_address at, std::string_view text, cell
   const char prefix = text.empty() ? '\0' : text.front();
   if (!text.empty()) text.remove_prefix(1);
   if (prefix == codec_repeat_prefix) {
-    cell_set_repeat_text(in.sheet(), at, str_escape(text), &attrs);
+    lotus_import(in.sheet()).repeat_label(at, text, &attrs);
     return;
   }
   attrs.justification = codec_prefix_justification(prefix).value_or(attrs.justification);
-  cell_set_text(in.sheet(), at, text, text_form::final, &attrs);
+  lotus_import(in.sheet()).label(at, text, &attrs);
 }
 
 /// What a formula's cell showed when it was saved, if that was a number.
@@ -147,12 +147,7 @@ void store_formula(sheet_reading& in, cell_address at, byte_reader& body, const 
     return codec_set_lotus_number(in.sheet(), at, value, attrs);
   }
   const std::optional<cell_value> shown = cached_number(value);
-  if (!cell_set_formula(in.sheet(), at, text, &attrs, shown ? &*shown : nullptr,
-                        lotus_decoded_syntax)) {
-    cell_attrs left = attrs;
-    left.justification = cell_justification::left;
-    cell_set_text(in.sheet(), at, text, text_form::final, &left);
-  }
+  lotus_import(in.sheet()).formula_or_label(at, text, attrs, shown ? &*shown : nullptr);
 }
 
 void read_cell(sheet_reading& in, const wks_record& record) {
@@ -183,11 +178,9 @@ void read_cell(sheet_reading& in, const wks_record& record) {
     case wks_type::label: store_label(in, *at, body.terminated_text(), attrs); break;
     case wks_type::formula: store_formula(in, *at, body, attrs); break;
     case wks_type::error_cell:
-      cell_set_formula(in.sheet(), *at, codec_error_formula, &attrs, nullptr, lotus_decoded_syntax);
+      lotus_import(in.sheet()).formula(*at, codec_error_formula, &attrs);
       break;
-    case wks_type::na_cell:
-      cell_set_formula(in.sheet(), *at, codec_na_formula, &attrs, nullptr, lotus_decoded_syntax);
-      break;
+    case wks_type::na_cell: lotus_import(in.sheet()).formula(*at, codec_na_formula, &attrs); break;
     default: break;
   }
   if (!body.ok()) in.job.report(wks_error::read_error);

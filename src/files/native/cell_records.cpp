@@ -9,6 +9,7 @@
 #include "engine/edit/copy.h"
 #include "engine/formula/parser.h"
 #include "engine/formula/printer.h"
+#include "engine/sheet/cell_import.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
@@ -158,11 +159,13 @@ cell_fields read_fields(const nv3_input& in, cell_address at) {
   return read;
 }
 
+/// The file spells labels with escapes.
 void store_label(sheet_id sheet, cell_address at, std::string_view text, const cell_attrs* attrs) {
+  const cell_import cells{sheet, typed_syntax};
   if (text.starts_with(repeat_prefix)) {
-    cell_set_repeat_text(sheet, at, text.substr(repeat_prefix.size()), attrs);
+    cells.repeat_label(at, str_unescape(text.substr(repeat_prefix.size())), attrs);
   } else {
-    cell_set_text(sheet, at, text, text_form::typed, attrs);
+    cells.label(at, str_unescape(text), attrs);
   }
 }
 

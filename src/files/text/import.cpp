@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/base/escape.h"
 #include "engine/base/report.h"
 #include "engine/display/overflow.h"
 #include "engine/edit/commands.h"
 #include "engine/edit/undo.h"
 #include "engine/ports/watch_port.h"
 #include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_import.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
@@ -64,7 +66,7 @@ void put_word(sheet_id sheet, cell_address at, std::string_view word) {
     attrs.places = number->places;
     cell_set_number(sheet, at, number->value, &attrs);
   } else if (!word.empty()) {
-    cell_set_text(sheet, at, word, text_form::final);
+    cell_import{sheet, typed_syntax}.label(at, word);
   }
 }
 
@@ -105,7 +107,7 @@ void put_field(sheet_id sheet, cell_address at, std::string_view field) {
   } else if (const std::optional<imported_number> number = import_scan_token(field)) {
     cell_set_number(sheet, at, number->value);
   } else {
-    cell_set_text(sheet, at, field, text_form::typed);
+    cell_import{sheet, typed_syntax}.label(at, str_unescape(field));  // with escapes
   }
 }
 
