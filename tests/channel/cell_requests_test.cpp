@@ -67,15 +67,15 @@ TEST_F(CellRequests, LabelsComeBackWhole) {
 TEST_F(CellRequests, TextsAreKeptAsSent) {
   auto& norvu = start_accepting();
   test_host& host = connect();
-  host.put_str(1, 0, R"(a\tb)");
-  host.put_str(2, 0, R"("c\d)");
-  host.put_formula(3, 0, R"(="e\f"+1)");
-  EXPECT_EQ(host.get_val(1, 0).text_from(2), R"(a\tb)");
-  EXPECT_EQ(host.get_val(2, 0).text_from(2), R"(c\d)");
-  EXPECT_EQ(host.ask(cell_request(get_formula, 3, 0)).text_from(2), R"(="e\f"+1)");
-  // The edit line spells them with escapes.
-  EXPECT_EQ(norvu.input_of("A1"), R"(a\\tb)");
-  EXPECT_EQ(norvu.input_of("A3"), R"(="e\\f"+1)");
+  // A1 holds the cursor, so the edit line shows what the request stores there, with escapes.
+  host.put_formula(1, 0, R"(="e\f"+1)");
+  host.put_str(2, 0, R"(a\tb)");
+  host.put_str(3, 0, R"("c\d)");
+  EXPECT_EQ(host.ask(cell_request(get_formula, 1, 0)).text_from(2), R"(="e\f"+1)");
+  EXPECT_EQ(host.get_val(2, 0).text_from(2), R"(a\tb)");
+  EXPECT_EQ(host.get_val(3, 0).text_from(2), R"(c\d)");
+  EXPECT_EQ(norvu.edit_line(), R"(="e\\f"+1)");
+  EXPECT_EQ(norvu.input_of("A2"), R"(a\\tb)");
 }
 
 TEST_F(CellRequests, SparseReadsGoColumnByColumnInBatches) {
