@@ -24,7 +24,7 @@ void print_formula(benchmark::State& state) {
   formula_rec formula;
   expr_parse(sheet, typical_formula, formula);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(expr_print_formula(sheet, formula, number_digits::exact));
+    benchmark::DoNotOptimize(expr_print_formula(formula, number_digits::exact));
   }
   sheet_destroy(sheet);
 }

@@ -28,10 +28,10 @@ class sparse_sheet {
     functions_connect();
     sheet_set_recalc_method(id, recalc_method::foreground);
     for (int row = min_row; row <= rows; ++row) {
-      cell_set_text(id, {row, 0}, fmt::format("item {}", row));
+      cell_set_text(id, {row, 0}, fmt::format("item {}", row), text_form::final);
     }
     for (int col = heading ? 1 : far_col; col <= far_col; ++col) {
-      cell_set_text(id, {min_row, col}, "far");
+      cell_set_text(id, {min_row, col}, "far", text_form::final);
     }
   }
   ~sparse_sheet() { sheet_destroy(id); }

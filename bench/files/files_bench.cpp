@@ -28,7 +28,7 @@ enum class content { numbers, labels, formulas };
 void fill_cell(sheet_id sheet, cell_address at, content kind) {
   const int hundredths = (at.row * 7919 + at.col * 104729) % 1000000;
   if (kind == content::labels) {
-    cell_set_text(sheet, at, "item no. " + std::to_string(hundredths % 1000));
+    cell_set_text(sheet, at, "item no. " + std::to_string(hundredths % 1000), text_form::final);
   } else if (kind == content::formulas && at.col >= columns / 2) {
     const std::string left = cell_name({at.row, at.col - 1});
     cell_set_formula(sheet, at,
@@ -116,8 +116,9 @@ void print_sparse(benchmark::State& state) {
   functions_connect();
   const sheet_id sheet = sheet_create();
   const auto rows = static_cast<int>(state.range(0));
-  for (int row = 1; row <= rows; ++row) cell_set_text(sheet, {row, 0}, fmt::format("item {}", row));
-  cell_set_text(sheet, {1, 99}, "far");
+  for (int row = 1; row <= rows; ++row)
+    cell_set_text(sheet, {row, 0}, fmt::format("item {}", row), text_form::final);
+  cell_set_text(sheet, {1, 99}, "far", text_form::final);
   const test::scratch_folder folder;
   print_options options;
   options.destination = print_destination::file;

@@ -30,7 +30,7 @@ class data_sheet {
     for (int row = min_row; row <= rows; ++row) {
       cell_set_number(id, {row, 0}, row);
       cell_set_number(id, {row, 1}, number(random));
-      cell_set_text(id, {row, 2}, fmt::format("item {}", row));
+      cell_set_text(id, {row, 2}, fmt::format("item {}", row), text_form::final);
     }
   }
   ~data_sheet() { sheet_destroy(id); }
@@ -39,7 +39,7 @@ class data_sheet {
   void touch() const {
     cell_set_number(id, {min_row, 0}, 1);
     cell_set_number(id, {min_row, 1}, 1);
-    cell_set_text(id, {min_row, 2}, "item 1");
+    cell_set_text(id, {min_row, 2}, "item 1", text_form::final);
   }
 
   const sheet_id id = sheet_create();

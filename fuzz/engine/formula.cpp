@@ -45,8 +45,8 @@ sheet_id sheet_with_names() {
   return sheet;
 }
 
-std::string printed(sheet_id sheet, const formula_rec& formula) {
-  return expr_print_formula(sheet, formula, number_digits::exact);
+std::string printed(const formula_rec& formula, formula_syntax syntax = typed_syntax) {
+  return expr_print_formula(formula, number_digits::exact, syntax);
 }
 
 void require(bool holds, const std::string& text) {
@@ -55,10 +55,12 @@ void require(bool holds, const std::string& text) {
   std::abort();
 }
 
-formula_rec read_back(sheet_id sheet, const formula_rec& formula) {
+formula_rec read_back(sheet_id sheet, const formula_rec& formula,
+                      formula_syntax syntax = typed_syntax) {
   formula_rec again;
-  for (const std::string& text : {expr_print_formula(sheet, formula), printed(sheet, formula)}) {
-    require(expr_parse(sheet, text, again).ok, text);
+  for (const std::string& text :
+       {expr_print_formula(formula, number_digits::shown, syntax), printed(formula, syntax)}) {
+    require(expr_parse(sheet, text, again, syntax).ok, text);
   }
   return again;
 }
@@ -73,21 +75,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   notation_set({.lower_case = (choice & 1) != 0, .at_sign = (choice & 2) == 0});
 
   formula_rec formula;
-  {
-    const auto dialect = lotus_mode_scope(sheet, (choice & 4) != 0);
-    if (!expr_parse(sheet, text_of(input.rest()), formula)) return 0;
-    expr_print_formula(sheet, formula);
-  }
-  const std::string text = printed(sheet, formula);
+  const formula_syntax dialect{.dialect = (choice & 4) != 0 ? formula_dialect::lotus
+                                                            : formula_dialect::native};
+  if (!expr_parse(sheet, text_of(input.rest()), formula, dialect)) return 0;
+  expr_print_formula(formula, number_digits::shown, dialect);
+  const std::string text = printed(formula);
   const formula_rec again = read_back(sheet, formula);
-  require(again.nodes.size() == formula.nodes.size() && printed(sheet, again) == text, text);
+  require(again.nodes.size() == formula.nodes.size() && printed(again) == text, text);
 
-  const auto raw = raw_text_scope(sheet, (choice & 8) != 0);
+  const formula_syntax strings{.strings = (choice & 8) != 0 ? text_form::final : text_form::typed};
   expr_unbind_names(formula);
-  read_back(sheet, formula);
+  read_back(sheet, formula, strings);
   for (expr_node& node : formula.nodes) {
     if (node.is_reference()) node_set_range(node, packed_range{});
   }
-  read_back(sheet, formula);
+  read_back(sheet, formula, strings);
   return 0;
 }

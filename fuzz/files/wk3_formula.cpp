@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/formula/parser.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/wk3/formula_decode.h"
 #include "files/wk3/formula_encode.h"
 #include "fuzzed_sheet.h"
@@ -16,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::string> text = wk3_formula_text({data, size}, names);
   if (!text) return 0;
   const fuzzed_sheet sheet;
-  const scoped_value lotus = lotus_mode_scope(sheet.id, true);
   formula_rec formula;
-  if (expr_parse(sheet.id, "=" + *text, formula)) wk3_formula_code(formula);
+  if (expr_parse(sheet.id, "=" + *text, formula, lotus_decoded_syntax)) wk3_formula_code(formula);
   return 0;
 }

@@ -17,7 +17,7 @@ namespace {
 bool round_trip(sheet_id sheet, const std::string& text, const wks_formula_place& place,
                 std::string& decoded) {
   formula_rec formula;
-  if (!expr_parse(sheet, text, formula)) return false;
+  if (!expr_parse(sheet, text, formula, {.dialect = formula_dialect::lotus})) return false;
   byte_writer code;
   if (wksparse(formula, place.cell, place.version, code)) std::abort();
   const std::optional<wks_error> error = wksfr(code.view(), place, decoded);
@@ -30,7 +30,6 @@ bool round_trip(sheet_id sheet, const std::string& text, const wks_formula_place
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const fuzzed_sheet sheet;
-  const auto lotus = lotus_mode_scope(sheet.id);
   const wks_formula_place place{.cell = {1 + data[0] % 64, data[0] >> 6},
                                 .version = data[0] & 1 ? wks_version::wks : wks_version::wk1};
 

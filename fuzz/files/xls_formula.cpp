@@ -4,6 +4,7 @@
 
 #include "engine/formula/parser.h"
 #include "engine/sheet/cells.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/excel/formula_decode.h"
 #include "files/excel/formula_encode.h"
 #include "fuzzed_sheet.h"
@@ -15,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<xls_decoded> decoded = xls_formula_text({data, size}, names);
   if (!decoded) return 0;
   const fuzzed_sheet sheet;
-  const scoped_value lotus = lotus_mode_scope(sheet.id, true);
   formula_rec formula;
-  if (expr_parse(sheet.id, "=" + decoded->text, formula)) xls_formula_tokens(sheet.id, formula);
+  if (expr_parse(sheet.id, "=" + decoded->text, formula, lotus_decoded_syntax)) {
+    xls_formula_tokens(sheet.id, formula);
+  }
   return 0;
 }

@@ -30,7 +30,7 @@ void fill_data(sheet_id sheet) {
     for (int col = 0; col < 3; ++col) cell_set_number(sheet, {row, col}, row * (col + 1) % 5 - 1);
   }
   cell_set_number(sheet, {5, 0}, 36206);
-  cell_set_text(sheet, {5, 1}, "#>0");
+  cell_set_text(sheet, {5, 1}, "#>0", text_form::final);
   cell_set_formula(sheet, {5, 2}, "=1/0");
 }
 

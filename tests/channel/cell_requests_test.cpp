@@ -64,6 +64,20 @@ TEST_F(CellRequests, LabelsComeBackWhole) {
   EXPECT_EQ(label_number.f64(4), 0.0);
 }
 
+TEST_F(CellRequests, TextsAreKeptAsSent) {
+  auto& norvu = start_accepting();
+  test_host& host = connect();
+  // A1 holds the cursor, so the edit line shows what the request stores there, with escapes.
+  host.put_formula(1, 0, R"(="e\f"+1)");
+  host.put_str(2, 0, R"(a\tb)");
+  host.put_str(3, 0, R"("c\d)");
+  EXPECT_EQ(host.ask(cell_request(get_formula, 1, 0)).text_from(2), R"(="e\f"+1)");
+  EXPECT_EQ(host.get_val(2, 0).text_from(2), R"(a\tb)");
+  EXPECT_EQ(host.get_val(3, 0).text_from(2), R"(c\d)");
+  EXPECT_EQ(norvu.edit_line(), R"(="e\\f"+1)");
+  EXPECT_EQ(norvu.input_of("A2"), R"(a\\tb)");
+}
+
 TEST_F(CellRequests, SparseReadsGoColumnByColumnInBatches) {
   start_accepting();
   test_host& host = connect();

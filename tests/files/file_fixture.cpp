@@ -23,8 +23,7 @@ bool file_fixture::open_as(const std::string& path, file_type type) {
 }
 
 void file_fixture::label(std::string_view cell, std::string_view text) {
-  const auto raw = raw_text_scope(sheet);
-  cell_set_text(sheet, at(cell), text);
+  cell_set_text(sheet, at(cell), text, text_form::final);
 }
 
 std::string file_fixture::text(std::string_view cell) {

@@ -74,7 +74,6 @@ the end
   EXPECT_EQ(cell_get_attributes(sheet, at("A4")).justification, cell_justification::right);
   EXPECT_EQ(cell_get_attributes(sheet, at("A5")).justification, cell_justification::centre);
   EXPECT_EQ(input("A6") + text("A7") + text("A8") + text("A9"), "//r-|bar=1+<none>");
-  EXPECT_FALSE(sheet_raw_text(sheet));
 }
 
 TEST_F(Nv2, SettingsAndRecords) {

@@ -154,12 +154,8 @@ TEST_F(Nv3, AwkwardTextsComeBackExactly) {
   cell_prop_set(sheet, range("B1..B2"), attr_kind::format, {int(cell_format::hidden)});
   sheet_set_recalc_mode(sheet, recalc_mode::manual);
   graph_lookup(sheet, graph_new(sheet))->title = "a\\";
-  {
-    const auto as_for_a_host = raw_text_scope(sheet);
-    const std::string saved = save();
-    EXPECT_TRUE(std::ranges::all_of(saved, [](char c) { return c > 0; }));
-    EXPECT_TRUE(sheet_raw_text(sheet));
-  }
+  const std::string saved = save();
+  EXPECT_TRUE(std::ranges::all_of(saved, [](char c) { return c > 0; }));
   ASSERT_TRUE(open_bytes(folder.read("saved.nv3"))) << reports();
 
   row = 0;

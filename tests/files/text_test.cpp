@@ -281,7 +281,6 @@ TEST_F(Import, GivesBackWhatWasExported) {
                                 {export_kind::cells, import_kind::cells}}) {
     new_sheet();
     for (int col = 0; const std::string& each : labels) label(cell_name({1, col++}), each);
-    const auto as_for_a_host = raw_text_scope(sheet);
     ASSERT_TRUE(import(in, exported(out, range("A1..D1")), "A5"));
     for (int col = 0; const std::string& each : labels)
       EXPECT_EQ(text(cell_name({5, col++})), each);

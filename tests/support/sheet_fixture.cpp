@@ -131,7 +131,7 @@ std::string sheet_fixture::shown(std::string_view cell) {
 }
 
 std::string sheet_fixture::input(std::string_view cell) {
-  return cell_input_text(sheet, cell_lookup(sheet, at(cell)));
+  return cell_input_text(cell_lookup(sheet, at(cell)));
 }
 
 double sheet_fixture::number(std::string_view cell) {

@@ -19,9 +19,9 @@ struct sheet_window;
 
 namespace norvu::inline channel {
 
-/// Runs the handler of the request's code. While it runs, reports are recorded and not shown,
-/// and texts are stored as sent; all of that is restored afterwards, so a request served while
-/// another waits leaves the outer one as it was. No exception leaves.
+/// Runs the handler of the request's code. While it runs, reports are recorded and not shown; that
+/// is restored afterwards, so a request served while another waits leaves the outer one as it was.
+/// No exception leaves.
 void con_dispatch(con_request& request);
 
 /// Whether the evaluation in progress is a host's EvaluateCell; hosts see it in the flags of a

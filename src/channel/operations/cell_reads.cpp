@@ -44,7 +44,7 @@ void con_serve_get_formula(con_request& request) {
     }
   }
   if (kind == nothing) return con_reply_result(request, nothing);
-  con_reply_text(request, con_op::return_val, kind, cell_input_text(request.sheet, cell));
+  con_reply_text(request, con_op::return_val, kind, cell_input_text(cell, host_syntax));
 }
 
 void con_serve_get_number(con_request& request) {
@@ -82,7 +82,7 @@ void con_serve_get_val(con_request& request) {
 
 void con_serve_eval_expr(con_request& request) {
   const std::optional<eval_value> result =
-      expr_eval_text(request.sheet, request.text(2), eval_get_current_cell());
+      expr_eval_text(request.sheet, request.text(2), eval_get_current_cell(), host_syntax);
   if (result && result->is_number()) {
     return con_reply_number(request, con_op::return_val, number, result->number());
   }

@@ -19,16 +19,15 @@ namespace {
 
 /// A host's text, by the prefixes that hosts mark labels with.
 void con_put_text(sheet_id sheet, cell_address at, std::string_view text) {
-  cell_set_typed_text(sheet, at, text, host_prefixes);
+  cell_set_typed_text(sheet, at, text, host_syntax.strings, host_prefixes);
 }
 
 /// A formula that ties the value to the cell whose evaluation asked the host for it. Its text is
 /// parsed with escapes, so that a host's text stays one string constant whatever it holds.
 void put_tagged_formula(sheet_id sheet, cell_address at, const std::string& value_text,
                         const cell_value& shown) {
-  const raw_text_guard decoded{sheet, false};
   const std::string formula = "=" + value_text + "\\" + cell_name(eval_get_current_cell());
-  cell_set_formula(sheet, at, formula, nullptr, &shown);
+  cell_set_formula(sheet, at, formula, nullptr, &shown, typed_syntax);
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void con_serve_put_formula(con_request& request) {
   const auto at = con_read_cell(request.message);
   if (!at) return;
   const cell_value zero = cell_value::of_number(0.0);
-  cell_set_formula(request.sheet, *at, request.text(2), nullptr, &zero);
+  cell_set_formula(request.sheet, *at, request.text(2), nullptr, &zero, host_syntax);
 }
 
 void con_serve_put_str(con_request& request) {
@@ -81,7 +80,7 @@ void con_serve_put_tagged_str(con_request& request) {
   if (!at) return;
   const std::string text = request.text(2);
   if (!eval_in_progress()) {
-    cell_set_text(request.sheet, *at, text);
+    cell_set_text(request.sheet, *at, text, host_syntax.strings);
     return;
   }
   const std::string constant = "\"" + str_escape(text, quote_style::escaped) + "\"";

@@ -14,7 +14,6 @@
 #include "engine/base/message.h"
 #include "engine/base/report.h"
 #include "engine/edit/flush.h"
-#include "engine/sheet/sheet.h"
 
 namespace norvu::inline channel {
 
@@ -50,21 +49,9 @@ void con_dispatch(con_request& request) {
 
   const error_capture capture;
   const scoped_value<bool> evaluation{host_evaluation, false};
-  {
-    const raw_text_guard raw{request.sheet, true};
-    run_handler(request, handler);
-  }
+  run_handler(request, handler);
   // A request served during a wait is flushed with the work that waits.
   if (!con_waiting()) sheet_flush(request.sheet);
-}
-
-raw_text_guard::raw_text_guard(sheet_id sheet, bool on)
-    : sheet_{sheet}, former_{sheet_exists(sheet) && sheet_raw_text(sheet)} {
-  if (sheet_exists(sheet)) sheet_set_raw_text(sheet, on);
-}
-
-raw_text_guard::~raw_text_guard() {
-  if (sheet_exists(sheet_)) sheet_set_raw_text(sheet_, former_);
 }
 
 bool con_host_evaluation() {

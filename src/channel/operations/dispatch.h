@@ -1,24 +1,14 @@
 #pragma once
 
-#include "engine/base/sheet_id.h"
+#include "engine/base/spelling.h"
 
 namespace norvu::inline channel {
 
-/// Stores texts as sent (`on`) or decoded for the guard's lifetime. A request may replace the
-/// sheet, so the former setting returns only to a sheet that still exists.
-class [[nodiscard]] raw_text_guard {
- public:
-  raw_text_guard(sheet_id sheet, bool on);
-  ~raw_text_guard();
-  raw_text_guard(const raw_text_guard&) = delete;
-  raw_text_guard& operator=(const raw_text_guard&) = delete;
+/// Hosts send and are sent texts as they are: their labels, and the string constants of their
+/// formulas and conditions, carry no escapes.
+inline constexpr formula_syntax host_syntax{formula_dialect::native, text_form::final};
 
- private:
-  sheet_id sheet_;
-  bool former_;
-};
-
-/// Sets it for the guard's lifetime.
+/// Sets `con_host_evaluation` for the guard's lifetime.
 class [[nodiscard]] host_evaluation_scope {
  public:
   host_evaluation_scope();

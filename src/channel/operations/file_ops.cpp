@@ -17,9 +17,6 @@
 #include "ui/window/view.h"
 #include "ui/window/window_sheet.h"
 
-// Files are read and written with their texts escaped as in any file, so the dispatcher's raw-text
-// switch is off around them; only the two delimited imports keep backslashes as the file has them.
-
 namespace norvu::inline channel {
 
 namespace {
@@ -72,19 +69,15 @@ const text_kind* text_kind_of(int kind) {
 
 bool import_kind_file(sheet_id sheet, int kind, const std::string& path, cell_address at) {
   if (const std::optional<file_type> type = worksheet_type(kind, path)) {
-    const auto raw = raw_text_scope(sheet, false);
     // The content test of Open, so that no reader meets a file of another format.
     return file_check_type(sheet, path, *type) && file_read_sheet(sheet, path, *type);
   }
   const text_kind* text = text_kind_of(kind);
   if (text == nullptr || !text->imported || !at.on_sheet()) return false;
-  const bool delimited = text->imported == import_kind::csv || text->imported == import_kind::tsv;
-  const auto raw = raw_text_scope(sheet, delimited && sheet_raw_text(sheet));
   return import_file(sheet, path, range_make_cell(at), *text->imported);
 }
 
 bool export_kind_file(sheet_id sheet, int kind, const std::string& path, packed_range range) {
-  const auto raw = raw_text_scope(sheet, false);
   if (const std::optional<file_type> type = worksheet_type(kind, path)) {
     return file_write_sheet(sheet, path, *type);
   }
@@ -120,7 +113,6 @@ void con_serve_read_file(con_request& request) {
 
 bool op_save_only(sheet_window& window, const std::string& path, file_type type) {
   const scoped_value continuation{window.file.continuation, save_continuation::nothing};
-  const auto raw = raw_text_scope(window.sheet, false);
   return file_save(window, path, type);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "channel/operations/dispatch.h"
 #include "channel/operations/op_support.h"
 #include "channel/operations/sheet_ops.h"
 #include "engine/edit/find.h"
@@ -121,7 +122,8 @@ void con_serve_find(con_request& request) {
       .by_column = fields.u8(con_at(1, 16)) != 0,
       .backward = fields.u8(con_at(1, 17)) != 0,
       .mode = fields.u8(con_at(1, 18)) == 1 ? match_mode::condition : match_mode::pattern,
-      .pattern = pattern.pattern.text};
+      .pattern = pattern.pattern.text,
+      .condition_strings = host_syntax.strings};
   state.ignore_accents = pattern.ignore_accents;
   state.ignore_case = pattern.ignore_case;
 
@@ -145,6 +147,7 @@ void con_serve_extract(con_request& request) {
       .key_col = fields.i16(con_at(1, 12)),
       .mode = fields.u8(con_at(1, 18)) != 0 ? match_mode::condition : match_mode::pattern,
       .pattern = pattern.pattern.text,
+      .condition_strings = host_syntax.strings,
       .interactive = false};
   extract.accents = ignoring_if<accent_order>(pattern.ignore_accents);
   extract.cases = ignoring_if<case_order>(pattern.ignore_case);

@@ -189,7 +189,6 @@ void con_serve_norv_quit(con_request& request) {
       sheet_is_modified(window->sheet)) {
     const std::string path = window->file.path.empty() ? untitled_save : window->file.path;
     if (!op_save_only(*window, path, window->file.type)) {
-      const auto raw = raw_text_scope(window->sheet, false);
       const bool rescued = file_write_sheet(window->sheet, rescue_file, file_type::nv3);
       std::fprintf(stderr, "Norvu: the sheet could not be saved to %s%s\n", path.c_str(),
                    rescued ? "; it was written to NORV.SAVE" : ", nor to NORV.SAVE");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/sheet_id.h"
+#include "engine/base/spelling.h"
 #include "engine/sheet/cell.h"
 
 namespace norvu::inline engine {
@@ -11,10 +12,11 @@ namespace norvu::inline engine {
 /// to show it with: defaults applied, justification decided, highlight colours set.
 std::string cell_display_text(sheet_id sheet, cell_rec& cell, cell_attrs* look = nullptr);
 
-/// The text for the edit line and for hosts: at most 511 characters; empty for no cell.
-std::string cell_input_text(sheet_id sheet, const cell_rec* cell);
+/// The text for the edit line and for hosts: at most 511 characters; empty for no cell. A formula
+/// is spelled as `syntax` says; a label always as typed.
+std::string cell_input_text(const cell_rec* cell, formula_syntax syntax = typed_syntax);
 
 /// The input text for files: uncut, and with numbers that read back exactly.
-std::string cell_saved_text(sheet_id sheet, const cell_rec& cell);
+std::string cell_saved_text(const cell_rec& cell, formula_syntax syntax);
 
 }  // namespace norvu::inline engine

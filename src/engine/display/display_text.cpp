@@ -43,7 +43,7 @@ class cell_presenter {
     }
     if (look_.format == cell_format::text) {
       justify(cell_justification::left);
-      return cell_input_text(sheet_, &cell_);
+      return cell_input_text(&cell_);
     }
     return value_text(cell_.value);
   }

@@ -28,13 +28,13 @@ std::string number_input(double number, number_digits digits) {
   return text;
 }
 
-std::string whole_input_text(sheet_id sheet, const cell_rec& cell, number_digits digits) {
+std::string whole_input_text(const cell_rec& cell, number_digits digits, formula_syntax syntax) {
   switch (cell.kind) {
     case cell_kind::alias: return "(overflow from cell " + cell_name(alias_get_owner(cell)) + ")";
     case cell_kind::number: return number_input(cell.value.number(), digits);
     case cell_kind::text: return label_input(cell.value);
     case cell_kind::formula:
-    case cell_kind::constant_formula: return expr_print_formula(sheet, *cell.formula, digits);
+    case cell_kind::constant_formula: return expr_print_formula(*cell.formula, digits, syntax);
     case cell_kind::graph: return "//g" + std::to_string(cell.value.graph());
     case cell_kind::blank: break;
   }
@@ -43,15 +43,15 @@ std::string whole_input_text(sheet_id sheet, const cell_rec& cell, number_digits
 
 }  // namespace
 
-std::string cell_input_text(sheet_id sheet, const cell_rec* cell) {
+std::string cell_input_text(const cell_rec* cell, formula_syntax syntax) {
   if (cell == nullptr) return {};
-  std::string text = whole_input_text(sheet, *cell, number_digits::shown);
+  std::string text = whole_input_text(*cell, number_digits::shown, syntax);
   if (text.size() > max_text_length) text.resize(max_text_length);
   return text;
 }
 
-std::string cell_saved_text(sheet_id sheet, const cell_rec& cell) {
-  return whole_input_text(sheet, cell, number_digits::exact);
+std::string cell_saved_text(const cell_rec& cell, formula_syntax syntax) {
+  return whole_input_text(cell, number_digits::exact, syntax);
 }
 
 }  // namespace norvu::inline engine

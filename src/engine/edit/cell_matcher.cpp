@@ -6,13 +6,13 @@
 namespace norvu::inline engine {
 
 cell_matcher::cell_matcher(sheet_id sheet, match_mode mode, const std::string& text,
-                           case_order cases, accent_order accents)
+                           text_form strings, case_order cases, accent_order accents)
     : sheet_{sheet}, collation_{collation_build(cases, accents)} {
   if (mode == match_mode::pattern) {
     const pattern_folding folding{.ignore_case = cases == case_order::ignored,
                                   .ignore_accents = accents == accent_order::ignored};
     pattern_ = pattern_compile_or_previous(text, folding).pattern;
-  } else if (formula_rec formula; expr_parse(sheet, "=" + text, formula)) {
+  } else if (formula_rec formula; expr_parse(sheet, "=" + text, formula, {.strings = strings})) {
     condition_ = std::move(formula);
   }
 }

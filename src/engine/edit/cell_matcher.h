@@ -15,8 +15,9 @@ namespace norvu::inline engine {
 /// on the way may compile others.
 class cell_matcher {
  public:
-  cell_matcher(sheet_id sheet, match_mode mode, const std::string& text, case_order cases,
-               accent_order accents);
+  /// A condition is a formula in our own dialect whose string constants are `strings`.
+  cell_matcher(sheet_id sheet, match_mode mode, const std::string& text, text_form strings,
+               case_order cases, accent_order accents);
 
   /// False when the pattern or the condition is malformed.
   bool usable() const { return pattern_ || condition_; }

@@ -86,8 +86,7 @@ void copy_value(sheet_id sheet, const cell_rec& source, cell_address to) {
   if (value.is_number()) {
     cell_set_number(sheet, to, value.number(), &attrs);
   } else if (value.kind() == value_kind::text) {
-    const auto raw = raw_text_scope(sheet);
-    cell_set_text(sheet, to, value.text(), &attrs);
+    cell_set_text(sheet, to, value.text(), text_form::final, &attrs);
   } else {
     block_remove(sheet, range_make_cell(to), pool_mask::all_but_aliases);
   }

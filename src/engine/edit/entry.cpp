@@ -67,7 +67,7 @@ parse_status enter_formula(sheet_id sheet, cell_address at, std::string_view tex
 
 void enter_constant(sheet_id sheet, cell_address at, std::string_view text) {
   const undo_scope undo{sheet, undo_kind::edit, range_make_cell(at)};
-  cell_set_typed_text(sheet, at, text, edit_line_prefixes);
+  cell_set_typed_text(sheet, at, text, text_form::typed, edit_line_prefixes);
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ void copy_rows(sheet_id sheet, const std::vector<int>& rows, packed_range source
 
 std::optional<int> range_extract(sheet_id sheet, const extract_request& request) {
   if (!request.source.valid() || !request.destination.on_sheet()) return std::nullopt;
-  const cell_matcher matcher{sheet, request.mode, request.pattern, request.cases, request.accents};
+  const cell_matcher matcher{sheet,           request.mode,
+                             request.pattern, request.condition_strings,
+                             request.cases,   request.accents};
   if (!matcher.usable()) {
     error_report(
         sheet, report_level::error, report_flags::dialog, command_name,

@@ -168,7 +168,10 @@ bool search(sheet_id sheet, packed_range range, const cell_matcher& matcher, fin
 bool find_next(sheet_id sheet, find_state& state) {
   state.error.reset();
   const cell_matcher matcher{
-      sheet, state.mode, state.pattern,
+      sheet,
+      state.mode,
+      state.pattern,
+      state.condition_strings,
       state.ignore_case ? case_order::ignored : case_order::byte_order,
       state.ignore_accents ? accent_order::ignored : accent_order::byte_order};
   if (!matcher.usable()) {

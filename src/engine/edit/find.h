@@ -6,6 +6,7 @@
 #include "engine/base/collation.h"
 #include "engine/base/message.h"
 #include "engine/base/sheet_id.h"
+#include "engine/base/spelling.h"
 #include "engine/sheet/range.h"
 
 namespace norvu::inline engine {
@@ -26,6 +27,8 @@ struct find_state {
   bool ignore_case = false;
   bool ignore_accents = false;
   std::string pattern = {};
+  /// What the string constants of a condition are.
+  text_form condition_strings = text_form::typed;
   /// Why the last search failed, when it was not for lack of a match.
   std::optional<message> error = {};
 };
@@ -43,6 +46,7 @@ struct extract_request {
   int key_col = 0;
   match_mode mode = match_mode::pattern;
   std::string pattern = {};
+  text_form condition_strings = text_form::typed;
   case_order cases = {};
   accent_order accents = {};
   /// Check protection and record undo.

@@ -63,7 +63,7 @@ std::optional<cell_justification> justification_of(char prefix) {
 
 }  // namespace
 
-void cell_set_typed_text(sheet_id sheet, cell_address at, std::string_view text,
+void cell_set_typed_text(sheet_id sheet, cell_address at, std::string_view text, text_form form,
                          const label_prefixes& prefixes) {
   if (const std::optional<int> graph = graph_of(text, prefixes)) {
     cell_set_graph(sheet, at, *graph);
@@ -73,19 +73,19 @@ void cell_set_typed_text(sheet_id sheet, cell_address at, std::string_view text,
     cell_set_repeat_text(sheet, at, *repeated);
     return;
   }
-  if (text.empty()) return void(cell_set_text(sheet, at, text));
+  if (text.empty()) return void(cell_set_text(sheet, at, text, form));
   const std::string_view rest = text.substr(1);
   if (!prefixes.justifying) {
-    cell_set_text(sheet, at, text.front() == '\'' ? rest : text);
+    cell_set_text(sheet, at, text.front() == '\'' ? rest : text, form);
     return;
   }
   if (const std::optional<cell_justification> justification = justification_of(text.front())) {
     cell_attrs attrs = cell_get_attributes(sheet, at);
     attrs.justification = *justification;
-    cell_set_text(sheet, at, rest, &attrs);
+    cell_set_text(sheet, at, rest, form, &attrs);
     return;
   }
-  cell_set_text(sheet, at, text);
+  cell_set_text(sheet, at, text, form);
 }
 
 }  // namespace norvu::inline engine

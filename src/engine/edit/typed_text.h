@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/base/sheet_id.h"
+#include "engine/base/spelling.h"
 #include "engine/sheet/address.h"
 
 namespace norvu::inline engine {
@@ -37,8 +38,9 @@ extern const label_prefixes edit_line_prefixes;
 /// As a host's text is taken: '"', "'" and '^' justify, '\' repeats, "//g" names any graph.
 extern const label_prefixes host_prefixes;
 
-/// Stores the text by its prefix; a text without one is stored whole as a label.
-void cell_set_typed_text(sheet_id sheet, cell_address at, std::string_view text,
+/// Stores the text by its prefix; a text without one is stored whole as a label. A label is `form`;
+/// a repeated text always has its escapes.
+void cell_set_typed_text(sheet_id sheet, cell_address at, std::string_view text, text_form form,
                          const label_prefixes& prefixes);
 
 }  // namespace norvu::inline engine

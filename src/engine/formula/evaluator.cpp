@@ -118,10 +118,11 @@ eval_value eval_formula(sheet_id sheet, cell_address at, expr_ref expr, spill_po
   return eval_guarded(sheet, at, expr, spill);
 }
 
-std::optional<eval_value> expr_eval_text(sheet_id sheet, std::string_view text, cell_address at) {
+std::optional<eval_value> expr_eval_text(sheet_id sheet, std::string_view text, cell_address at,
+                                         formula_syntax syntax) {
   formula_rec formula;
   const std::string whole = (text.starts_with('=') ? "" : "=") + std::string{text};
-  if (!expr_parse(sheet, whole, formula)) return std::nullopt;
+  if (!expr_parse(sheet, whole, formula, syntax)) return std::nullopt;
   return eval_formula(sheet, at, {&formula, formula.root});
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/base/sheet_id.h"
+#include "engine/base/spelling.h"
 #include "engine/formula/eval_value.h"
 #include "engine/sheet/cell_value.h"
 
@@ -25,7 +26,8 @@ eval_value eval_formula(sheet_id sheet, cell_address at, expr_ref expr,
                         spill_policy spill = spill_policy::forbidden);
 
 /// Parses the text, with or without its "=", and evaluates it; nothing when it does not parse.
-std::optional<eval_value> expr_eval_text(sheet_id sheet, std::string_view text, cell_address at);
+std::optional<eval_value> expr_eval_text(sheet_id sheet, std::string_view text, cell_address at,
+                                         formula_syntax syntax = typed_syntax);
 
 struct condition_result {
   bool holds = false;

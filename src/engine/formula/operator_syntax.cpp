@@ -1,7 +1,5 @@
 #include "engine/formula/operator_syntax.h"
 
-#include "engine/sheet/sheet.h"
-
 namespace norvu::inline engine {
 
 namespace {
@@ -22,10 +20,6 @@ enum binding {
 };
 
 }  // namespace
-
-formula_dialect formula_dialect_of(sheet_id sheet) {
-  return sheet_lotus_mode(sheet) ? formula_dialect::lotus : formula_dialect::native;
-}
 
 binary_operator binary_operator_of(token code) {
   switch (code) {

@@ -11,8 +11,6 @@
 
 namespace norvu::inline engine {
 
-formula_dialect formula_dialect_of(sheet_id sheet);
-
 inline constexpr int loosest_binding = 1;
 
 struct binary_operator {

@@ -33,8 +33,8 @@ bool is_invalid_reference(const expr_node& node) {
 /// nodes are made is part of `formula_rec`'s contract.
 class formula_parser {
  public:
-  formula_parser(sheet_id sheet, std::string_view text)
-      : sheet_{sheet}, tokens_{text, formula_dialect_of(sheet)} {}
+  formula_parser(sheet_id sheet, std::string_view text, formula_syntax syntax)
+      : sheet_{sheet}, tokens_{text, syntax.dialect}, strings_{syntax.strings} {}
 
   formula_rec parse() {
     if (tokens_.next_is(token::double_equals)) token_stream::fail_at(1, message::expected_operand);
@@ -153,8 +153,8 @@ class formula_parser {
     const std::string_view written = tokens_.take();
     const node_index node = add(node_kind::string);
     nodes_[node].text =
-        add_text(sheet_raw_text(sheet_) ? std::string{written.substr(0, max_text_length)}
-                                        : str_unescape(written));
+        add_text(strings_ == text_form::final ? std::string{written.substr(0, max_text_length)}
+                                              : str_unescape(written));
     return node;
   }
 
@@ -337,6 +337,7 @@ class formula_parser {
 
   sheet_id sheet_;
   token_stream tokens_;
+  text_form strings_;
   formula_rec formula_;
   /// Shared, since parses never nest and clearing it would be a quarter of the work.
   static inline std::array<expr_node, max_formula_nodes> nodes_{};
@@ -349,9 +350,10 @@ class formula_parser {
 
 }  // namespace
 
-parse_status expr_parse(sheet_id sheet, std::string_view text, formula_rec& formula) {
+parse_status expr_parse(sheet_id sheet, std::string_view text, formula_rec& formula,
+                        formula_syntax syntax) {
   try {
-    formula = formula_parser{sheet, text}.parse();
+    formula = formula_parser{sheet, text, syntax}.parse();
     return {};
   } catch (const parse_status& failure) {
     formula = {};

@@ -9,7 +9,6 @@
 #include "engine/formula/function_row.h"
 #include "engine/formula/operator_syntax.h"
 #include "engine/sheet/names.h"
-#include "engine/sheet/sheet.h"
 
 namespace norvu::inline engine {
 
@@ -42,11 +41,11 @@ void append_raw_string(std::string& out, std::string_view text) {
 
 class formula_printer {
  public:
-  formula_printer(sheet_id sheet, const formula_rec& formula, number_digits digits)
+  formula_printer(const formula_rec& formula, number_digits digits, formula_syntax syntax)
       : formula_{formula},
-        dialect_{formula_dialect_of(sheet)},
+        dialect_{syntax.dialect},
         digits_{digits},
-        raw_text_{sheet_raw_text(sheet)} {}
+        final_strings_{syntax.strings == text_form::final} {}
 
   std::string print() {
     after('=', formula_.root);
@@ -131,7 +130,7 @@ class formula_printer {
 
   void string(std::string_view text) {
     out_ += '"';
-    if (raw_text_) {
+    if (final_strings_) {
       append_raw_string(out_, text);
     } else {
       str_append_escaped(out_, text, quote_style::escaped);
@@ -166,7 +165,7 @@ class formula_printer {
   const formula_rec& formula_;
   formula_dialect dialect_;
   number_digits digits_;
-  bool raw_text_;
+  bool final_strings_;
   std::string out_;
 };
 
@@ -180,8 +179,9 @@ void expr_append_number(std::string& out, double number, number_digits digits) {
   }
 }
 
-std::string expr_print_formula(sheet_id sheet, const formula_rec& formula, number_digits digits) {
-  return formula_printer{sheet, formula, digits}.print();
+std::string expr_print_formula(const formula_rec& formula, number_digits digits,
+                               formula_syntax syntax) {
+  return formula_printer{formula, digits, syntax}.print();
 }
 
 std::string expr_print_function_name(std::string_view name, bool with_parentheses) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/base/sheet_id.h"
+#include "engine/base/spelling.h"
 #include "engine/formula/formula.h"
 
 namespace norvu::inline engine {
@@ -16,9 +16,10 @@ enum class number_digits {
 /// Appends a number as a formula has it.
 void expr_append_number(std::string& out, double number, number_digits digits);
 
-/// The whole text, in the sheet's dialect. Outside Lotus Mode it parses again.
-std::string expr_print_formula(sheet_id sheet, const formula_rec& formula,
-                               number_digits digits = number_digits::shown);
+/// The whole text, spelled as `syntax` says. In our own dialect it parses again.
+std::string expr_print_formula(const formula_rec& formula,
+                               number_digits digits = number_digits::shown,
+                               formula_syntax syntax = typed_syntax);
 
 /// "@SUM", or as the notation has it; without the at sign, "()" is added on request.
 std::string expr_print_function_name(std::string_view name, bool with_parentheses);

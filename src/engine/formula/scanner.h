@@ -5,13 +5,9 @@
 
 #include "engine/base/char_scanner.h"
 #include "engine/base/message.h"
+#include "engine/base/spelling.h"
 
 namespace norvu::inline engine {
-
-enum class formula_dialect {
-  native,  ///< With the operators of C.
-  lotus,   ///< Without them; "^" is the power.
-};
 
 /// In the order of the messages "expected to find ...", from `message::expected_semicolon` on.
 enum class expr_token_code : std::uint8_t {

@@ -51,9 +51,9 @@ bool cell_set_number(sheet_id sheet, cell_address at, double number, const cell_
   return set_constant(sheet, at, cell_kind::number, cell_value::of_number(number), attrs);
 }
 
-bool cell_set_text(sheet_id sheet, cell_address at, std::string_view text,
+bool cell_set_text(sheet_id sheet, cell_address at, std::string_view text, text_form form,
                    const cell_attrs* attrs) {
-  const bool as_it_is = sheet_raw_text(sheet) || text.find('\\') == std::string_view::npos;
+  const bool as_it_is = form == text_form::final || text.find('\\') == std::string_view::npos;
   auto value = as_it_is ? cell_value::of_text(text) : cell_value::of_text(str_unescape(text));
   return set_constant(sheet, at, cell_kind::text, std::move(value), attrs);
 }
@@ -72,10 +72,11 @@ bool cell_create_blank(sheet_id sheet, cell_address at, const cell_attrs& attrs)
 }
 
 parse_status cell_set_formula(sheet_id sheet, cell_address at, std::string_view text,
-                              const cell_attrs* attrs, const cell_value* result) {
+                              const cell_attrs* attrs, const cell_value* result,
+                              formula_syntax syntax) {
   if (!at.on_sheet()) return {false, message::illegal_cell_address};
   formula_rec formula;
-  const parse_status parsed = expr_parse(sheet, text, formula);
+  const parse_status parsed = expr_parse(sheet, text, formula, syntax);
   if (parsed) cell_set_formula(sheet, at, std::move(formula), attrs, result);
   return parsed;
 }

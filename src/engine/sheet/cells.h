@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/sheet_id.h"
+#include "engine/base/spelling.h"
 #include "engine/sheet/cell.h"
 
 namespace norvu::inline engine {
@@ -24,8 +25,8 @@ const cell_value& cell_get_value(sheet_id sheet, cell_address at);
 bool cell_set_number(sheet_id sheet, cell_address at, double number,
                      const cell_attrs* attrs = nullptr);
 
-/// Decodes escapes, unless the sheet's raw-text switch is on.
-bool cell_set_text(sheet_id sheet, cell_address at, std::string_view text,
+/// A typed text has its escapes decoded; a final one is stored as it is.
+bool cell_set_text(sheet_id sheet, cell_address at, std::string_view text, text_form form,
                    const cell_attrs* attrs = nullptr);
 
 /// Always decodes escapes.
@@ -37,12 +38,12 @@ bool cell_set_graph(sheet_id sheet, cell_address at, int graph, const cell_attrs
 /// Makes a cell that has attributes only.
 bool cell_create_blank(sheet_id sheet, cell_address at, const cell_attrs& attrs);
 
-/// Parses `text` ("=..."); when it does not parse, nothing changes. A plain decimal number is
-/// stored as a number, and a formula without references or calls is evaluated at once. Any other
-/// shows `result`, when one is given, until it is next computed.
+/// Parses `text` ("=...") spelled as `syntax` says; when it does not parse, nothing changes. A
+/// plain decimal number is stored as a number, and a formula without references or calls is
+/// evaluated at once. Any other shows `result`, when one is given, until it is next computed.
 parse_status cell_set_formula(sheet_id sheet, cell_address at, std::string_view text,
-                              const cell_attrs* attrs = nullptr,
-                              const cell_value* result = nullptr);
+                              const cell_attrs* attrs = nullptr, const cell_value* result = nullptr,
+                              formula_syntax syntax = typed_syntax);
 
 /// The same for a formula that is parsed already.
 bool cell_set_formula(sheet_id sheet, cell_address at, formula_rec formula,

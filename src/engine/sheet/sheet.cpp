@@ -77,24 +77,4 @@ std::optional<packed_range> sheet_get_unprotected_extent(sheet_id sheet) {
   return sheet_get(sheet).unprotected_extent;
 }
 
-bool sheet_raw_text(sheet_id sheet) {
-  return sheet_get(sheet).raw_text;
-}
-
-void sheet_set_raw_text(sheet_id sheet, bool on) {
-  sheet_get(sheet).raw_text = on;
-}
-
-scoped_value<bool> raw_text_scope(sheet_id sheet, bool on) {
-  return {sheet_get(sheet).raw_text, on};
-}
-
-bool sheet_lotus_mode(sheet_id sheet) {
-  return sheet_get(sheet).lotus_mode;
-}
-
-scoped_value<bool> lotus_mode_scope(sheet_id sheet, bool on) {
-  return {sheet_get(sheet).lotus_mode, on};
-}
-
 }  // namespace norvu::inline engine

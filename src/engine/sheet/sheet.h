@@ -40,13 +40,4 @@ std::optional<packed_range> range_clip_to_used(sheet_id sheet, packed_range rang
 /// The bounding block of all ranges that were ever made unprotected.
 std::optional<packed_range> sheet_get_unprotected_extent(sheet_id sheet);
 
-/// While on, labels and strings in formulas are stored and printed without escapes.
-bool sheet_raw_text(sheet_id sheet);
-void sheet_set_raw_text(sheet_id sheet, bool on);
-[[nodiscard]] scoped_value<bool> raw_text_scope(sheet_id sheet, bool on = true);
-
-/// While on, formulas are parsed and printed in the Lotus dialect.
-bool sheet_lotus_mode(sheet_id sheet);
-[[nodiscard]] scoped_value<bool> lotus_mode_scope(sheet_id sheet, bool on = true);
-
 }  // namespace norvu::inline engine

@@ -147,8 +147,6 @@ struct sheet_rec {
   sheet_settings settings;
   collation_order collation;
   bool modified = false;
-  bool raw_text = false;
-  bool lotus_mode = false;
   /// Destroyed while it was locked, and waiting to be freed.
   bool doomed = false;
 

@@ -21,9 +21,9 @@ char codec_justification_prefix(cell_justification justification) {
   }
 }
 
-bool codec_label_quoted(sheet_id sheet, const cell_rec& cell) {
+bool codec_label_quoted(const cell_rec& cell) {
   return cell.kind == cell_kind::text && cell.value.kind() != value_kind::repeat &&
-         cell_saved_text(sheet, cell).starts_with('\'');
+         cell_saved_text(cell, typed_syntax).starts_with('\'');
 }
 
 }  // namespace norvu::inline files

@@ -21,6 +21,6 @@ char codec_justification_prefix(cell_justification justification);
 
 /// True for a label that the edit line would take for something else without its leading
 /// quote, such as "=x"; the files mark such a label with 1-2-3's label prefix.
-bool codec_label_quoted(sheet_id sheet, const cell_rec& cell);
+bool codec_label_quoted(const cell_rec& cell);
 
 }  // namespace norvu::inline files

@@ -6,6 +6,7 @@
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
+#include "files/codec/lotus_syntax.h"
 
 namespace norvu::inline files {
 
@@ -14,7 +15,7 @@ void codec_set_lotus_number(sheet_id sheet, cell_address at, double value,
   if (std::isfinite(value)) {
     cell_set_number(sheet, at, value, &attrs);
   } else {
-    cell_set_formula(sheet, at, value < 0 ? codec_na_formula : codec_error_formula, &attrs);
+    lotus_import(sheet).formula(at, value < 0 ? codec_na_formula : codec_error_formula, &attrs);
   }
 }
 

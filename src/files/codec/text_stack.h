@@ -13,7 +13,7 @@
 
 namespace norvu::inline files {
 
-/// How tightly the top operator of a text binds, in the order of our grammar (Lotus Mode): the
+/// How tightly the top operator of a text binds, in the order of our grammar (Lotus dialect): the
 /// binary operators, loosest first, then a prefix, the power, the percent and a plain operand.
 enum class infix_level {
   disjunction = 1,

@@ -10,6 +10,7 @@
 #include "engine/sheet/cell_value.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/excel/error_codes.h"
 #include "files/excel/formula_decode.h"
 #include "files/excel/record_names.h"
@@ -42,11 +43,11 @@ void store_label(xls_reader& in, cell_address at, std::string_view text, unsigne
   const sheet_id sheet = in.job.sheet;
   const unsigned alignment = alignment_of(in.tables, xf);
   if (alignment == align_fill) {
-    cell_set_repeat_text(sheet, at, str_escape(text), &attrs);
+    lotus_import(sheet).repeat_label(at, text, &attrs);
     return;
   }
   if (has_lotus_prefix(in.tables, xf)) {  // typed as a label, whatever it looks like
-    cell_set_text(sheet, at, text, &attrs);
+    lotus_import(sheet).label(at, text, &attrs);
     return;
   }
   if (const std::optional<double> number = number_parse(text); number && std::isfinite(*number)) {
@@ -55,7 +56,7 @@ void store_label(xls_reader& in, cell_address at, std::string_view text, unsigne
     return;
   }
   attrs.justification = justification_of(alignment, attrs.justification);
-  cell_set_text(sheet, at, text, &attrs);
+  lotus_import(sheet).label(at, text, &attrs);
 }
 
 void store_formula(xls_reader& in, cell_address at, byte_reader& body, cell_attrs& attrs) {
@@ -71,10 +72,9 @@ void store_formula(xls_reader& in, cell_address at, byte_reader& body, cell_attr
   const std::string formula = decoded ? "=" + decoded->text : std::string{};
   const cell_value cached = cell_value::of_number(value);
   bool stored = false;
-  if (decoded) {  // whose strings are escaped
-    const scoped_value escaped = raw_text_scope(in.job.sheet, false);
+  if (decoded) {
     stored = static_cast<bool>(
-        cell_set_formula(in.job.sheet, at, formula, &attrs, numeric ? &cached : nullptr));
+        lotus_import(in.job.sheet).formula(at, formula, &attrs, numeric ? &cached : nullptr));
   }
   if (stored) return;
   if (!decoded || decoded->foreign) {
@@ -83,7 +83,7 @@ void store_formula(xls_reader& in, cell_address at, byte_reader& body, cell_attr
     return;
   }
   attrs.justification = cell_justification::left;
-  cell_set_text(in.job.sheet, at, formula, &attrs);
+  lotus_import(in.job.sheet).label(at, formula, &attrs);
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ void xls_read_cell(xls_reader& in, unsigned type, byte_reader& body) {
       const std::string_view text = is_error ? xls_error_text(value)
                                     : value  ? std::string_view{"TRUE"}
                                              : "FALSE";
-      if (body.ok()) cell_set_text(sheet, at, text, &attrs);
+      if (body.ok()) lotus_import(sheet).label(at, text, &attrs);
       break;
     }
     case xls_kind(xls_type::formula): store_formula(in, at, body, attrs); return;

@@ -251,8 +251,6 @@ bool xls_read_sheet(sheet_id sheet, const std::string& path) {
   const bool is_change = codec_read_is_change(sheet);
   window_geometry window;
   {
-    const scoped_value lotus = lotus_mode_scope(sheet, true);
-    const scoped_value raw = raw_text_scope(sheet, true);
     const bulk_change bulk{sheet};
     read_records(in, bytes_of(*file), window);
   }

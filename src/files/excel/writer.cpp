@@ -14,6 +14,7 @@
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
 #include "files/codec/job.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/codec/records.h"
 #include "files/excel/encode_call.h"
 #include "files/excel/formula_encode.h"
@@ -227,7 +228,7 @@ void write_formula(xls_writer& out, const placed_cell& placed) {
   const cell_rec& cell = *placed.cell;
   const xls_encoding encoded =
       xls_formula_tokens(out.job.sheet, *cell.formula, out.job.trace_level);
-  const std::string text = cell_saved_text(out.job.sheet, cell);
+  const std::string text = cell_saved_text(cell, lotus_label_syntax);
   if (!encoded.ok()) {
     codec_cell_error(out.job, encoded.error);
     return write_label(out, placed, text);
@@ -305,8 +306,6 @@ bool xls_write_sheet(sheet_id sheet, const std::string& path) {
     const scoped_value method = recalc_method_scope(sheet, recalc_method::foreground);
     recalc_force(sheet);
   }
-  const scoped_value lotus = lotus_mode_scope(sheet, true);
-  const scoped_value raw = raw_text_scope(sheet, true);
   xls_tables_preload(out.tables);
   xls_xf_builder xfs{sheet, out.tables};
   const std::vector<placed_cell> cells = place_cells(out, xfs);

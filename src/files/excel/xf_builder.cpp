@@ -102,7 +102,7 @@ xls_xf xls_xf_builder::row_of(const cell_attrs& attrs, const cell_rec* cell, int
       (coloured ? 1U | static_cast<unsigned>(xls_colour_from_nv(background)) << 6 : 24U << 6) |
       0xC800U;
   const bool is_text = cell != nullptr && cell->kind == cell_kind::text;
-  const bool quoted = is_text && codec_label_quoted(sheet_, *cell);
+  const bool quoted = is_text && codec_label_quoted(*cell);
   unsigned alignment = 0x20 | (attrs.wrap == cell_wrap::on ? 0x08U : 0U);
   if (is_text && cell->value.kind() == value_kind::repeat) {
     alignment |= 4;

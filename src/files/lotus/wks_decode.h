@@ -1,6 +1,6 @@
 #pragma once
 
-// Formula code of WKS and WK1 files, turned into our formula text in Lotus Mode.
+// Formula code of WKS and WK1 files, turned into our formula text in the Lotus dialect.
 
 #include <optional>
 #include <string>

@@ -10,11 +10,11 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
 #include "files/codec/labels.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/codec/sheet_reading.h"
 #include "files/io/input_file.h"
 #include "files/lotus/wks.h"
 #include "files/lotus/wks_decode.h"
-#include "files/lotus/wks_dialect.h"
 #include "files/lotus/wks_format.h"
 #include "files/lotus/wks_stream.h"
 #include "files/lotus/wks_symbols.h"
@@ -121,12 +121,11 @@ void store_label(sheet_reading& in, cell_address at, std::string_view text, cell
   const char prefix = text.empty() ? '\0' : text.front();
   if (!text.empty()) text.remove_prefix(1);
   if (prefix == codec_repeat_prefix) {
-    cell_set_repeat_text(in.sheet(), at, str_escape(text), &attrs);
+    lotus_import(in.sheet()).repeat_label(at, text, &attrs);
     return;
   }
   attrs.justification = codec_prefix_justification(prefix).value_or(attrs.justification);
-  const auto raw = raw_text_scope(in.sheet());
-  cell_set_text(in.sheet(), at, text, &attrs);
+  lotus_import(in.sheet()).label(at, text, &attrs);
 }
 
 /// What a formula's cell showed when it was saved, if that was a number.
@@ -148,12 +147,7 @@ void store_formula(sheet_reading& in, cell_address at, byte_reader& body, const 
     return codec_set_lotus_number(in.sheet(), at, value, attrs);
   }
   const std::optional<cell_value> shown = cached_number(value);
-  if (!cell_set_formula(in.sheet(), at, text, &attrs, shown ? &*shown : nullptr)) {
-    cell_attrs left = attrs;
-    left.justification = cell_justification::left;
-    const auto raw = raw_text_scope(in.sheet());
-    cell_set_text(in.sheet(), at, text, &left);
-  }
+  lotus_import(in.sheet()).formula_or_label(at, text, attrs, shown ? &*shown : nullptr);
 }
 
 void read_cell(sheet_reading& in, const wks_record& record) {
@@ -184,9 +178,9 @@ void read_cell(sheet_reading& in, const wks_record& record) {
     case wks_type::label: store_label(in, *at, body.terminated_text(), attrs); break;
     case wks_type::formula: store_formula(in, *at, body, attrs); break;
     case wks_type::error_cell:
-      cell_set_formula(in.sheet(), *at, codec_error_formula, &attrs);
+      lotus_import(in.sheet()).formula(*at, codec_error_formula, &attrs);
       break;
-    case wks_type::na_cell: cell_set_formula(in.sheet(), *at, codec_na_formula, &attrs); break;
+    case wks_type::na_cell: lotus_import(in.sheet()).formula(*at, codec_na_formula, &attrs); break;
     default: break;
   }
   if (!body.ok()) in.job.report(wks_error::read_error);
@@ -234,7 +228,6 @@ bool wks_read_sheet(sheet_id sheet, const std::string& path) {
   wks_stream stream{job};
   if (!wksopen(stream, path, "")) return false;
 
-  const wks_dialect dialect{sheet};
   sheet_reading in{job, stream};
   bool complete = false;
   {

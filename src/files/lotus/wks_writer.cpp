@@ -9,9 +9,9 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
 #include "files/codec/labels.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/lotus/wks.h"
 #include "files/lotus/wks_code.h"
-#include "files/lotus/wks_dialect.h"
 #include "files/lotus/wks_encode.h"
 #include "files/lotus/wks_format.h"
 #include "files/lotus/wks_stream.h"
@@ -139,8 +139,8 @@ void write_formula(sheet_writing& to, const cell_rec& cell, std::uint8_t format)
     return;
   }
   to.job.report(*error);
-  const auto raw = raw_text_scope(to.sheet());
-  const std::string text = expr_print_formula(to.sheet(), *cell.formula, number_digits::exact);
+  const std::string text =
+      expr_print_formula(*cell.formula, number_digits::exact, lotus_label_syntax);
   write_label(to, cell, format, '\'', text);
 }
 
@@ -183,7 +183,6 @@ void bring_up_to_date(sheet_id sheet) {
 
 bool wks_write_sheet(sheet_id sheet, const std::string& path) {
   wks_job job{sheet};
-  const wks_dialect dialect{sheet};
   bring_up_to_date(sheet);
 
   wks_stream out{job};

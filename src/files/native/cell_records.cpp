@@ -9,6 +9,7 @@
 #include "engine/edit/copy.h"
 #include "engine/formula/parser.h"
 #include "engine/formula/printer.h"
+#include "engine/sheet/cell_import.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
@@ -68,7 +69,7 @@ void append_formula(std::string& out, sheet_id sheet, const formula_rec& formula
     return append_formula(out, sheet, unbound, cell_company::whole_sheet);
   }
   // A comment is not escaped, and a line end in it would end the record.
-  std::string text = expr_print_formula(sheet, formula, number_digits::exact);
+  std::string text = expr_print_formula(formula, number_digits::exact, typed_syntax);
   std::ranges::replace(text, '\n', ' ');
   out += text;
 }
@@ -158,11 +159,13 @@ cell_fields read_fields(const nv3_input& in, cell_address at) {
   return read;
 }
 
+/// The file spells labels with escapes.
 void store_label(sheet_id sheet, cell_address at, std::string_view text, const cell_attrs* attrs) {
+  const cell_import cells{sheet, typed_syntax};
   if (text.starts_with(repeat_prefix)) {
-    cell_set_repeat_text(sheet, at, text.substr(repeat_prefix.size()), attrs);
+    cells.repeat_label(at, str_unescape(text.substr(repeat_prefix.size())), attrs);
   } else {
-    cell_set_text(sheet, at, text, attrs);
+    cells.label(at, str_unescape(text), attrs);
   }
 }
 
@@ -170,7 +173,7 @@ void store_formula(const nv3_input& in, cell_address at, cell_offset moved,
                    const cell_fields& fields) {
   const std::string_view text = in.record().value;
   formula_rec formula;
-  if (!expr_parse(in.sheet(), text, formula)) nv3_fail(message::nv3_bad_record, text);
+  if (!expr_parse(in.sheet(), text, formula, typed_syntax)) nv3_fail(message::nv3_bad_record, text);
   if (moved != cell_offset{}) {
     expr_unbind_names(formula);
     expr_shift_references(formula, moved);

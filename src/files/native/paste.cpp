@@ -7,7 +7,6 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "files/native/cell_records.h"
-#include "files/native/dialect.h"
 #include "files/native/fields.h"
 #include "files/native/input.h"
 #include "files/native/nv3.h"
@@ -67,7 +66,6 @@ void clear_without_recalculation(sheet_id sheet, packed_range range) {
 /// What was pasted before an error stays, and is recalculated like a whole paste.
 bool replace_cells(nv3_input& in, const paste_place& place) {
   const sheet_id sheet = in.sheet();
-  const nv3_dialect dialect{sheet};
   const bulk_change bulk{sheet};
   clear_without_recalculation(sheet, place.target);
 

@@ -5,7 +5,6 @@
 #include "engine/sheet/sheet.h"
 #include "files/native/attribute_records.h"
 #include "files/native/cell_records.h"
-#include "files/native/dialect.h"
 #include "files/native/fields.h"
 #include "files/native/graph_records.h"
 #include "files/native/input.h"
@@ -49,7 +48,6 @@ bool read_records(sheet_id sheet, const std::string& path) {
 }
 
 bool fill_sheet(sheet_id sheet, const std::string& path) {
-  const nv3_dialect dialect{sheet};
   const bulk_change bulk{sheet};
   const bool complete = read_records(sheet, path);
   for (const sheet_axis axis : {sheet_axis::row, sheet_axis::column}) {

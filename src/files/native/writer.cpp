@@ -5,7 +5,6 @@
 #include "files/io/file_replacement.h"
 #include "files/native/attribute_records.h"
 #include "files/native/cell_records.h"
-#include "files/native/dialect.h"
 #include "files/native/graph_records.h"
 #include "files/native/layout_records.h"
 #include "files/native/nv3.h"
@@ -31,7 +30,6 @@ void bring_up_to_date(sheet_id sheet) {
 }
 
 void write_whole_sheet(nv3_output& out, sheet_id sheet) {
-  const nv3_dialect dialect{sheet};
   bring_up_to_date(sheet);
 
   const ascii_escape_scope ascii;
@@ -45,7 +43,6 @@ void write_whole_sheet(nv3_output& out, sheet_id sheet) {
 }
 
 void write_range(nv3_output& out, sheet_id sheet, packed_range range) {
-  const nv3_dialect dialect{sheet};
   settle_range(sheet, range);
   write_extent(out, range);
   nv3_write_range_cells(out, sheet, range);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/base/escape.h"
 #include "engine/base/report.h"
 #include "engine/display/overflow.h"
 #include "engine/edit/commands.h"
 #include "engine/edit/undo.h"
 #include "engine/ports/watch_port.h"
 #include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_import.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
@@ -64,13 +66,12 @@ void put_word(sheet_id sheet, cell_address at, std::string_view word) {
     attrs.places = number->places;
     cell_set_number(sheet, at, number->value, &attrs);
   } else if (!word.empty()) {
-    cell_set_text(sheet, at, word);
+    cell_import{sheet, typed_syntax}.label(at, word);
   }
 }
 
 void import_put_text(sheet_id sheet, std::string_view text, const text_layout& layout,
                      packed_range target) {
-  const auto raw_text = raw_text_scope(sheet);
   const bulk_change bulk{sheet};
   for (const cell_rec& old : cell_iter_range(sheet, target, pool_mask::all_but_aliases)) {
     cell_remove(sheet, old.address());
@@ -106,12 +107,11 @@ void put_field(sheet_id sheet, cell_address at, std::string_view field) {
   } else if (const std::optional<imported_number> number = import_scan_token(field)) {
     cell_set_number(sheet, at, number->value);
   } else {
-    cell_set_text(sheet, at, field);
+    cell_import{sheet, typed_syntax}.label(at, str_unescape(field));  // with escapes
   }
 }
 
 void put_fields(sheet_id sheet, delimited_fields fields, cell_address first) {
-  const auto decoded_text = raw_text_scope(sheet, false);
   for (cell_address at = first; at.row <= max_row && fields.next();) {
     const bool is_empty_line = at.col == first.col && fields.ends_line() && fields.field().empty();
     if (at.on_sheet() && !is_empty_line) put_field(sheet, at, fields.field());

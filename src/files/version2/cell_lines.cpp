@@ -1,3 +1,5 @@
+#include "engine/base/escape.h"
+#include "engine/sheet/cell_import.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cells.h"
 #include "files/version2/line_pattern.h"
@@ -9,6 +11,9 @@ namespace norvu::inline files {
 
 namespace nv2 {
 namespace {
+
+/// Formulas in our own dialect, and texts as they are.
+constexpr formula_syntax nv2_syntax{formula_dialect::native, text_form::final};
 
 /// "B2 (f:2:1:0) content", where older versions lack the last numbers.
 struct cell_line {
@@ -50,8 +55,9 @@ void store_formula(const source& file, const cell_line& line, const cell_attrs& 
       file.version < file_version{2, 6} || file.version == file_version{3, 0};
   const std::string text =
       has_old_operators ? nv2_translate_formula(line.content) : std::string{line.content};
-  if (!cell_set_formula(file.sheet, line.at, text, &attrs)) {
-    cell_set_text(file.sheet, line.at, text, &attrs);
+  const cell_import cells{file.sheet, nv2_syntax};
+  if (!cells.formula(line.at, text, &attrs)) {
+    cells.label(line.at, text, &attrs);
   }
 }
 
@@ -60,9 +66,10 @@ bool store_cell(const source& file, const cell_line& line) {
   if (line.content.empty()) return false;
   cell_attrs attrs = attributes_of(file.sheet, line);
   const std::string_view rest = line.content.substr(1);
+  const cell_import cells{file.sheet, nv2_syntax};
   const auto store_label = [&](cell_justification justification, std::string_view text) {
     attrs.justification = justification;
-    return cell_set_text(file.sheet, line.at, text, &attrs);
+    return cells.label(line.at, text, &attrs);
   };
 
   switch (line.content.front()) {
@@ -70,7 +77,7 @@ bool store_cell(const source& file, const cell_line& line) {
     case '\'': return store_label(cell_justification::left, rest);
     case '^': return store_label(cell_justification::centre, rest);
     case '|': return store_label(cell_justification::automatic, line.content);
-    case '\\': return cell_set_repeat_text(file.sheet, line.at, rest, &attrs);
+    case '\\': return cells.repeat_label(line.at, str_unescape(rest), &attrs);  // with escapes
     case '=': store_formula(file, line, attrs); return true;
     case '?': return true;
     default: return false;

@@ -45,8 +45,6 @@ bool read_sections(nv2::source& file) {
   file_window().fonts_changed(file.sheet);
   restore_pane(file.sheet, file.pane);
 
-  const auto own_syntax = lotus_mode_scope(file.sheet, false);
-  const auto raw_text = raw_text_scope(file.sheet);
   return nv2::read_cells(file);
 }
 

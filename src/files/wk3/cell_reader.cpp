@@ -12,6 +12,7 @@
 #include "engine/sheet/sheet.h"
 #include "files/codec/job.h"
 #include "files/codec/labels.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/codec/names.h"
 #include "files/codec/sheet_reading.h"
 #include "files/wk3/formula_decode.h"
@@ -29,11 +30,11 @@ void store_label(wk3_reader& in, cell_address at, byte_reader& body, cell_attrs&
   const std::string_view text = body.terminated_text();
   if (!body.ok()) return codec_error(in.job, "reading record");
   if (prefix == codec_repeat_prefix) {
-    cell_set_repeat_text(in.job.sheet, at, str_escape(text), &attrs);
+    lotus_import(in.job.sheet).repeat_label(at, text, &attrs);
     return;
   }
   attrs.justification = codec_prefix_justification(prefix).value_or(attrs.justification);
-  cell_set_text(in.job.sheet, at, text, &attrs);
+  lotus_import(in.job.sheet).label(at, text, &attrs);
 }
 
 const name_node* defined_name(sheet_id sheet, std::string_view name) {
@@ -91,14 +92,7 @@ void store_formula(wk3_reader& in, cell_address at, byte_reader& body, const cel
   const std::string formula = "=" + *text;
   const cell_value cached = cell_value::of_number(value);
   const bool cache = numeric && std::isfinite(value);
-  {
-    // The decoded strings are written with our escapes.
-    const scoped_value escapes = raw_text_scope(sheet, false);
-    if (cell_set_formula(sheet, at, formula, &attrs, cache ? &cached : nullptr)) return;
-  }
-  cell_attrs left = attrs;
-  left.justification = cell_justification::left;
-  cell_set_text(sheet, at, formula, &left);
+  lotus_import(sheet).formula_or_label(at, formula, attrs, cache ? &cached : nullptr);
 }
 
 }  // namespace
@@ -114,9 +108,11 @@ void wk3_read_cell(wk3_reader& in, unsigned type, byte_reader body) {
   cell_attrs attrs = wk3_cell_attributes(in.layout, row, col);
   switch (type) {
     case wk3_type::error_cell:
-      cell_set_formula(in.job.sheet, at, codec_error_formula, &attrs);
+      lotus_import(in.job.sheet).formula(at, codec_error_formula, &attrs);
       return;
-    case wk3_type::na_cell: cell_set_formula(in.job.sheet, at, codec_na_formula, &attrs); return;
+    case wk3_type::na_cell:
+      lotus_import(in.job.sheet).formula(at, codec_na_formula, &attrs);
+      return;
     case wk3_type::label_cell: return store_label(in, at, body, attrs);
     case wk3_type::number_cell: {
       const double number = wk3_read_extended(body);

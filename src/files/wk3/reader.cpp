@@ -218,8 +218,6 @@ bool wk3_read_sheet(sheet_id sheet, const std::string& path) {
   window_state window;
   const bool is_change = codec_read_is_change(sheet);
   {
-    const scoped_value lotus = lotus_mode_scope(sheet, true);
-    const scoped_value raw = raw_text_scope(sheet, true);
     const bulk_change bulk{sheet};
     read_companion(in, path);
     codec_trace(in.job, "\nWK3 read\n");

@@ -12,6 +12,7 @@
 #include "engine/sheet/sizes.h"
 #include "files/codec/job.h"
 #include "files/codec/labels.h"
+#include "files/codec/lotus_syntax.h"
 #include "files/codec/records.h"
 #include "files/excel/encode_call.h"
 #include "files/io/file_replacement.h"
@@ -154,9 +155,9 @@ void write_label(wk3_writer& out, const cell_rec& cell, std::string_view text, c
   out.record(wk3_type::label_cell, cell_header(cell).u8(prefix).terminated_text(text));
 }
 
-char label_prefix(sheet_id sheet, const cell_rec& cell) {
+char label_prefix(const cell_rec& cell) {
   if (cell.value.kind() == value_kind::repeat) return codec_repeat_prefix;
-  if (codec_label_quoted(sheet, cell)) return '\'';
+  if (codec_label_quoted(cell)) return '\'';
   return codec_justification_prefix(cell.attrs.unpack().justification);
 }
 
@@ -167,12 +168,12 @@ void write_cell(wk3_writer& out, const cell_rec& cell) {
   }
   if (cell.formula) {
     if (out.job.trace_level > 1) {
-      codec_tracef(out.job.trace_level, 1, "prsexp {}", cell_saved_text(out.job.sheet, cell));
+      codec_tracef(out.job.trace_level, 1, "prsexp {}", cell_saved_text(cell, lotus_label_syntax));
     }
     const xls_encoding code = wk3_formula_code(*cell.formula, out.job.trace_level);
     if (!code.ok()) {
       codec_cell_error(out.job, code.error);
-      return write_label(out, cell, cell_saved_text(out.job.sheet, cell), '\'');
+      return write_label(out, cell, cell_saved_text(cell, lotus_label_syntax), '\'');
     }
     byte_writer body = cell_header(cell);
     wk3_write_extended(body, cell.value.is_number() ? cell.value.number() : 0);
@@ -182,7 +183,7 @@ void write_cell(wk3_writer& out, const cell_rec& cell) {
     wk3_write_extended(body, cell.value.number());
     out.record(wk3_type::number_cell, body);
   } else if (cell.kind == cell_kind::text) {
-    write_label(out, cell, cell.value.text(), label_prefix(out.job.sheet, cell));
+    write_label(out, cell, cell.value.text(), label_prefix(cell));
   } else {
     codec_trace(out.job, "EMPTY");
   }
@@ -221,8 +222,6 @@ bool wk3_write_sheet(sheet_id sheet, const std::string& path) {
     const scoped_value method = recalc_method_scope(sheet, recalc_method::foreground);
     recalc_force(sheet);
   }
-  const scoped_value lotus = lotus_mode_scope(sheet, true);
-  const scoped_value raw = raw_text_scope(sheet, true);
   fm3_write(job, formats);
   wk3_writer out{job, worksheet};
   codec_trace(out.job, "\nWK3 write\n");

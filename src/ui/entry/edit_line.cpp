@@ -122,7 +122,7 @@ void edit_begin_line(sheet_window& window) {
   cell_rec* cell = cell_lookup(window.sheet, window.cursor());
   if (cell == nullptr || !cell->has_content()) return open_entry(window, edit_mode::line_edit, "");
 
-  const std::string text = cell_input_text(window.sheet, cell);
+  const std::string text = cell_input_text(cell);
   if (cell->value.is_error()) {
     window_show_message(window, fmt::format("Cell {}: \"{}\"", cell_name(window.cursor()),
                                             cell_display_text(window.sheet, *cell)));

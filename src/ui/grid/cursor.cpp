@@ -24,7 +24,7 @@ void show_cell_in_edit_line(sheet_window& window, cell_address at) {
   const cell_rec* cell = cell_lookup(window.sheet, at);
   const bool is_empty = cell == nullptr || cell->kind == cell_kind::blank;
   show_if_changed(window.widgets.cell_address, fmt::format("[{}]", cell_name(at)));
-  show_if_changed(window.widgets.edit_line, is_empty ? "" : cell_input_text(window.sheet, cell));
+  show_if_changed(window.widgets.edit_line, is_empty ? "" : cell_input_text(cell));
   text_set_insertion_point(window.widgets.edit_line, 0);
 }
 

@@ -28,7 +28,7 @@ class CellText : public test::sheet_fixture {
   }
 
   std::string saved(std::string_view cell) {
-    return cell_saved_text(sheet, *cell_lookup(sheet, at(cell)));
+    return cell_saved_text(*cell_lookup(sheet, at(cell)), typed_syntax);
   }
 };
 
@@ -151,7 +151,7 @@ TEST_F(CellText, TheInputTextIsWhatWouldBeTyped) {
 }
 
 TEST_F(CellText, TheSavedTextIsWholeAndExact) {
-  cell_set_text(sheet, at("A1"), std::string(511, '\t'));
+  cell_set_text(sheet, at("A1"), std::string(511, '\t'), text_form::final);
   EXPECT_EQ(shown("A1").size(), 511U);
   EXPECT_EQ(input("A1").size(), 511U);
   EXPECT_EQ(saved("A1").size(), 1022U);

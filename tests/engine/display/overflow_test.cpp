@@ -114,7 +114,7 @@ TEST_F(Overflow, TakesTheRowsThatAreFreeInEveryColumn) {
 
 TEST_F(Overflow, AnEditLaysOutItsNeighboursOnly) {
   measuring_view view{{.right = 3000}};
-  for (int row = 1; row <= 100; ++row) cell_set_text(sheet, {row, 0}, "label");
+  for (int row = 1; row <= 100; ++row) cell_set_text(sheet, {row, 0}, "label", text_form::final);
   view.measured = 0;
   enter("C2", "1");
   EXPECT_LE(view.measured, 6);
@@ -126,7 +126,7 @@ TEST_F(Overflow, ABulkChangeLaysOutAndPaintsOnceAtItsEnd) {
     const bulk_change outer{sheet};
     {
       const bulk_change inner{sheet};
-      cell_set_text(sheet, at("A1"), "label");
+      cell_set_text(sheet, at("A1"), "label", text_form::final);
       cell_set_number(sheet, at("C1"), 1);
     }
     EXPECT_EQ(span("A1"), "A1..A1");

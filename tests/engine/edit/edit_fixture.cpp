@@ -73,9 +73,8 @@ std::string edit_fixture::dump() {
   std::string text = fmt::format("styles {}\nprint {}\ngraph {}\n", styled_ranges(),
                                  sheet_get_print_options(sheet).print_area, graph_range());
   for (const cell_rec& cell : cell_iter_range(sheet, whole_sheet, pool_mask::all_but_aliases)) {
-    text +=
-        fmt::format("{} {} style {}\n", cell_name(cell.address()), cell_input_text(sheet, &cell),
-                    static_cast<int>(cell.attrs.unpack().font_style));
+    text += fmt::format("{} {} style {}\n", cell_name(cell.address()), cell_input_text(&cell),
+                        static_cast<int>(cell.attrs.unpack().font_style));
   }
   for (const name_node* name : range_names(sheet)) {
     text += fmt::format("{} {}\n", name->name, range_to_text(name->range));

@@ -100,7 +100,7 @@ class RandomCommands : public edit_fixture,
     }
     span_refresh(sheet);
     for (const cell_rec& alias : cell_iter_range(sheet, whole_sheet, pool_mask::aliases)) {
-      text += fmt::format("{} {}\n", cell_name(alias.address()), cell_input_text(sheet, &alias));
+      text += fmt::format("{} {}\n", cell_name(alias.address()), cell_input_text(&alias));
     }
     return text;
   }

@@ -43,7 +43,8 @@ TEST_F(TypedText, EachPathKeepsItsOwnPrefixes) {
     for (const auto& [prefixes, expected] :
          {std::pair{&edit_line_prefixes, by_edit_line}, std::pair{&host_prefixes, by_host}}) {
       const bool from_host = prefixes == &host_prefixes;
-      cell_set_typed_text(sheet, at("A1"), typed, *prefixes);
+      const text_form form = from_host ? text_form::final : text_form::typed;
+      cell_set_typed_text(sheet, at("A1"), typed, form, *prefixes);
       EXPECT_EQ(input("A1"), expected.input) << typed << (from_host ? " from a host" : "");
       EXPECT_EQ(cell_get_attributes(sheet, at("A1")).justification, expected.justification)
           << typed << (from_host ? " from a host" : "");

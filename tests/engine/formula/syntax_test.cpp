@@ -59,9 +59,12 @@ class FormulaSyntax : public testing::Test, public function_port {
     return &entry;
   }
 
+  /// What the helpers below parse and print.
+  formula_syntax syntax = typed_syntax;
+
   formula_rec parsed(std::string_view text) {
     formula_rec formula;
-    const parse_status status = expr_parse(sheet, text, formula);
+    const parse_status status = expr_parse(sheet, text, formula, syntax);
     if (!status)
       throw std::runtime_error{std::string{text}.append(": ").append(message_text(status.code))};
     return formula;
@@ -69,7 +72,7 @@ class FormulaSyntax : public testing::Test, public function_port {
 
   /// The printed text, which must parse again.
   std::string printed(const formula_rec& formula, number_digits digits = number_digits::shown) {
-    const std::string text = expr_print_formula(sheet, formula, digits);
+    const std::string text = expr_print_formula(formula, digits, syntax);
     parsed(text);
     return text;
   }
@@ -80,12 +83,12 @@ class FormulaSyntax : public testing::Test, public function_port {
   std::string grouped(std::string_view text) {
     formula_rec formula = parsed(text);
     for (expr_node& node : formula.nodes) node.parenthesised = node.kind == node_kind::operation;
-    return expr_print_formula(sheet, formula);
+    return expr_print_formula(formula, number_digits::shown, syntax);
   }
 
   void expect_refused(const std::string& text, message code, int position) {
     formula_rec formula = parsed("=1");
-    const parse_status status = expr_parse(sheet, text, formula);
+    const parse_status status = expr_parse(sheet, text, formula, syntax);
     EXPECT_FALSE(status.ok) << text;
     EXPECT_EQ(message_text(status.code), message_text(code)) << text;
     EXPECT_EQ(status.position, position) << text;
@@ -199,8 +202,9 @@ TEST_F(FormulaSyntax, ArgumentsArePassedAsTheirDescriptorsSay) {
 
 TEST_F(FormulaSyntax, LotusModeHasItsOwnOperators) {
   const formula_rec native = parsed(R"(=0xFF^1**2==3&&!4!=??;1\A1//note)");
-  const auto lotus = lotus_mode_scope(sheet);
-  EXPECT_EQ(expr_print_formula(sheet, native), "=255/*XOR*/1^2=3#AND##NOT#4<>ERR;1");
+  syntax.dialect = formula_dialect::lotus;
+  EXPECT_EQ(expr_print_formula(native, number_digits::shown, syntax),
+            "=255/*XOR*/1^2=3#AND##NOT#4<>ERR;1");
   EXPECT_EQ(grouped("=2*3^4#OR#1"), "=((2*(3^4))#OR#1)");
   for (const char* form : {"&&", "||", "**", "==", "!=", "<<", ">>", "|", ";", "?", "\\"}) {
     expect_refused(std::string{"=1"} + form + "2", message::operator_not_in_lotus_mode, 2);
@@ -235,9 +239,9 @@ TEST_F(FormulaSyntax, NumbersAreShownShortAndSavedExactly) {
   EXPECT_EQ(printed(formula, number_digits::exact), "=0.30000000000000004+1.7976931348623157e+308");
 }
 
-TEST_F(FormulaSyntax, RawTextKeepsStringsAsWritten) {
+TEST_F(FormulaSyntax, FinalStringsAreKeptAsWritten) {
   const formula_rec decoded = parsed(R"(="a\"b\\")");
-  const auto raw = raw_text_scope(sheet);
+  syntax.strings = text_form::final;
   EXPECT_EQ(parsed(R"(="a\tb")").texts.front(), R"(a\tb)");
   EXPECT_EQ(reprinted(R"(="a\t\"b")"), R"(="a\t\"b")");
   EXPECT_EQ(printed(decoded), R"(="a\"b\\")");

@@ -59,18 +59,17 @@ TEST_F(Cells, ARefusedStoreChangesNothing) {
   sheet_set_modified(sheet, false);
   EXPECT_FALSE(cell_set_formula(sheet, at("A1"), "=1+"));
   EXPECT_FALSE(cell_set_number(sheet, {0, 0}, 1));
-  EXPECT_FALSE(cell_set_text(sheet, {1, max_col + 1}, "x"));
+  EXPECT_FALSE(cell_set_text(sheet, {1, max_col + 1}, "x", text_form::typed));
   EXPECT_EQ(shown("A1"), "keep");
   EXPECT_FALSE(sheet_is_modified(sheet));
 }
 
 TEST_F(Cells, LabelsAreDecodedOnceAndCut) {
-  cell_set_text(sheet, at("A1"), R"(a\tb\\n)");
+  cell_set_text(sheet, at("A1"), R"(a\tb\\n)", text_form::typed);
   EXPECT_EQ(cell_get_value(sheet, at("A1")).text(), "a\tb\\n");
 
-  const auto raw = raw_text_scope(sheet);
   for (const std::size_t length : {8, 9, 600}) {
-    cell_set_text(sheet, at("A1"), std::string(length, '\\'));
+    cell_set_text(sheet, at("A1"), std::string(length, '\\'), text_form::final);
     EXPECT_EQ(cell_get_value(sheet, at("A1")).text(),
               std::string(std::min(length, max_text_length), '\\'));
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../file_fixture.h"
+#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
@@ -116,9 +117,11 @@ class RoundTrip : public test::file_fixture {
            {"C2", "=60"},
            {"C3", "=60"}});
     for (std::size_t i = 0; i < std::size(formulas); ++i) {
-      enter(cell(i), "=" + std::string{formulas[i]});
+      const std::string text = "=" + std::string{formulas[i]};
+      ASSERT_TRUE(cell_set_formula(sheet, at(cell(i)), text, nullptr, nullptr,
+                                   {.dialect = formula_dialect::lotus}))
+          << text;
     }
-    const auto native = lotus_mode_scope(sheet, false);
     for (std::size_t i = 0; i < std::size(native_formulas); ++i) {
       enter("F" + std::to_string(i + 1), "=" + std::string{native_formulas[i]});
     }
@@ -128,6 +131,7 @@ class RoundTrip : public test::file_fixture {
     col_set_width(sheet, 4, 1500);
     ASSERT_TRUE(range_name_define(sheet, "Totals", test::range("A1..A3")));
     enter("E2", "=@SUM(Totals)");
+    recalc_sheet(sheet);
   }
 
   static std::string cell(std::size_t index) { return "D" + std::to_string(index + 1); }
@@ -136,10 +140,7 @@ class RoundTrip : public test::file_fixture {
 TEST_F(RoundTrip, EveryTranslatedFunctionKeepsItsValue) {
   for (const file_type type : {file_type::xls, file_type::wk3}) {
     new_sheet();
-    {
-      const auto lotus = lotus_mode_scope(sheet, true);
-      fill();
-    }
+    fill();
     std::vector<std::string> before;
     for (std::size_t i = 0; i < std::size(formulas); ++i) before.push_back(shown(cell(i)));
     const std::string path = folder.path(type == file_type::xls ? "all.xls" : "all.wk3");

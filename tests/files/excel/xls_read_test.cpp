@@ -31,7 +31,7 @@ class XlsRead : public test::file_fixture {
   std::map<std::string, std::string> contents() {
     std::map<std::string, std::string> found;
     for (const cell_rec& cell : cell_iter_pool(sheet, pool_mask::values)) {
-      found[cell_name(cell.address())] = cell_input_text(sheet, &cell);
+      found[cell_name(cell.address())] = cell_input_text(&cell);
     }
     return found;
   }

@@ -39,9 +39,10 @@ class WksCodec : public test::file_fixture {
   /// The code of a formula in Lotus syntax, or the error's text.
   std::string encode(std::string_view formula, std::string_view cell,
                      wks_version version = wks_version::wk1) {
-    const auto lotus = lotus_mode_scope(sheet);
     formula_rec parsed;
-    if (!expr_parse(sheet, formula, parsed)) return "does not parse";
+    if (!expr_parse(sheet, formula, parsed, {.dialect = formula_dialect::lotus})) {
+      return "does not parse";
+    }
     byte_writer code;
     if (const auto error = wksparse(parsed, at(cell), version, code)) {
       return std::string{wkser(*error)};

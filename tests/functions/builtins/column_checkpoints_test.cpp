@@ -43,7 +43,7 @@ class Checkpoints : public test::function_test {
       if (entry.starts_with('=')) {
         cell_set_formula(sheet, at, entry);
       } else if (!entry.empty()) {
-        cell_set_text(sheet, at, entry);
+        cell_set_text(sheet, at, entry, text_form::typed);
       }
     }
     cell_set_number(sheet, {row, 1}, row);
