@@ -9,6 +9,8 @@
 #include "engine/edit/flush.h"
 #include "engine/ports/report_port.h"
 #include "engine/ports/view_port.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
@@ -127,7 +129,10 @@ void sheet_fixture::enter(
 
 std::string sheet_fixture::shown(std::string_view cell) {
   cell_rec* found = cell_lookup(sheet, at(cell));
-  return found != nullptr ? cell_display_text(sheet, *found) : "";
+  if (found == nullptr) return "";
+  const cell_pools_lock lock{sheet};
+  recalc_settle_cell(sheet, *found);
+  return cell_display_text(sheet, *found);
 }
 
 std::string sheet_fixture::input(std::string_view cell) {

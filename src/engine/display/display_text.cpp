@@ -1,4 +1,3 @@
-#include <optional>
 #include <utility>
 
 #include "engine/base/text.h"
@@ -6,9 +5,7 @@
 #include "engine/display/number_format.h"
 #include "engine/formula/printer.h"
 #include "engine/ports/view_port.h"
-#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
-#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/settings.h"
 
 namespace norvu::inline engine {
@@ -32,11 +29,6 @@ class cell_presenter {
   std::string text() {
     if (look_.format == cell_format::hidden || !cell_.has_content()) return {};
 
-    std::optional<cell_pools_lock> lock;
-    if (cell_.stale()) {
-      lock.emplace(sheet_);
-      recalc_cell_natural(sheet_, cell_);
-    }
     if (cell_.kind == cell_kind::formula && cell_.recalc.cycle &&
         sheet_get_iteration_limit(sheet_) == 0) {
       return as_error("Cycle!", cell_justification::centre);

@@ -2,6 +2,8 @@
 
 #include "engine/display/cell_text.h"
 #include "engine/formula/parser.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_walk.h"
 
 namespace norvu::inline engine {
 
@@ -18,7 +20,11 @@ cell_matcher::cell_matcher(sheet_id sheet, match_mode mode, const std::string& t
 }
 
 condition_result cell_matcher::test(cell_rec& cell) const {
-  if (pattern_) return {pattern_matches(*pattern_, cell_display_text(sheet_, cell)), std::nullopt};
+  if (pattern_) {
+    const cell_pools_lock lock{sheet_};
+    recalc_settle_cell(sheet_, cell);
+    return {pattern_matches(*pattern_, cell_display_text(sheet_, cell)), std::nullopt};
+  }
   const collation_scope order{collation_};
   return eval_condition(sheet_, cell.address(), {&*condition_, condition_->root});
 }

@@ -49,6 +49,12 @@ void recalc_cell(sheet_id sheet, cell_rec& cell);
 /// caller that goes on using `cell` holds a `cell_pools_lock`.
 void recalc_cell_natural(sheet_id sheet, cell_rec& cell);
 
+/// Brings the cell up to date when it is a stale formula that shows, so that what is read of its
+/// text next is current. Whoever shows a cell, in the window, in a printout or to a host, calls it
+/// first, so that showing never computes. A caller that goes on using `cell` holds a
+/// `cell_pools_lock`.
+void recalc_settle_cell(sheet_id sheet, cell_rec& cell);
+
 /// The As Needed method's one computation: after a pass has left every formula stale, brings up
 /// to date those that the window shows, and leaves their places to be painted.
 void recalc_shown(sheet_id sheet);

@@ -13,6 +13,7 @@
 #include "engine/formula/function_row.h"
 #include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet_rec.h"
@@ -72,6 +73,13 @@ void recalc_cell(sheet_id sheet, cell_rec& cell) {
   if (changed) cell_store_value(sheet, cell, std::move(result));
   if (changed && cell.value.is_error()) announce_error(sheet, cell);
   if (cell.in_table) show_result(sheet, cell);
+}
+
+void recalc_settle_cell(sheet_id sheet, cell_rec& cell) {
+  if (!cell.stale()) return;
+  // A hidden cell shows nothing, so showing it computes nothing; its dependants still pull it.
+  const cell_format format = cell_attributes_apply_defaults(sheet, cell.attrs.unpack()).format;
+  if (format != cell_format::hidden) recalc_cell_natural(sheet, cell);
 }
 
 void recalc_shown(sheet_id sheet) {

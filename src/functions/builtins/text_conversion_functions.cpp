@@ -12,6 +12,8 @@
 #include "engine/base/number_text.h"
 #include "engine/base/text.h"
 #include "engine/display/cell_text.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/settings.h"
 #include "functions/builtins/families.h"
@@ -68,7 +70,10 @@ int arg_places(eval_value& arg) {
 
 std::string shown_text(cell_address at) {
   cell_rec* cell = cell_lookup(eval_get_sheet(), at);
-  return cell != nullptr && cell->has_content() ? cell_display_text(eval_get_sheet(), *cell) : "";
+  if (cell == nullptr || !cell->has_content()) return "";
+  const cell_pools_lock lock{eval_get_sheet()};
+  recalc_settle_cell(eval_get_sheet(), *cell);
+  return cell_display_text(eval_get_sheet(), *cell);
 }
 
 /// A cell outside the sheet that shows what the one at that address does.
@@ -120,6 +125,7 @@ eval_value fn_format(eval_args args) {
 
 /// The number that a cell is seen to hold; currency signs and commas do not cut it short.
 double shown_number(cell_rec& cell) {
+  recalc_settle_cell(eval_get_sheet(), cell);
   func_require(!cell.value.is_error(), message::cell_operand_error);
   const cell_attrs attrs = cell.attrs.format() == cell_format::sheet_default
                                ? sheet_get_cell_defaults(eval_get_sheet())

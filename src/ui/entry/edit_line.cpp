@@ -7,7 +7,9 @@
 #include "engine/base/report.h"
 #include "engine/display/cell_text.h"
 #include "engine/edit/entry.h"
+#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
+#include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/settings.h"
 #include "ui/entry/keys.h"
@@ -123,6 +125,8 @@ void edit_begin_line(sheet_window& window) {
   if (cell == nullptr || !cell->has_content()) return open_entry(window, edit_mode::line_edit, "");
 
   const std::string text = cell_input_text(cell);
+  const cell_pools_lock lock{window.sheet};
+  recalc_settle_cell(window.sheet, *cell);
   if (cell->value.is_error()) {
     window_show_message(window, fmt::format("Cell {}: \"{}\"", cell_name(window.cursor()),
                                             cell_display_text(window.sheet, *cell)));

@@ -41,7 +41,8 @@ void pane_set_cursor(pane& view, cell_address at) {
   view.cursor = at;
 
   const bool other_pane = &old_view != &view;
-  if (other_pane || old_cursor != at) pane_draw_cell(old_view, old_view.data_region(), old_cursor);
+  if (other_pane || old_cursor != at)
+    pane_paint_range(old_view, old_view.data_region(), {old_cursor, old_cursor, 0});
   for (const sheet_axis axis : both_axes) {
     if (!other_pane && old_cursor.along(axis) == at.along(axis)) continue;
     header_draw(old_view, axis, old_cursor.along(axis));

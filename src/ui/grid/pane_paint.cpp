@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_walk.h"
 #include "ui/grid/cell_painter.h"
 #include "ui/window/sheet_window.h"
@@ -71,6 +72,16 @@ void expose_region(pane& view, const pane_region& region, pixel_rect box) {
       {cell_at(box.x, box.y), cell_at(box.x + box.width - 1, box.y + box.height - 1), 0});
 }
 
+/// Brings up to date what the positions of the range show, before any of them is painted.
+void settle_shown(sheet_id sheet, const pane_region& region, packed_range range) {
+  const cell_pools_lock lock{sheet};
+  for_each_visible_line(region.rows, range.first_row(), range.last_row(), [&](int row) {
+    for_each_visible_line(region.columns, range.first_col(), range.last_col(), [&](int col) {
+      if (cell_rec* owner = cell_lookup_owner(sheet, {row, col})) recalc_settle_cell(sheet, *owner);
+    });
+  });
+}
+
 }  // namespace
 
 pixel_rect band_rect(sheet_axis axis, line_slot along, int depth) {
@@ -79,6 +90,7 @@ pixel_rect band_rect(sheet_axis axis, line_slot along, int depth) {
 }
 
 void pane_paint_range(pane& view, const pane_region& region, packed_range range) {
+  settle_shown(view.window->sheet, region, range);
   for_each_visible_line(region.rows, range.first_row(), range.last_row(), [&](int row) {
     for_each_visible_line(region.columns, range.first_col(), range.last_col(), [&](int col) {
       pane_draw_cell(view, region, {row, col});

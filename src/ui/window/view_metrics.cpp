@@ -8,6 +8,7 @@
 #include "engine/graphs/graph_def.h"
 #include "engine/graphs/graph_size.h"
 #include "engine/graphs/graph_table.h"
+#include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sizes.h"
@@ -37,6 +38,8 @@ pixel_size content_size(const sheet_window& window, cell_rec& cell) {
   if (const graph_def* graph = cell_shown_graph(window.sheet, cell)) {
     return graph_pixel_size(window, *graph);
   }
+  const cell_pools_lock lock{window.sheet};
+  recalc_settle_cell(window.sheet, cell);
   cell_attrs look;
   const std::string text = cell_display_text(window.sheet, cell, &look);
   const text_size size = text_extent(cell_font(look), text);
@@ -45,6 +48,8 @@ pixel_size content_size(const sheet_window& window, cell_rec& cell) {
 
 /// In pixels.
 overflow_extent text_reach(const sheet_window& window, cell_rec& cell) {
+  const cell_pools_lock lock{window.sheet};
+  recalc_settle_cell(window.sheet, cell);
   cell_attrs look;
   const std::string text = cell_display_text(window.sheet, cell, &look);
   XFontStruct& font = cell_font(look);

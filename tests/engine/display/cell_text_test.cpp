@@ -111,16 +111,22 @@ TEST_F(CellText, ValuesThatAreNoNumbersSayWhatTheyAre) {
   EXPECT_EQ(shown("A2"), "-=-=-=-=-=-=");
 }
 
-TEST_F(CellText, AFormulaIsComputedWhenFirstShownButNotWhileHidden) {
+TEST_F(CellText, ShowingComputesNothingAndSettlingLeavesWhatIsHidden) {
   cell_set_number(sheet, at("A1"), 20);
   cell_set_formula(sheet, at("A2"), "=A1+1");
   cell_set_formula(sheet, at("A3"), "=A2*2");
   recalc_sheet(sheet);
+  const auto a3 = [&]() -> cell_rec& { return *cell_lookup(sheet, at("A3")); };
+  EXPECT_EQ(cell_display_text(sheet, a3()), "");
+  EXPECT_TRUE(a3().stale()) << "the painter only paints";
+
   set("A3", attr_kind::format, cell_format::hidden);
-  EXPECT_EQ(shown("A3"), "");
-  EXPECT_TRUE(cell_lookup(sheet, at("A3"))->stale());
+  recalc_settle_cell(sheet, a3());
+  EXPECT_TRUE(a3().stale()) << "a hidden cell waits until something needs its value";
+
   set("A3", attr_kind::format, cell_format::fixed);
-  EXPECT_EQ(shown("A3"), "42");
+  recalc_settle_cell(sheet, a3());
+  EXPECT_EQ(cell_display_text(sheet, a3()), "42");
 }
 
 TEST_F(CellText, ACycleShowsItsValueOnlyWhenIterationIsAllowed) {

@@ -95,8 +95,12 @@ class RandomCommands : public edit_fixture,
   /// Every shown text and every alias.
   std::string appearance() {
     std::string text;
-    for (cell_rec& cell : cell_iter_range(sheet, whole_sheet)) {
-      text += fmt::format("{} {}\n", cell_name(cell.address()), cell_display_text(sheet, cell));
+    {
+      const cell_pools_lock lock{sheet};
+      for (cell_rec& cell : cell_iter_range(sheet, whole_sheet)) {
+        recalc_settle_cell(sheet, cell);
+        text += fmt::format("{} {}\n", cell_name(cell.address()), cell_display_text(sheet, cell));
+      }
     }
     span_refresh(sheet);
     for (const cell_rec& alias : cell_iter_range(sheet, whole_sheet, pool_mask::aliases)) {
