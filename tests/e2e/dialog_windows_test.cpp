@@ -10,24 +10,28 @@
 
 // After GoogleTest, whose names Xlib's macros would change.
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 using namespace norvu;
 
 namespace {
 
+/// The window's parent, or 0 for the root.
+Window parent_of(Display* display, Window window) {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display, window, &root, &parent, &children, &count);
+  if (children != nullptr) XFree(children);
+  return window == root ? 0 : parent;
+}
+
 /// The child of the root that holds the window: its frame, under a window manager.
 Window frame_of(Display* display, Window window) {
-  for (;;) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    XQueryTree(display, window, &root, &parent, &children, &count);
-    if (children != nullptr) XFree(children);
-    if (parent == root) return window;
-    window = parent;
+  while (parent_of(display, window) != DefaultRootWindow(display)) {
+    window = parent_of(display, window);
   }
+  return window;
 }
 
 /// Whether the first window is stacked above the second.
@@ -50,23 +54,9 @@ bool has_keyboard(Display* display, Window window) {
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(display, &focus, &revert);
-  while (focus != window && focus != PointerRoot && focus != None) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    XQueryTree(display, focus, &root, &parent, &children, &count);
-    if (children != nullptr) XFree(children);
-    if (focus == root) return false;
-    focus = parent;
-  }
+  while (focus != window && focus != PointerRoot && focus != None)
+    focus = parent_of(display, focus);
   return focus == window;
-}
-
-Window transient_for(Display* display, Window window) {
-  Window owner = 0;
-  XGetTransientForHint(display, window, &owner);
-  return owner;
 }
 
 class DialogWindows : public test::x_fixture, public ::testing::WithParamInterface<bool> {
@@ -123,7 +113,7 @@ TEST_P(DialogWindows, AReportStandsAboveTheDialogWhoseActionItReports) {
     const Window report = norvu.widget("messageDialog").top_window;
     const Window dialog = norvu.widget("rowHeightDialog").top_window;
     EXPECT_TRUE(test::eventually([&] { return is_above(display, report, dialog); })) << refusal;
-    EXPECT_EQ(transient_for(display, report), dialog);
+    EXPECT_EQ(server.transient_for(report), dialog);
   }
   EXPECT_EQ(norvu.take_error(), "ERROR: illegal row height ");
 }

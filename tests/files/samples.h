@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,31 @@ inline std::vector<sample_record> whole_records(std::string_view bytes) {
     at = end;
   }
   return records;
+}
+
+/// A cell that one record alone gives, with what it holds once the whole file is read.
+struct recorded_cell {
+  std::string name;
+  std::size_t end = 0;  ///< where its record ends
+  std::string input;
+};
+
+/// The cells of the records, in their order, that no other record gives too: `cell_of` names a
+/// record's cell ("" for none), and `input_of` reads a cell of the sheet read whole.
+inline std::vector<recorded_cell> cells_of_one_record(
+    const std::vector<sample_record>& records,
+    const std::function<std::string(const sample_record&)>& cell_of,
+    const std::function<std::string(const std::string&)>& input_of) {
+  std::map<std::string, int> records_of_cell;
+  for (const sample_record& record : records) ++records_of_cell[cell_of(record)];
+  std::vector<recorded_cell> cells;
+  for (const sample_record& record : records) {
+    std::string name = cell_of(record);
+    if (name.empty() || records_of_cell[name] > 1) continue;
+    std::string input = input_of(name);
+    cells.push_back({std::move(name), record.end, std::move(input)});
+  }
+  return cells;
 }
 
 /// Hands `read` the bytes cut short at every `step`, and whole with the byte there changed.

@@ -10,8 +10,6 @@ namespace norvu::inline convlib {
 
 namespace {
 
-constexpr int block_count = 5000;
-
 constexpr error_message_row messages[] = {
     {cmsg_null_source, "Source pointer points to NULL"},
     {cmsg_null_destination, "destination pointer points to NULL"},
@@ -42,7 +40,7 @@ void CMSG_init_module() {
   static bool done = false;
   if (done) return;
   done = true;
-  ERROR_register_decoder_fn(cmsg_error_base, block_count, ERROR_decode_in_table, messages);
+  ERROR_register_decoder_fn(cmsg_error_base, error_block_size, ERROR_decode_in_table, messages);
 }
 
 int CMSG_convert_c_to_cmsg(const char* text, cmsg* message) {

@@ -127,6 +127,11 @@ void ERROR_ask_statistics(int* notes, int* errors, int* internal_errors);
 void general_fault_handler(int signal, int code);
 
 // Error numbers.
+
+/// The most numbers that one module's block spans from its base; a module that registers more is
+/// noted.
+inline constexpr int error_block_size = 5000;
+
 void ERROR_register_decoder_fn(int base, int count, error_decoder decoder,
                                const error_message_row* table);
 const char* ERROR_decode(int code);

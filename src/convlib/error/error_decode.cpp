@@ -20,7 +20,6 @@ constexpr error_message_row own_table[] = {
 
 constexpr int own_first = 1;
 constexpr int own_last = 66;
-constexpr int decoder_block = 5000;
 
 bool is_own_code(int code) {
   return code >= own_first && code <= own_last;
@@ -35,7 +34,7 @@ bool holds(const error_registration& entry, int code) {
 void ERROR_register_decoder_fn(int base, int count, error_decoder decoder,
                                const error_message_row* table) {
   error_state& module = error_module();
-  if (count > decoder_block) {
+  if (count > error_block_size) {
     ERROR_note(__FILE__, __LINE__, "Module has registered %d error numbers, starting at %d", count,
                base);
   }

@@ -11,8 +11,6 @@ namespace norvu::inline convlib {
 
 namespace {
 
-constexpr int cfi_error_count = 5000;
-
 /// The table's text; the system error's text is the last one the system gave.
 const char* decode(int number, const error_message_row* table) {
   if (number == cfi_error_base - cfi::system_error) return cfi_decode_number(number);
@@ -46,7 +44,7 @@ void cfi_register_messages() {
   static bool registered = false;
   if (registered) return;
   registered = true;
-  ERROR_register_decoder_fn(cfi_error_base, cfi_error_count, decode, cfi_message_table());
+  ERROR_register_decoder_fn(cfi_error_base, error_block_size, decode, cfi_message_table());
 }
 
 }  // namespace norvu::inline convlib

@@ -14,8 +14,6 @@ namespace norvu::inline convlib {
 
 namespace {
 
-constexpr int block_count = 5000;
-
 constexpr error_message_row messages[] = {
     {arg_switch_not_found, "Switch not found on command line"},
     {arg_buffer_too_small, "Fortran Buffer too Small for value"},
@@ -71,7 +69,7 @@ void ARG_init_module(int argc, char** argv) {
   arg_state& module = arg_module();
   if (module.initialised) return;
   module.initialised = true;
-  ERROR_register_decoder_fn(arg_error_base, block_count, ERROR_decode_in_table, messages);
+  ERROR_register_decoder_fn(arg_error_base, error_block_size, ERROR_decode_in_table, messages);
   for (int i = 0; i < argc && argv && argv[i]; ++i) module.arguments.emplace_back(argv[i]);
   for (persistent_string& argument : module.arguments) module.vector.push_back(argument.data());
   module.vector.push_back(nullptr);

@@ -21,7 +21,6 @@ namespace norvu::inline convlib {
 
 namespace {
 
-constexpr int block_count = 5000;
 constexpr int sigterm_code = 15;
 
 struct sys_state {
@@ -45,7 +44,7 @@ const char* decode_system_error(int code, const error_message_row*) {
 }
 
 void register_sys_block() {
-  ERROR_register_decoder_fn(sys_error_base, block_count, decode_system_error, no_messages);
+  ERROR_register_decoder_fn(sys_error_base, error_block_size, decode_system_error, no_messages);
 }
 
 int file_interface_start() {

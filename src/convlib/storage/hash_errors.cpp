@@ -39,7 +39,8 @@ void RT_HASH_init_module() {
   if (module.initialised) return;
   SM_init_module();
   module.area = SM_create_area("RT_HASH_AREA", 1024);
-  ERROR_register_decoder_fn(rt_hash_error_base, 5000, ERROR_decode_in_table, decoder_texts);
+  ERROR_register_decoder_fn(rt_hash_error_base, error_block_size, ERROR_decode_in_table,
+                            decoder_texts);
   module.initialised = true;
 }
 

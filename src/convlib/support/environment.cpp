@@ -11,7 +11,6 @@ namespace norvu::inline convlib {
 
 namespace {
 
-constexpr int block_count = 5000;
 constexpr int max_replacements = 1000;
 constexpr const char* file_name = "kvtr_env.dat";
 
@@ -85,7 +84,7 @@ void ENV_init_module() {
   env_state& module = env_module();
   if (module.initialised) return;
   module.initialised = true;
-  ERROR_register_decoder_fn(env_error_base, block_count, ERROR_decode_in_table, messages);
+  ERROR_register_decoder_fn(env_error_base, error_block_size, ERROR_decode_in_table, messages);
 }
 
 void ENV_kv_init() {

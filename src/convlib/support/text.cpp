@@ -15,7 +15,6 @@ namespace norvu::inline convlib {
 
 namespace {
 
-constexpr int block_count = 5000;
 constexpr int format_limit = 5000;
 
 constexpr error_message_row messages[] = {
@@ -55,7 +54,7 @@ void TEXT_init_module() {
   static bool done = false;
   if (done) return;
   done = true;
-  ERROR_register_decoder_fn(text_error_base, block_count, ERROR_decode_in_table, messages);
+  ERROR_register_decoder_fn(text_error_base, error_block_size, ERROR_decode_in_table, messages);
 }
 
 bool TEXT_error_raise_error(bool flag) {

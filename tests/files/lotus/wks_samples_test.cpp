@@ -119,12 +119,8 @@ TEST_F(WksSamples, ACutFileKeepsTheCellsBeforeTheCut) {
     ASSERT_TRUE(open(path)) << name;
     const std::string bytes = test::read_file(path);
     const std::vector<test::sample_record> records = test::whole_records(bytes);
-    std::map<std::string, std::string> whole;
-    std::map<std::string, int> records_of_cell;
-    for (const test::sample_record& record : records) {
-      const std::string cell = cell_of(record);
-      if (!cell.empty() && ++records_of_cell[cell] == 1) whole[cell] = input(cell);
-    }
+    const std::vector<test::recorded_cell> cells = test::cells_of_one_record(
+        records, cell_of, [this](const std::string& cell) { return input(cell); });
 
     const std::size_t step = std::max<std::size_t>(1, bytes.size() / 150);
     for (std::size_t length = 1; length < bytes.size(); length += step) {
@@ -132,11 +128,10 @@ TEST_F(WksSamples, ACutFileKeepsTheCellsBeforeTheCut) {
       EXPECT_TRUE(
           holds(screen.message_line, length < 6 ? "not WKS or WK1 file" : "file read error"))
           << name << " cut at " << length;
-      for (const test::sample_record& record : records) {
-        const std::string cell = cell_of(record);
-        if (record.end > length) break;
-        if (cell.empty() || records_of_cell[cell] > 1) continue;
-        EXPECT_EQ(input(cell), whole[cell]) << name << " cut at " << length << ", " << cell;
+      for (const test::recorded_cell& cell : cells) {
+        if (cell.end > length) break;
+        EXPECT_EQ(input(cell.name), cell.input)
+            << name << " cut at " << length << ", " << cell.name;
       }
     }
   }

@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <limits>
-#include <map>
 #include <vector>
 
 #include "../file_fixture.h"
@@ -136,23 +135,18 @@ TEST_F(Wk3, ACutFileKeepsTheCellsBeforeTheCut) {
     ASSERT_TRUE(open(path)) << name;
     const std::string bytes = test::read_file(path);
     const std::vector<test::sample_record> records = test::whole_records(bytes);
-    std::map<std::string, std::string> whole;
-    std::map<std::string, int> records_of_cell;
-    for (const test::sample_record& record : records) {
-      const std::string cell = cell_of(record);
-      if (!cell.empty() && ++records_of_cell[cell] == 1) whole[cell] = input(cell);
-    }
+    const std::vector<test::recorded_cell> cells = test::cells_of_one_record(
+        records, cell_of, [this](const std::string& cell) { return input(cell); });
 
     const std::size_t step = bytes.size() / 150 + 1;
     for (std::size_t length = records.front().end + 1; length < bytes.size(); length += step) {
       screen.message_line.clear();
       EXPECT_FALSE(open(folder.write("cut.wk3", bytes.substr(0, length)))) << name << length;
       EXPECT_TRUE(holds(screen.message_line, "reading record")) << name << " cut at " << length;
-      for (const test::sample_record& record : records) {
-        const std::string cell = cell_of(record);
-        if (record.end > length) break;
-        if (cell.empty() || records_of_cell[cell] > 1) continue;
-        EXPECT_EQ(input(cell), whole[cell]) << name << " cut at " << length << ", " << cell;
+      for (const test::recorded_cell& cell : cells) {
+        if (cell.end > length) break;
+        EXPECT_EQ(input(cell.name), cell.input)
+            << name << " cut at " << length << ", " << cell.name;
       }
     }
   }
