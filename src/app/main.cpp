@@ -10,9 +10,9 @@
 #include "ui/graphs/graph_ports.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/application.h"
+#include "ui/view_ports.h"
 #include "ui/window/host_port.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
 namespace norvu::inline app {

@@ -30,7 +30,7 @@
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_controls.h"
 #include "ui/window/window_pictures.h"
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
 namespace norvu::inline ui {
 

@@ -2,7 +2,7 @@
 
 #include "channel/connections/channel_table.h"
 #include "channel/connections/send.h"
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 
 namespace norvu::inline channel {
 

@@ -10,8 +10,8 @@
 #include "channel/wire/con_op.h"
 #include "functions/external_functions.h"
 #include "ui/entry/edit_line.h"
+#include "ui/grid/view.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 
 namespace norvu::inline channel {
 

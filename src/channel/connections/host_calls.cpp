@@ -9,7 +9,7 @@
 #include "engine/base/message.h"
 #include "engine/formula/evaluator.h"
 #include "engine/recalc/recalc.h"
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 
 namespace norvu::inline channel {
 

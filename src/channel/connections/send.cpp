@@ -6,7 +6,7 @@
 
 #include "channel/connections/hooks.h"
 #include "channel/connections/transport.h"
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 
 namespace norvu::inline channel {
 

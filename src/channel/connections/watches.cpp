@@ -7,7 +7,7 @@
 #include "channel/connections/channel_table.h"
 #include "channel/connections/host_calls.h"
 #include "engine/ports/watch_port.h"
-#include "ui/grid/pane.h"
+#include "ui/window/pane.h"
 #include "ui/window/sheet_window.h"
 
 namespace norvu::inline channel {

@@ -5,9 +5,9 @@
 
 #include "channel/connections/connections.h"
 #include "channel/connections/hooks.h"
+#include "ui/grid/view.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 
 namespace norvu::inline channel {
 

@@ -8,7 +8,7 @@
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/sizes.h"
 #include "files/version2/v2_codes.h"
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 #include "ui/window/view_metrics.h"
 
 namespace norvu::inline channel {

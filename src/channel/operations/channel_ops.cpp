@@ -4,7 +4,7 @@
 #include "channel/connections/send.h"
 #include "channel/connections/transport.h"
 #include "channel/operations/replies.h"
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 
 namespace norvu::inline channel {
 

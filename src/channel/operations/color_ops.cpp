@@ -6,10 +6,10 @@
 #include "channel/operations/settings_ops.h"
 #include "channel/x11/error_trap.h"
 #include "engine/sheet/attributes.h"
+#include "ui/grid/view.h"
 #include "ui/settings/sheet_colors.h"
 #include "ui/toolkit/application.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 
 // ColorVal reads and sets the colours of the slots 1..63, by pixel or by red, green and blue.
 

@@ -13,9 +13,9 @@
 #include "files/text/export.h"
 #include "files/text/import.h"
 #include "ui/file/file_commands.h"
+#include "ui/grid/view.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
 namespace norvu::inline channel {
 

@@ -12,9 +12,9 @@
 #include "ui/graphs/graph_commands.h"
 #include "ui/graphs/graph_pixmaps.h"
 #include "ui/graphs/graph_window.h"
+#include "ui/grid/view.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 
 // The graph requests that show, print, copy and delete graphs. Most answer GReturn: [4] 1 when
 // done, [5] the number of a new graph.

@@ -9,11 +9,11 @@
 #include "engine/sheet/sizes.h"
 #include "files/version2/v2_codes.h"
 #include "ui/dialogs/sheet_dialogs.h"
+#include "ui/grid/view.h"
 #include "ui/settings/app_settings.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 #include "ui/window/window_controls.h"
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
 // Each operation sets the fields that its mask names, where they pass their checks, then answers
 // with every field as it now is, in the request's layout. A mask of 0 only asks.

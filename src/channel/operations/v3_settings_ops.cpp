@@ -9,9 +9,10 @@
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sizes.h"
 #include "ui/settings/app_settings.h"
+#include "ui/window/line_sizes.h"
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_controls.h"
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
 // The cell and sheet defaults in the sheet's own codes. Each bit of the mask sets its field when
 // the value is within its limits.

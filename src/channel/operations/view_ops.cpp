@@ -17,9 +17,9 @@
 #include "ui/grid/pane_layout.h"
 #include "ui/grid/pane_paint.h"
 #include "ui/grid/selection.h"
+#include "ui/grid/view.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 
 namespace norvu::inline channel {
 

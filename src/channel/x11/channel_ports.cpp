@@ -11,10 +11,10 @@
 #include "channel/x11/x_transport.h"
 #include "engine/base/bytes.h"
 #include "engine/ports/watch_port.h"
-#include "ui/grid/pane.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/application.h"
 #include "ui/window/host_port.h"
+#include "ui/window/pane.h"
 #include "ui/window/sheet_window.h"
 
 namespace norvu::inline channel {

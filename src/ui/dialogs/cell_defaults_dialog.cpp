@@ -5,7 +5,7 @@
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/option_choices.h"
 #include "ui/dialogs/sheet_dialogs.h"
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
 namespace norvu::inline ui {
 

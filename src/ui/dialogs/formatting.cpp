@@ -6,8 +6,8 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/grid/motion.h"
 #include "ui/grid/selection.h"
+#include "ui/grid/view.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 
 namespace norvu::inline ui {
 

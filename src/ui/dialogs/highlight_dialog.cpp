@@ -5,7 +5,7 @@
 #include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/option_choices.h"
 #include "ui/dialogs/sheet_dialogs.h"
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 
 namespace norvu::inline ui {
 

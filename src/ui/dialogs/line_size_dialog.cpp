@@ -8,11 +8,11 @@
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/dialogs/size_text.h"
 #include "ui/grid/selection.h"
+#include "ui/grid/view.h"
 #include "ui/toolkit/text_widget.h"
-#include "ui/window/view.h"
+#include "ui/window/line_sizes.h"
 #include "ui/window/view_metrics.h"
 #include "ui/window/window_controls.h"
-#include "ui/window/window_sheet.h"
 
 namespace norvu::inline ui {
 

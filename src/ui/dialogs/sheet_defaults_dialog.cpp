@@ -8,8 +8,9 @@
 #include "ui/dialogs/size_text.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/text_widget.h"
+#include "ui/window/line_sizes.h"
 #include "ui/window/window_controls.h"
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
 namespace norvu::inline ui {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/window/window_sheet.h"
+#include "ui/window/line_sizes.h"
 
 namespace norvu::inline ui {
 

@@ -8,7 +8,7 @@
 #include "ui/dialogs/file_format_dialog.h"
 #include "ui/dialogs/sheet_dialogs.h"
 #include "ui/grid/selection.h"
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 #include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {

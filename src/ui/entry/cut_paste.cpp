@@ -6,10 +6,10 @@
 
 #include "engine/base/number_text.h"
 #include "files/native/nv3.h"
-#include "files/text/export.h"
 #include "files/text/import.h"
 #include "ui/grid/scroll.h"
 #include "ui/grid/selection.h"
+#include "ui/grid/selection_offer.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/primary_selection.h"
 #include "ui/toolkit/text_widget.h"
@@ -20,22 +20,8 @@ namespace norvu::inline ui {
 
 namespace {
 
-constexpr const char* cells_target = "NV_CELLS";
-constexpr const char* text_target = "STRING";
-
 char replace_action[] = "replace_range";
 char insert_action[] = "paste_range";
-
-std::string selection_as_text(const sheet_window& window) {
-  const packed_range range = window.selection.range;
-  std::string text = export_text_memory(window.sheet, range);
-  if (range.rows() == 1 && text.ends_with('\n')) text.pop_back();
-  return text;
-}
-
-std::string selection_as_cells(const sheet_window& window) {
-  return nv3_range_to_text(window.sheet, window.selection.range) + '\0';
-}
 
 void paste_text(sheet_window& window, cell_address at) {
   primary_request(window.widgets.shell, text_target, window.interaction.event_time,
@@ -80,17 +66,6 @@ void bind_middle_button(const sheet_window& window, Widget text, const char* act
 }
 
 }  // namespace
-
-bool selection_own(sheet_window& window) {
-  return primary_own(window.widgets.shell, window.interaction.event_time,
-                     {{text_target, [&window] { return selection_as_text(window); }},
-                      {cells_target, [&window] { return selection_as_cells(window); }}},
-                     [&window] { sel_clear(window); });
-}
-
-void selection_disown(sheet_window& window) {
-  primary_disown(window.widgets.shell);
-}
 
 void paste_at(sheet_window& window, cell_address at) {
   primary_request(window.widgets.shell, cells_target, window.interaction.event_time,

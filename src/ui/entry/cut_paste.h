@@ -1,7 +1,7 @@
 #pragma once
 
-// Cells travel between X clients through the PRIMARY selection: as NV3 records (the target
-// NV_CELLS) or as plain text (STRING).
+// Pasting cells that other X clients offer (see `ui/grid/selection_offer.h`), and writing the
+// selection's address into text fields.
 
 #include <X11/Intrinsic.h>
 
@@ -10,10 +10,6 @@
 namespace norvu::inline ui {
 
 struct sheet_window;
-
-/// Offers the window's selection to other clients; false when the server refuses.
-bool selection_own(sheet_window& window);
-void selection_disown(sheet_window& window);
 
 /// Asks for PRIMARY, and pastes it at the cell when it arrives.
 void paste_at(sheet_window& window, cell_address at);

@@ -10,11 +10,11 @@
 #include "ui/file/file_dialogs.h"
 #include "ui/file/save_question.h"
 #include "ui/grid/pane_layout.h"
+#include "ui/grid/view.h"
 #include "ui/window/host_port.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 #include "ui/window/window_controls.h"
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
 namespace norvu::inline ui {
 

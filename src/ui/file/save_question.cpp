@@ -12,7 +12,7 @@
 #include "ui/toolkit/widgets.h"
 #include "ui/window/chart_port.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
 namespace norvu::inline ui {
 

@@ -8,7 +8,7 @@
 #include "engine/graphs/graph_table.h"
 #include "ui/graphs/graph_window.h"
 #include "ui/graphs/x_surface.h"
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 #include "ui/window/view_metrics.h"
 #include "ui/window/window_controls.h"
 

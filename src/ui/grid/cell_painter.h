@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/grid/pane.h"
+#include "ui/window/pane.h"
 
 namespace norvu::inline ui {
 

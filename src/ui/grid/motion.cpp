@@ -3,8 +3,8 @@
 #include "engine/sheet/cells.h"
 #include "ui/grid/scroll.h"
 #include "ui/grid/selection.h"
+#include "ui/window/line_sizes.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/window_sheet.h"
 
 namespace norvu::inline ui {
 

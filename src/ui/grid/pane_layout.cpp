@@ -6,12 +6,12 @@
 #include "ui/grid/pane_paint.h"
 #include "ui/grid/pane_widgets.h"
 #include "ui/grid/scroll.h"
+#include "ui/grid/view.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/callback.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "files/ports/file_window_port.h"
-#include "ui/grid/pane.h"
+#include "ui/window/pane.h"
 
 namespace norvu::inline ui {
 

@@ -2,8 +2,8 @@
 
 // Painting the regions and headers of a pane. Whatever is asked for, only what is visible is drawn.
 
-#include "ui/grid/pane.h"
 #include "ui/toolkit/gc_record.h"
+#include "ui/window/pane.h"
 
 namespace norvu::inline ui {
 

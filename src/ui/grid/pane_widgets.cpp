@@ -7,9 +7,9 @@
 #include <Xm/ScrollBar.h>
 #include <Xm/Separator.h>
 
+#include "ui/grid/input_hooks.h"
 #include "ui/grid/pane_layout.h"
 #include "ui/grid/pane_paint.h"
-#include "ui/grid/pointer.h"
 #include "ui/grid/scroll.h"
 #include "ui/grid/selection.h"
 #include "ui/help/help.h"

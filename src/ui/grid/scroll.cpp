@@ -4,8 +4,8 @@
 
 #include "engine/ports/watch_port.h"
 #include "ui/grid/pane_paint.h"
+#include "ui/window/line_sizes.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/window_sheet.h"
 
 namespace norvu::inline ui {
 

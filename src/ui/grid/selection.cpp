@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ui/entry/cut_paste.h"
 #include "ui/grid/motion.h"
+#include "ui/grid/selection_offer.h"
+#include "ui/grid/view.h"
 #include "ui/toolkit/application.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {

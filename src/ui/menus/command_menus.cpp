@@ -7,10 +7,10 @@
 #include "ui/graphs/graph_menu.h"
 #include "ui/grid/motion.h"
 #include "ui/grid/selection.h"
+#include "ui/grid/view.h"
 #include "ui/help/help.h"
 #include "ui/menus/sheet_menus.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 #include "ui/window/window_controls.h"
 
 namespace norvu::inline ui {

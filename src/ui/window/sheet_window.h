@@ -7,9 +7,9 @@
 
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/range.h"
-#include "ui/grid/pane.h"
 #include "ui/toolkit/gc_record.h"
 #include "ui/toolkit/menu.h"
+#include "ui/window/pane.h"
 #include "ui/window/window_part.h"
 
 namespace norvu::inline files {

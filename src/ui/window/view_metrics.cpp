@@ -13,9 +13,9 @@
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sizes.h"
 #include "ui/toolkit/fonts.h"
+#include "ui/window/line_sizes.h"
 #include "ui/window/sheet_window.h"
 #include "ui/window/text_fitting.h"
-#include "ui/window/window_sheet.h"
 
 namespace norvu::inline ui {
 

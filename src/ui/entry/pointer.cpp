@@ -1,4 +1,4 @@
-#include "ui/grid/pointer.h"
+#include "ui/entry/pointer.h"
 
 #include "engine/base/scoped_value.h"
 #include "engine/ports/watch_port.h"

@@ -6,15 +6,10 @@
 
 #include <functional>
 
-#include "ui/grid/pane.h"
+#include "ui/grid/input_hooks.h"
+#include "ui/window/pane.h"
 
 namespace norvu::inline ui {
-
-/// Clicking, dragging, pasting and the pop-up menu; and the keys, which go to `pane_key`.
-void data_area_add_handlers(pane& view);
-
-/// Selecting whole lines, and dragging their borders.
-void header_add_handlers(pane& view, sheet_axis axis);
 
 /// For a drag that has left the visible cells: calls `step` with the pointer's place in the data
 /// area now, and again at a steady pace, until it returns false or the drag ends.

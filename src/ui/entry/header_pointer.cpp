@@ -3,14 +3,14 @@
 #include "engine/display/overflow.h"
 #include "engine/sheet/sizes.h"
 #include "ui/entry/pending.h"
+#include "ui/entry/pointer.h"
 #include "ui/grid/pane_paint.h"
-#include "ui/grid/pointer.h"
 #include "ui/grid/scroll.h"
 #include "ui/grid/selection.h"
+#include "ui/grid/view.h"
 #include "ui/toolkit/pictures.h"
+#include "ui/window/line_sizes.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
-#include "ui/window/window_sheet.h"
 
 namespace norvu::inline ui {
 

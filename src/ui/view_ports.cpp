@@ -1,4 +1,4 @@
-// The window's side of the ports of the engine and the file layer.
+#include "ui/view_ports.h"
 
 #include <utility>
 
@@ -10,12 +10,13 @@
 #include "files/native/nv3.h"
 #include "files/ports/file_window_port.h"
 #include "ui/grid/pane_layout.h"
+#include "ui/grid/view.h"
 #include "ui/settings/sheet_colors.h"
 #include "ui/toolkit/application.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 #include "ui/window/view_metrics.h"
 #include "ui/window/window_controls.h"
+#include "ui/window_sheet.h"
 
 namespace norvu::inline ui {
 

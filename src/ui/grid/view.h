@@ -28,9 +28,6 @@ void view_redraw_cursor(sheet_id sheet);
 /// The sizes of the rows, or columns, from `first` on have changed.
 void view_lines_changed(sheet_id sheet, sheet_axis axis, int first);
 
-/// See `window_apply_font`.
-void view_fonts_changed(sheet_id sheet);
-
 void view_update_scrollbars(sheet_id sheet);
 
 /// Makes the cell the first one that the current pane shows, and puts the cursor on it.
@@ -56,8 +53,5 @@ void view_graph_changed(sheet_id sheet, int graph);
 
 /// Takes the pointer shape off the chart windows.
 void view_reset_graph_cursors(sheet_id sheet);
-
-/// Connects the ports of the engine and the file layer to the windows.
-void view_connect_ports();
 
 }  // namespace norvu::inline ui

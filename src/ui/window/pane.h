@@ -14,8 +14,8 @@
 #include <optional>
 
 #include "engine/sheet/range.h"
-#include "ui/grid/line_strip.h"
 #include "ui/toolkit/menu.h"
+#include "ui/window/line_strip.h"
 
 namespace norvu::inline ui {
 

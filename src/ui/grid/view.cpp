@@ -1,4 +1,4 @@
-#include "ui/window/view.h"
+#include "ui/grid/view.h"
 
 #include <Xm/List.h>
 #include <fmt/core.h>
@@ -11,7 +11,6 @@
 #include "ui/window/chart_port.h"
 #include "ui/window/sheet_window.h"
 #include "ui/window/window_controls.h"
-#include "ui/window/window_sheet.h"
 
 namespace norvu::inline ui {
 
@@ -90,10 +89,6 @@ void view_lines_changed(sheet_id sheet, sheet_axis axis, int first) {
     if (!window->paint_suppressed) pane_repaint(view);
   });
   if (!window->paint_suppressed) put_cursor_back(*window);
-}
-
-void view_fonts_changed(sheet_id sheet) {
-  if (sheet_window* window = window_of_sheet(sheet)) window_apply_font(*window);
 }
 
 void view_update_scrollbars(sheet_id sheet) {

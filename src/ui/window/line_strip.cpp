@@ -1,6 +1,6 @@
-#include "ui/grid/line_strip.h"
+#include "ui/window/line_strip.h"
 
-#include "ui/window/window_sheet.h"
+#include "ui/window/line_sizes.h"
 
 namespace norvu::inline ui {
 

@@ -1,6 +1,6 @@
-#include "ui/window/window_sheet.h"
+#include "ui/window_sheet.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/display/overflow.h"
 #include "engine/edit/undo.h"
@@ -10,14 +10,15 @@
 #include "ui/grid/pane_layout.h"
 #include "ui/grid/scroll.h"
 #include "ui/grid/selection.h"
+#include "ui/grid/view.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/widgets.h"
 #include "ui/window/brushes.h"
 #include "ui/window/chart_port.h"
 #include "ui/window/host_port.h"
+#include "ui/window/line_sizes.h"
 #include "ui/window/sheet_window.h"
-#include "ui/window/view.h"
 #include "ui/window/view_metrics.h"
 #include "ui/window/window_controls.h"
 
@@ -31,14 +32,6 @@ constexpr font_choice standard_font{.family = font_families::courier,
 
 /// What a row of the default height has besides its line of text.
 constexpr int default_row_margin = 7;
-constexpr int min_row_pixels = 6;
-
-/// Keeps the sum of all line sizes within an int, whatever a file says.
-constexpr double max_line_pixels = 30000;
-
-int font_unit(const sheet_window& window, sheet_axis axis) {
-  return axis == sheet_axis::row ? window.metrics.line_height : window.metrics.char_width;
-}
 
 void apply_presets(sheet_id sheet, const sheet_presets& presets) {
   for (const attr_kind kind : all_attr_kinds) {
@@ -135,26 +128,8 @@ void window_start_unmodified(sheet_window& window) {
   sheet_set_modified(window.sheet, false);
 }
 
-int size_to_pixels(const sheet_window& window, sheet_axis axis, int size) {
-  const double pixels = static_cast<double>(size) * font_unit(window, axis) / size_per_font_unit;
-  return static_cast<int>(std::lround(std::clamp(pixels, 0.0, max_line_pixels)));
-}
-
-int pixels_to_size(const sheet_window& window, sheet_axis axis, int pixels) {
-  return static_cast<int>(
-      std::lround(static_cast<double>(pixels) * size_per_font_unit / font_unit(window, axis)));
-}
-
-int line_pixels(const sheet_window& window, sheet_axis axis, int index) {
-  return size_to_pixels(window, axis, line_get_size(window.sheet, axis, index));
-}
-
-int min_line_pixels(const sheet_window& window, sheet_axis axis) {
-  return axis == sheet_axis::row ? min_row_pixels : window.metrics.char_width;
-}
-
-int max_line_size(sheet_axis axis) {
-  return axis == sheet_axis::row ? max_row_height : max_col_width;
+void view_fonts_changed(sheet_id sheet) {
+  if (sheet_window* window = window_of_sheet(sheet)) window_apply_font(*window);
 }
 
 }  // namespace norvu::inline ui

@@ -1,25 +1,12 @@
 #pragma once
 
-// The sheet inside the window, and the units in which the two speak of sizes.
+// The units in which the window and its sheet speak of the sizes of rows and columns.
 
 #include "engine/sheet/address.h"
 
 namespace norvu::inline ui {
 
 struct sheet_window;
-
-/// Gives the window's sheet the presets of `app_settings`, and measures its font.
-void window_apply_settings(sheet_window& window);
-
-/// Follows a change of the sheet's default font, default sizes or grid colour: measures, lays out
-/// and paints everything again.
-void window_apply_font(sheet_window& window);
-
-/// Replaces the sheet by an empty, untitled one, without asking.
-void window_new_sheet(sheet_window& window);
-
-/// The last step in setting up an empty sheet: the first printer, nothing to undo, nothing to save.
-void window_start_unmodified(sheet_window& window);
 
 /// A row height counts a line of the cell font as this much, a column width its "0" likewise.
 inline constexpr int size_per_font_unit = 100;
