@@ -1,7 +1,8 @@
 // Whatever parses must be printed as a text that parses again: as it stands, after its names are
 // deleted, and after its references become invalid. The first byte chooses the notation.
 
-#include "engine/formula/formula.h"
+#include "engine/formula/function_row.h"
+#include "engine/sheet/formula_rec.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,7 @@
 #include "engine/base/bytes.h"
 #include "engine/formula/parser.h"
 #include "engine/formula/printer.h"
-#include "engine/ports/function_port.h"
+#include "engine/sheet/function_port.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/ports/function_port.h"
+#include "engine/sheet/function_port.h"
 #include "functions/builtins/families.h"
 #include "functions/external_functions.h"
 #include "functions/linked_files.h"

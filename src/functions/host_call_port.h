@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/port.h"
 #include "engine/formula/eval_value.h"
-#include "engine/ports/port.h"
 
 namespace norvu::inline functions {
 

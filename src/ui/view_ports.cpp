@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "engine/base/report.h"
-#include "engine/ports/function_port.h"
-#include "engine/ports/report_port.h"
-#include "engine/ports/view_port.h"
-#include "engine/ports/watch_port.h"
+#include "engine/base/report_port.h"
+#include "engine/sheet/function_port.h"
+#include "engine/sheet/view_port.h"
+#include "engine/sheet/watch_port.h"
 #include "files/native/nv3.h"
 #include "files/ports/file_window_port.h"
 #include "ui/grid/pane_layout.h"

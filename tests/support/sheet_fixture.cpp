@@ -4,16 +4,16 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/base/report_port.h"
 #include "engine/display/cell_text.h"
 #include "engine/edit/entry.h"
 #include "engine/edit/flush.h"
-#include "engine/ports/report_port.h"
-#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
+#include "engine/sheet/view_port.h"
 #include "functions/function_table.h"
 
 namespace norvu::test {

@@ -4,7 +4,7 @@
 
 #include "channel/connections/channel_table.h"
 #include "channel/wire/packet.h"
-#include "engine/ports/port.h"
+#include "engine/base/port.h"
 
 namespace norvu::inline channel {
 

@@ -6,7 +6,7 @@
 
 #include "channel/connections/channel_table.h"
 #include "channel/connections/host_calls.h"
-#include "engine/ports/watch_port.h"
+#include "engine/sheet/watch_port.h"
 #include "ui/window/pane.h"
 #include "ui/window/sheet_window.h"
 

@@ -4,8 +4,8 @@
 
 #include "channel/operations/op_support.h"
 #include "engine/graphs/graph_def.h"
-#include "engine/graphs/graph_slots.h"
 #include "engine/graphs/graph_table.h"
+#include "engine/sheet/graph_slots.h"
 #include "engine/sheet/sheet.h"
 #include "ui/graphs/graph_menu.h"
 

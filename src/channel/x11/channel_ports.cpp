@@ -10,7 +10,7 @@
 #include "channel/connections/watches.h"
 #include "channel/x11/x_transport.h"
 #include "engine/base/bytes.h"
-#include "engine/ports/watch_port.h"
+#include "engine/sheet/watch_port.h"
 #include "ui/settings/app_settings.h"
 #include "ui/toolkit/application.h"
 #include "ui/window/host_port.h"

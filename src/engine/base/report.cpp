@@ -5,7 +5,7 @@
 #include <new>
 #include <utility>
 
-#include "engine/ports/report_port.h"
+#include "engine/base/report_port.h"
 
 namespace norvu::inline engine {
 

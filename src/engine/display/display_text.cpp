@@ -4,9 +4,9 @@
 #include "engine/display/cell_text.h"
 #include "engine/display/number_format.h"
 #include "engine/formula/printer.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/settings.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

@@ -5,12 +5,12 @@
 
 #include "engine/base/run_sort.h"
 #include "engine/display/span.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
 #include "engine/sheet/view_damage.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

@@ -2,41 +2,20 @@
 
 // A label, an error text or a graph that is larger than its cell covers the empty cells around
 // it. Each covered address holds an alias that names the owner; the owner and its aliases are
-// its span. Changes mark the owners that they may affect, and `span_refresh` lays those out.
+// its span. Changes mark the owners that they may affect, and `span_refresh` lays those out. What
+// the cell store calls of this is declared in engine/sheet/cell_hooks.h.
 
 #include <vector>
 
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/cell.h"
+#include "engine/sheet/cell_hooks.h"
 #include "engine/sheet/range.h"
 
 namespace norvu::inline engine {
 
-/// What a sheet remembers between marking and refreshing.
-struct overflow_state {
-  std::vector<cell_address> marked;
-  int bulk_changes = 0;
-};
-
-/// Lays out the overflow of a linked cell without aliases; during a bulk change, only marks it.
-void span_layout(sheet_id sheet, cell_rec& cell);
-
-/// Removes the cell's aliases, and marks the cells that may spread into the room.
-void span_remove(sheet_id sheet, cell_rec& cell);
-
-/// Removes the overflow that the alias belongs to, and marks its owner.
-void span_give_way(sheet_id sheet, const cell_rec& alias);
-
-/// Marks the cell there and the cells that border on its span.
-void span_mark_around(sheet_id sheet, cell_address at);
-
-/// Marks the cells of the range, and the owners of the aliases in it.
-void span_invalidate_range(sheet_id sheet, packed_range range);
-
-/// The same for the range and the cells that border on it, which may spread into it.
+/// Marks the cells of the range and those that border on it, which may spread into it.
 void span_mark_with_border(sheet_id sheet, packed_range range);
-
-void span_mark_all(sheet_id sheet);
 
 /// Marks the cells that show the graph.
 void span_mark_graph(sheet_id sheet, int graph);

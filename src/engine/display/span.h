@@ -4,8 +4,8 @@
 // cells for layout, or marks the sheet modified.
 
 #include "engine/base/sheet_id.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/cell.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

@@ -7,12 +7,12 @@
 #include "engine/edit/line_notice.h"
 #include "engine/edit/move.h"
 #include "engine/edit/undo.h"
-#include "engine/ports/watch_port.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
 #include "engine/sheet/view_damage.h"
+#include "engine/sheet/watch_port.h"
 
 namespace norvu::inline engine {
 

@@ -8,13 +8,13 @@
 #include "engine/display/overflow.h"
 #include "engine/edit/block_cells.h"
 #include "engine/edit/references.h"
-#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_grid.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

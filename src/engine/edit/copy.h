@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/sheet_id.h"
-#include "engine/formula/formula.h"
 #include "engine/sheet/cell.h"
+#include "engine/sheet/formula_rec.h"
 #include "engine/sheet/range.h"
 
 namespace norvu::inline engine {

@@ -7,13 +7,13 @@
 #include "engine/edit/typed_text.h"
 #include "engine/edit/undo_rec.h"
 #include "engine/formula/parser.h"
-#include "engine/ports/watch_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
+#include "engine/sheet/watch_port.h"
 
 namespace norvu::inline engine {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/base/sheet_id.h"
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline engine {
 

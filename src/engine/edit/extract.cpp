@@ -8,11 +8,11 @@
 #include "engine/edit/copy.h"
 #include "engine/edit/find.h"
 #include "engine/edit/undo.h"
-#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_grid.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

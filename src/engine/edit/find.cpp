@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -183,13 +184,17 @@ bool find_next(sheet_id sheet, find_state& state) {
   return range && search(sheet, *range, matcher, state);
 }
 
+void edit_record_deleter::operator()(find_state* find) const {
+  std::default_delete<find_state>{}(find);
+}
+
 find_state* find_state_get(sheet_id sheet) {
   return sheet_get(sheet).find.get();
 }
 
 find_state& find_state_reset(sheet_id sheet) {
-  std::unique_ptr<find_state>& state = sheet_get(sheet).find;
-  if (state == nullptr) state = std::make_unique<find_state>();
+  auto& state = sheet_get(sheet).find;
+  if (state == nullptr) state.reset(std::make_unique<find_state>().release());
   return *state = {};
 }
 

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "engine/display/overflow.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/sheet_rec.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

@@ -1,4 +1,5 @@
 #include "engine/edit/goal_seek.h"
+#include "engine/recalc/recalc.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "engine/base/sheet_id.h"
 #include "engine/edit/block_move.h"
-#include "engine/ports/watch_port.h"
+#include "engine/sheet/watch_port.h"
 
 namespace norvu::inline engine {
 

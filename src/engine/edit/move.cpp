@@ -6,12 +6,12 @@
 #include "engine/edit/block_cells.h"
 #include "engine/edit/line_notice.h"
 #include "engine/edit/undo_rec.h"
-#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/print_options.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

@@ -7,8 +7,8 @@
 
 #include "engine/base/sheet_id.h"
 #include "engine/edit/block_move.h"
-#include "engine/formula/formula.h"
 #include "engine/sheet/cell.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline engine {
 

@@ -5,10 +5,10 @@
 
 #include "engine/base/escape.h"
 #include "engine/base/number_text.h"
-#include "engine/graphs/graph_slots.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_value.h"
 #include "engine/sheet/cells.h"
+#include "engine/sheet/graph_slots.h"
 
 namespace norvu::inline engine {
 

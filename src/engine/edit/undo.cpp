@@ -1,16 +1,23 @@
 #include "engine/edit/undo.h"
+#include "engine/display/overflow.h"
+#include "engine/recalc/recalc.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/edit/line_notice.h"
 #include "engine/edit/undo_rec.h"
-#include "engine/ports/view_port.h"
-#include "engine/ports/watch_port.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sheet_rec.h"
+#include "engine/sheet/view_port.h"
+#include "engine/sheet/watch_port.h"
 
 namespace norvu::inline engine {
+
+void edit_record_deleter::operator()(undo_rec* undo) const {
+  std::default_delete<undo_rec>{}(undo);
+}
 
 namespace {
 
@@ -18,7 +25,7 @@ void replace_record(sheet_id sheet, undo_kind kind, packed_range target) {
   sheet_rec& rec = sheet_get(sheet);
   const bool undoable = kind != undo_kind::none;
   rec.journal = {.recording = undoable, .entries = {}};
-  rec.undo = undoable ? std::make_unique<undo_rec>(undo_rec{kind, target}) : nullptr;
+  rec.undo.reset(undoable ? std::make_unique<undo_rec>(undo_rec{kind, target}).release() : nullptr);
   sheet_view().set_undo_label(sheet, undo_label(kind), undoable);
 }
 
@@ -121,7 +128,7 @@ std::string_view undo_label(undo_kind kind) {
 
 void undo_perform(sheet_id sheet) {
   sheet_rec& rec = sheet_get(sheet);
-  const std::unique_ptr<undo_rec> undo = std::move(rec.undo);
+  const auto undo = std::move(rec.undo);
   if (undo == nullptr) return;
   std::vector<journal_entry> entries = std::exchange(rec.journal.entries, {});
   undo_drop(sheet);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/base/eval_error.h"
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline engine {
 

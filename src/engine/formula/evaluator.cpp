@@ -1,4 +1,5 @@
 #include "engine/formula/evaluator.h"
+#include "engine/formula/function_row.h"
 
 #include <array>
 #include <cmath>
@@ -7,13 +8,17 @@
 #include "engine/base/collation.h"
 #include "engine/formula/eval_context.h"
 #include "engine/formula/parser.h"
-#include "engine/ports/function_port.h"
 #include "engine/sheet/cell_walk.h"
+#include "engine/sheet/function_port.h"
 #include "engine/sheet/settings.h"
 
 namespace norvu::inline engine {
 
 eval_context eval_current;
+
+eval_value function_port::call_external(const fn_entry&, eval_args) {
+  return {};
+}
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/base/sheet_id.h"
-#include "engine/formula/formula.h"
 #include "engine/formula/scanner.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline engine {
 

@@ -12,7 +12,8 @@
 #include "engine/formula/operator_syntax.h"
 #include "engine/formula/signature.h"
 #include "engine/formula/token_stream.h"
-#include "engine/ports/function_port.h"
+#include "engine/sheet/cells.h"
+#include "engine/sheet/function_port.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 
@@ -359,6 +360,16 @@ parse_status expr_parse(sheet_id sheet, std::string_view text, formula_rec& form
     formula = {};
     return failure;
   }
+}
+
+parse_status cell_set_formula(sheet_id sheet, cell_address at, std::string_view text,
+                              const cell_attrs* attrs, const cell_value* result,
+                              formula_syntax syntax) {
+  if (!at.on_sheet()) return {false, message::illegal_cell_address};
+  formula_rec formula;
+  const parse_status parsed = expr_parse(sheet, text, formula, syntax);
+  if (parsed) cell_set_formula(sheet, at, std::move(formula), attrs, result);
+  return parsed;
 }
 
 }  // namespace norvu::inline engine

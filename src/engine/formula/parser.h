@@ -4,7 +4,7 @@
 
 #include "engine/base/sheet_id.h"
 #include "engine/base/spelling.h"
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline engine {
 

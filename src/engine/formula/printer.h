@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/base/spelling.h"
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline engine {
 

@@ -1,6 +1,6 @@
 #include "engine/formula/token_stream.h"
 
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline engine {
 

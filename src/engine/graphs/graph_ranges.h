@@ -33,14 +33,4 @@ enum class pool_mask : unsigned;
 /// The addresses of the range's cells in those pools, row by row: the order in which a chart reads.
 std::vector<cell_address> range_cells_by_rows(sheet_id sheet, packed_range range, pool_mask pools);
 
-/// Whether the recalculation that is ending changed something in the range. Formulas in it that are
-/// out of date are computed on the way.
-bool range_data_changed(sheet_id sheet, packed_range range);
-
-/// Whether the graph exists, is redrawn on recalculation, and has data that changed.
-bool graph_live_changed(sheet_id sheet, int number);
-
-/// Has the view redraw every such graph: 1..100, then the temporary ones.
-void graph_redraw_live_all(sheet_id sheet);
-
 }  // namespace norvu::inline engine

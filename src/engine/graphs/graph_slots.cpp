@@ -1,4 +1,4 @@
-#include "engine/graphs/graph_slots.h"
+#include "engine/sheet/graph_slots.h"
 
 #include "engine/graphs/graph_def.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/base/sheet_id.h"
-#include "engine/graphs/graph_slots.h"
+#include "engine/sheet/graph_slots.h"
 
 // A graph is named by its sheet and a number: 1..100 in the sheet's slots, or -1..-25 in the one
 // table of temporary graphs that all sheets share. Every routine ignores any other number.

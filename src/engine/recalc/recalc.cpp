@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "engine/graphs/graph_ranges.h"
-#include "engine/ports/function_port.h"
-#include "engine/ports/view_port.h"
 #include "engine/recalc/change_reach.h"
+#include "engine/recalc/live_graphs.h"
 #include "engine/sheet/cell_walk.h"
+#include "engine/sheet/function_port.h"
 #include "engine/sheet/sheet_rec.h"
 #include "engine/sheet/view_damage.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

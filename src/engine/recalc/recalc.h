@@ -2,11 +2,14 @@
 
 // Whoever changes cells notes the range and then recalculates. Formulas that refer to a noted
 // range become dirty; those further on are found by their generation stamps while each formula
-// is computed after its precedents. No dependency graph is stored.
+// is computed after its precedents. No dependency graph is stored. Computing one cell, which the
+// cell store asks for, is declared in engine/sheet/cell_hooks.h.
 
 #include "engine/base/sheet_id.h"
 #include "engine/sheet/cell.h"
+#include "engine/sheet/cell_hooks.h"
 #include "engine/sheet/range.h"
+#include "engine/sheet/recalc_state.h"
 
 namespace norvu::inline engine {
 
@@ -27,13 +30,6 @@ void recalc_force(sheet_id sheet);
 /// Like `recalc_sheet`, for a caller that has computed the changed cells themselves already.
 void recalc_dependents(sheet_id sheet);
 
-struct recalc_state {
-  bool running = false;
-  bool forced = false;
-  /// The second or a later pass of an iterative recalculation.
-  bool later_pass = false;
-};
-
 recalc_state recalc_get_state(sheet_id sheet);
 
 /// The message line takes one error for each recalculation. This offers it again.
@@ -41,13 +37,6 @@ void recalc_rearm_status(sheet_id sheet);
 
 /// Takes that offer; false when it is taken already.
 bool recalc_claim_status(sheet_id sheet);
-
-/// Evaluates the cell's formula, if it has one, and stores the value.
-void recalc_cell(sheet_id sheet, cell_rec& cell);
-
-/// Brings a stale formula up to date, its precedents first. Evaluation can remove cells, so a
-/// caller that goes on using `cell` holds a `cell_pools_lock`.
-void recalc_cell_natural(sheet_id sheet, cell_rec& cell);
 
 /// Brings the cell up to date when it is a stale formula that shows, so that what is read of its
 /// text next is current. Whoever shows a cell, in the window, in a printout or to a host, calls it

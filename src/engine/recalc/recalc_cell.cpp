@@ -11,13 +11,13 @@
 #include "engine/display/overflow.h"
 #include "engine/formula/evaluator.h"
 #include "engine/formula/function_row.h"
-#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet_rec.h"
 #include "engine/sheet/view_damage.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

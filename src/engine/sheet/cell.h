@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/formula/formula.h"
 #include "engine/sheet/address.h"
 #include "engine/sheet/attributes.h"
 #include "engine/sheet/cell_value.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline engine {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/sheet/cell_hooks.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 

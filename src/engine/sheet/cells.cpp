@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/base/escape.h"
-#include "engine/formula/parser.h"
+#include "engine/sheet/cell_hooks.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
 #include "engine/sheet/view_damage.h"
@@ -69,16 +69,6 @@ bool cell_set_graph(sheet_id sheet, cell_address at, int graph, const cell_attrs
 
 bool cell_create_blank(sheet_id sheet, cell_address at, const cell_attrs& attrs) {
   return set_constant(sheet, at, cell_kind::blank, {}, &attrs);
-}
-
-parse_status cell_set_formula(sheet_id sheet, cell_address at, std::string_view text,
-                              const cell_attrs* attrs, const cell_value* result,
-                              formula_syntax syntax) {
-  if (!at.on_sheet()) return {false, message::illegal_cell_address};
-  formula_rec formula;
-  const parse_status parsed = expr_parse(sheet, text, formula, syntax);
-  if (parsed) cell_set_formula(sheet, at, std::move(formula), attrs, result);
-  return parsed;
 }
 
 bool cell_set_formula(sheet_id sheet, cell_address at, formula_rec formula, const cell_attrs* attrs,

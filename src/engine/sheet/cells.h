@@ -41,6 +41,7 @@ bool cell_create_blank(sheet_id sheet, cell_address at, const cell_attrs& attrs)
 /// Parses `text` ("=...") spelled as `syntax` says; when it does not parse, nothing changes. A
 /// plain decimal number is stored as a number, and a formula without references or calls is
 /// evaluated at once. Any other shows `result`, when one is given, until it is next computed.
+/// Defined with the parser, in engine/formula/parser.cpp.
 parse_status cell_set_formula(sheet_id sheet, cell_address at, std::string_view text,
                               const cell_attrs* attrs = nullptr, const cell_value* result = nullptr,
                               formula_syntax syntax = typed_syntax);

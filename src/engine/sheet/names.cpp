@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ports/view_port.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/sheet_rec.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 

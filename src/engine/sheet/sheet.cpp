@@ -1,8 +1,6 @@
 #include "engine/sheet/sheet.h"
 
-#include "engine/edit/find.h"
-#include "engine/edit/undo_rec.h"
-#include "engine/ports/function_port.h"
+#include "engine/sheet/function_port.h"
 #include "engine/sheet/sheet_rec.h"
 
 namespace norvu::inline engine {

@@ -10,18 +10,17 @@
 #include <vector>
 
 #include "engine/base/collation.h"
-#include "engine/display/overflow.h"
-#include "engine/edit/goal_seek.h"
-#include "engine/graphs/graph_slots.h"
-#include "engine/recalc/recalc.h"
 #include "engine/sheet/attr_list.h"
 #include "engine/sheet/cell_grid.h"
 #include "engine/sheet/cell_journal.h"
 #include "engine/sheet/cell_pool.h"
+#include "engine/sheet/goalseek_rec.h"
+#include "engine/sheet/graph_slots.h"
 #include "engine/sheet/name_list.h"
 #include "engine/sheet/page_options.h"
 #include "engine/sheet/print_options.h"
 #include "engine/sheet/range_index.h"
+#include "engine/sheet/recalc_state.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/size_list.h"
@@ -31,6 +30,13 @@ namespace norvu::inline engine {
 
 struct find_state;
 struct undo_rec;
+
+/// Frees the records that Undo and Find keep with a sheet. Both are defined in engine/edit/, and so
+/// is this, where they are complete.
+struct edit_record_deleter {
+  void operator()(undo_rec* undo) const;
+  void operator()(find_state* find) const;
+};
 
 /// What a new sheet starts with, before the X resources or a file set it.
 namespace sheet_defaults {
@@ -74,6 +80,12 @@ struct sheet_settings {
   import_options importing;
   page_options page;
   print_options print;
+};
+
+/// What label overflow (engine/display/overflow.h) remembers between marking and refreshing.
+struct overflow_state {
+  std::vector<cell_address> marked;
+  int bulk_changes = 0;
 };
 
 /// Rows of one column whose formulas are known to be up to date in this pass, so that ranges
@@ -155,8 +167,8 @@ struct sheet_rec {
   recalc_rec recalc;
   goalseek_rec goalseek;
   cell_journal journal;
-  std::unique_ptr<undo_rec> undo;
-  std::unique_ptr<find_state> find;
+  std::unique_ptr<undo_rec, edit_record_deleter> undo;
+  std::unique_ptr<find_state, edit_record_deleter> find;
 };
 
 /// By id; the first slot stays empty.

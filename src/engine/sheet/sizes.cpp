@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/sheet/cell_hooks.h"
 #include "engine/sheet/sheet_rec.h"
 
 namespace norvu::inline engine {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
+#include "engine/sheet/view_port.h"
 #include "files/codec/lotus_syntax.h"
 
 namespace norvu::inline files {

@@ -4,7 +4,7 @@
 
 #include "engine/base/bytes.h"
 #include "engine/base/sheet_id.h"
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 
 namespace norvu::inline files {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/base/bytes.h"
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 #include "files/lotus/wks_job.h"
 #include "files/lotus/wks_records.h"
 

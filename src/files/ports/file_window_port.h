@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "engine/base/port.h"
 #include "engine/base/sheet_id.h"
-#include "engine/ports/port.h"
 #include "engine/sheet/address.h"
 
 namespace norvu::inline files {

@@ -4,10 +4,10 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/date_text.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
+#include "engine/sheet/view_port.h"
 #include "files/ports/graph_print_port.h"
 #include "files/print/page_plan.h"
 #include "files/print/print_job.h"

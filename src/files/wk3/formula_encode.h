@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 #include "files/excel/formula_encode.h"
 
 namespace norvu::inline files {

@@ -1,7 +1,7 @@
 // Functions that act on the user interface while they are evaluated.
 
 #include "engine/formula/evaluator.h"
-#include "engine/ports/view_port.h"
+#include "engine/sheet/view_port.h"
 #include "functions/builtins/arguments.h"
 #include "functions/builtins/families.h"
 #include "functions/builtins/notices.h"

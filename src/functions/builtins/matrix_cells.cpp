@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ports/view_port.h"
 #include "engine/recalc/spill.h"
 #include "engine/sheet/view_damage.h"
+#include "engine/sheet/view_port.h"
 #include "functions/builtins/range_reading.h"
 
 namespace norvu::inline functions {

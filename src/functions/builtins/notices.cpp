@@ -1,8 +1,8 @@
 #include "functions/builtins/notices.h"
 
 #include "engine/formula/evaluator.h"
-#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline functions {
 

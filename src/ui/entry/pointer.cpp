@@ -1,7 +1,7 @@
 #include "ui/entry/pointer.h"
 
 #include "engine/base/scoped_value.h"
-#include "engine/ports/watch_port.h"
+#include "engine/sheet/watch_port.h"
 #include "ui/entry/cut_paste.h"
 #include "ui/entry/keys.h"
 #include "ui/entry/pending.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "engine/edit/flush.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/view_damage.h"
+#include "engine/sheet/view_port.h"
 #include "files/file_type.h"
 #include "ui/file/file_dialogs.h"
 #include "ui/file/save_question.h"

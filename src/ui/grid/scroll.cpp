@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/ports/watch_port.h"
+#include "engine/sheet/watch_port.h"
 #include "ui/grid/pane_paint.h"
 #include "ui/window/line_sizes.h"
 #include "ui/window/sheet_window.h"

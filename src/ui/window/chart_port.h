@@ -2,7 +2,7 @@
 
 #include <X11/Intrinsic.h>
 
-#include "engine/ports/port.h"
+#include "engine/base/port.h"
 
 namespace norvu::inline ui {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/port.h"
 #include "engine/base/sheet_id.h"
-#include "engine/ports/port.h"
 #include "engine/sheet/range.h"
 #include "ui/toolkit/menu.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/base/sheet_id.h"
-#include "engine/ports/view_port.h"
+#include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 struct graph_def;

@@ -6,7 +6,7 @@
 #include <new>
 #include <vector>
 
-#include "engine/ports/report_port.h"
+#include "engine/base/report_port.h"
 
 using namespace norvu;
 

@@ -1,10 +1,10 @@
 #include "engine/display/cell_text.h"
 
-#include "engine/ports/view_port.h"
 #include "engine/recalc/recalc.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/settings.h"
+#include "engine/sheet/view_port.h"
 #include "support/sheet_fixture.h"
 
 using namespace norvu;

@@ -2,12 +2,12 @@
 
 #include "engine/edit/flush.h"
 #include "engine/edit/undo.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/cell_props.h"
 #include "engine/sheet/cell_walk.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
+#include "engine/sheet/view_port.h"
 #include "support/sheet_fixture.h"
 
 using namespace norvu;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ports/watch_port.h"
 #include "engine/sheet/attributes.h"
+#include "engine/sheet/watch_port.h"
 #include "support/sheet_fixture.h"
 
 namespace norvu::test {

@@ -3,9 +3,10 @@
 #include <map>
 #include <string>
 
+#include "engine/formula/function_row.h"
 #include "engine/formula/parser.h"
 #include "engine/formula/printer.h"
-#include "engine/ports/function_port.h"
+#include "engine/sheet/function_port.h"
 #include "engine/sheet/names.h"
 #include "engine/sheet/sheet.h"
 

@@ -4,9 +4,9 @@
 #include "engine/graphs/graph_ranges.h"
 #include "engine/graphs/graph_size.h"
 #include "engine/graphs/graph_table.h"
-#include "engine/ports/view_port.h"
 #include "engine/sheet/cells.h"
 #include "engine/sheet/names.h"
+#include "engine/sheet/view_port.h"
 #include "support/sheet_fixture.h"
 
 using namespace norvu;

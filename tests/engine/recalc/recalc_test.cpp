@@ -1,4 +1,5 @@
 #include "engine/recalc/recalc.h"
+#include "engine/formula/function_row.h"
 
 #include <fmt/core.h>
 
@@ -7,8 +8,8 @@
 
 #include "engine/edit/goal_seek.h"
 #include "engine/edit/undo.h"
-#include "engine/ports/function_port.h"
 #include "engine/sheet/cells.h"
+#include "engine/sheet/function_port.h"
 #include "engine/sheet/settings.h"
 #include "engine/sheet/sheet.h"
 #include "support/sheet_fixture.h"

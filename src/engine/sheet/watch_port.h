@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/port.h"
 #include "engine/base/sheet_id.h"
-#include "engine/ports/port.h"
 #include "engine/sheet/range.h"
 
 namespace norvu::inline engine {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/port.h"
 #include "engine/base/sheet_id.h"
-#include "engine/ports/port.h"
 #include "engine/sheet/attributes.h"
 #include "engine/sheet/range.h"
 

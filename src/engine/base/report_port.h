@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "engine/base/port.h"
 #include "engine/base/sheet_id.h"
-#include "engine/ports/port.h"
 
 namespace norvu::inline engine {
 

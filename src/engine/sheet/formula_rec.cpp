@@ -1,4 +1,4 @@
-#include "engine/formula/formula.h"
+#include "engine/sheet/formula_rec.h"
 
 #include "engine/sheet/names.h"
 

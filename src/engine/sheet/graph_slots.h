@@ -10,7 +10,9 @@ struct graph_def;
 inline constexpr int graph_slot_count = 100;  ///< A sheet's graphs are numbered 1..100.
 inline constexpr int graph_temp_count = 25;   ///< Temporary graphs are numbered -1..-25.
 
-/// The graphs of one sheet. They are reached through graph_table.h.
+/// The graphs of one sheet, held by its record. They are reached through
+/// engine/graphs/graph_table.h, and the constructor and destructor are defined in
+/// engine/graphs/graph_slots.cpp, where a graph is a complete type.
 class graph_slots {
  public:
   graph_slots();
