@@ -1,5 +1,9 @@
 // What the cells look like.
 
+#include <algorithm>
+
+#include "support/x11/damage_recorder.h"
+#include "support/x11/test_host.h"
 #include "support/x_fixture.h"
 
 // After GoogleTest, whose names its macros would spoil.
@@ -27,6 +31,30 @@ class Painting : public test::x_fixture {
     return server.capture({cell.x + cell.width - 4, cell.y + 1, 4, 1});
   }
   test::picture left_end(test::rect cell) { return server.capture({cell.x, cell.y + 1, 4, 1}); }
+
+  test::norvu_run& start_on(const std::string& records, std::vector<std::string> arguments) {
+    test::norvu_run& norvu = x_fixture::start_on(records, std::move(arguments));
+    norvu.click_cell("J24");
+    return norvu;
+  }
+
+  /// The drawing requests that cover the inside of the cell, as filling its background does.
+  static int fills_of(const std::vector<test::rect>& drawn, test::rect cell) {
+    return static_cast<int>(std::ranges::count_if(drawn, [cell](test::rect area) {
+      return area.x <= cell.x + 1 && area.y <= cell.y + 1 &&
+             area.x + area.width >= cell.x + cell.width - 1 &&
+             area.y + area.height >= cell.y + cell.height - 1;
+    }));
+  }
+
+  /// The same for painting the cell once, which uncovering it asks for. The server clears what
+  /// was covered before the program paints it.
+  int one_painting(test::norvu_run& norvu, test::damage_recorder& damage, test::rect cell) {
+    damage.take();
+    server.expose(cell);
+    norvu.settle();
+    return fills_of(damage.take(), cell) - 1;
+  }
 };
 
 TEST_F(Painting, ALabelRunsOverTheGridAndANumberThatIsCutIsMarked) {
@@ -49,6 +77,34 @@ TEST_F(Painting, ALabelRunsOverTheGridAndANumberThatIsCutIsMarked) {
   norvu.keys("Ctrl+u Down");
   EXPECT_EQ(right_end(norvu.cell_area("A1")).back(), white);
   EXPECT_TRUE(norvu.is_painted_correctly());
+}
+
+TEST_F(Painting, AReturnPaintsTheCellOnceWithItsValue) {
+  auto& norvu = start_on("Cn@A1::=21\n");
+  norvu.click_cell("B1");
+  norvu.type("=A1*2");
+  const test::rect b1 = norvu.cell_area("B1");
+  test::damage_recorder damage{server.name(), norvu.widget("dataArea").top_window};
+
+  norvu.keys("Return");
+  const int after_return = fills_of(damage.take(), b1);
+  EXPECT_EQ(after_return, one_painting(norvu, damage, b1));
+  EXPECT_EQ(norvu.shown("B1"), "42");
+}
+
+TEST_F(Painting, AHostsValuePaintsItsCellOnce) {
+  auto& norvu = start_on("Cn@A1::=1\n", {"-connect", "a"});
+  test::test_host host{server.name()};
+  ASSERT_NE(host.connect("host").channel, 0);
+  const test::rect a1 = norvu.cell_area("A1");
+  test::damage_recorder damage{server.name(), norvu.widget("dataArea").top_window};
+
+  host.put_val(1, 0, 21);
+  host.barrier();
+  norvu.settle();
+  const int after_request = fills_of(damage.take(), a1);
+  EXPECT_EQ(after_request, one_painting(norvu, damage, a1));
+  EXPECT_EQ(norvu.shown("A1"), "21");
 }
 
 TEST_F(Painting, TheSizesOfAFileHoldEvenWhenItSavedNoView) {
