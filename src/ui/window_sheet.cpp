@@ -6,6 +6,7 @@
 #include "engine/edit/undo.h"
 #include "engine/sheet/sheet.h"
 #include "engine/sheet/sizes.h"
+#include "engine/sheet/view_damage.h"
 #include "ui/entry/edit_line.h"
 #include "ui/grid/pane_layout.h"
 #include "ui/grid/scroll.h"
@@ -100,7 +101,8 @@ void window_apply_font(sheet_window& window) {
   window_layout_panes(window);
   span_mark_all(window.sheet);
   span_refresh(window.sheet);
-  view_repaint_all(window.sheet);
+  // Painted with the flush at the end of the event or request, once with whatever comes with it.
+  damage_all(window.sheet);
   pane_announce_view(window.panes[0]);
 }
 

@@ -107,6 +107,25 @@ TEST_F(Painting, AHostsValuePaintsItsCellOnce) {
   EXPECT_EQ(norvu.shown("A1"), "21");
 }
 
+TEST_F(Painting, AnOpenedFilePaintsItsCellsOnce) {
+  auto& norvu = start_on("Cn@A1::=1\n");
+  folder.write("other.nv3", "0::NV4.1\nCn@A1::=7\nCf@B1::=A1*2\n");
+  norvu.activate();
+  norvu.keys("Ctrl+o");
+  norvu.fill("openDialog*Text", "other.nv3");
+  const test::rect a1 = norvu.cell_area("A1");
+  const test::rect b1 = norvu.cell_area("B1");
+  test::damage_recorder damage{server.name(), norvu.widget("dataArea").top_window};
+
+  norvu.click("openDialog*OK");
+  const std::vector<test::rect> drawn = damage.take();
+  const int a1_fills = fills_of(drawn, a1);
+  const int b1_fills = fills_of(drawn, b1);
+  EXPECT_EQ(a1_fills, one_painting(norvu, damage, a1));
+  EXPECT_EQ(b1_fills, one_painting(norvu, damage, b1));
+  EXPECT_EQ(norvu.shown("B1"), "14");
+}
+
 TEST_F(Painting, TheSizesOfAFileHoldEvenWhenItSavedNoView) {
   auto& norvu = start_on("W::A/9d2\nH::1/12c\n");
   norvu.click_cell("C3");

@@ -4,12 +4,49 @@
 #include <tuple>
 
 #include "engine/display/overflow.h"
+#include "engine/recalc/recalc.h"
+#include "engine/sheet/cell_walk.h"
+#include "engine/sheet/cells.h"
 #include "engine/sheet/sheet_rec.h"
 #include "engine/sheet/view_port.h"
 
 namespace norvu::inline engine {
 
 namespace {
+
+/// The places of the damage that the window shows.
+std::vector<packed_range> shown_damage(const view_damage& damage,
+                                       const std::vector<packed_range>& shown) {
+  if (damage.all) return shown;
+  std::vector<packed_range> places;
+  for (const packed_range view : shown) {
+    for (const packed_range range : damage.ranges) {
+      if (const std::optional<packed_range> both = range_intersect(range, view)) {
+        places.push_back(*both);
+      }
+    }
+    for (const cell_address at : damage.cells) {
+      if (view.contains(at)) places.push_back(range_make_cell(at));
+    }
+  }
+  return places;
+}
+
+/// The flush's one computation: brings the stale formulas that are to be painted up to date
+/// first, so that each is painted once and with its value. What that changes joins the damage.
+void settle_damage(sheet_id sheet) {
+  const std::vector<packed_range> shown = sheet_view().shown_ranges(sheet);
+  if (shown.empty()) return;
+  const std::vector<packed_range> places = shown_damage(sheet_get(sheet).damage, shown);
+  const cell_pools_lock lock{sheet};
+  for (const packed_range place : places) {
+    for (cell_rec& cell : cell_iter_range(sheet, place, pool_mask::formulas | pool_mask::aliases)) {
+      cell_rec* owner =
+          cell.kind == cell_kind::alias ? cell_lookup(sheet, alias_get_owner(cell)) : &cell;
+      if (owner != nullptr) recalc_settle_cell(sheet, *owner);
+    }
+  }
+}
 
 void paint(sheet_id sheet, view_damage& damage) {
   if (damage.all) return sheet_view().repaint_all(sheet);
@@ -33,6 +70,8 @@ void sheet_flush(sheet_id sheet) {
   if (!sheet_exists(sheet) || sheet_get(sheet).overflow.bulk_changes > 0) return;
   span_refresh(sheet);
   if (sheet_get(sheet).damage.empty()) return;
+  settle_damage(sheet);
+  span_refresh(sheet);
   view_damage damage = damage_take(sheet);
   paint(sheet, damage);
   if (damage.cursor) sheet_view().redraw_cursor(sheet);
