@@ -107,6 +107,23 @@ TEST_F(Painting, AHostsValuePaintsItsCellOnce) {
   EXPECT_EQ(norvu.shown("A1"), "21");
 }
 
+TEST_F(Painting, APastePaintsEachCellOnce) {
+  auto& norvu = start_on("Cn@A1::=21\nCf@A2::=A1*2\n");
+  norvu.select("A1", "A2");
+  const test::rect c1 = norvu.cell_area("C1");
+  const test::rect c2 = norvu.cell_area("C2");
+  test::damage_recorder damage{server.name(), norvu.widget("dataArea").top_window};
+
+  norvu.click_cell("C1", 2);
+  const std::vector<test::rect> drawn = damage.take();
+  const int c1_fills = fills_of(drawn, c1);
+  const int c2_fills = fills_of(drawn, c2);
+  EXPECT_EQ(c1_fills, one_painting(norvu, damage, c1));
+  EXPECT_EQ(c2_fills, one_painting(norvu, damage, c2));
+  EXPECT_EQ(norvu.input_of("C2"), "=C1*2");
+  EXPECT_EQ(norvu.shown("C2"), "42");
+}
+
 TEST_F(Painting, AnOpenedFilePaintsItsCellsOnce) {
   auto& norvu = start_on("Cn@A1::=1\n");
   folder.write("other.nv3", "0::NV4.1\nCn@A1::=7\nCf@B1::=A1*2\n");
