@@ -15,15 +15,15 @@ struct cmsg {
   char text[cmsg_max_length + 1];
 };
 
+inline constexpr int cmsg_error_base = 1135000;
+
 enum cmsg_status : int {
   cmsg_ok = 0,
-  cmsg_null_source = 1135000,
-  cmsg_null_destination = 1135001,
-  cmsg_too_long = 1135002,
-  cmsg_corrupt = 1135003,
+  cmsg_null_source = cmsg_error_base,
+  cmsg_null_destination = cmsg_error_base + 1,
+  cmsg_too_long = cmsg_error_base + 2,
+  cmsg_corrupt = cmsg_error_base + 3,
 };
-
-inline constexpr int cmsg_error_base = 1135000;
 
 void CMSG_init_module();
 int CMSG_convert_c_to_cmsg(const char* text, cmsg* message);

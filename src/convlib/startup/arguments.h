@@ -7,15 +7,15 @@
 
 namespace norvu::inline convlib {
 
+inline constexpr int arg_error_base = 1045000;
+
 enum arg_status : int {
   arg_ok = 0,
   arg_switch_without_value = 1,
-  arg_switch_not_found = 1045000,
-  arg_buffer_too_small = 1045001,
-  arg_argument_not_found = 1045002,
+  arg_switch_not_found = arg_error_base,
+  arg_buffer_too_small = arg_error_base + 1,
+  arg_argument_not_found = arg_error_base + 2,
 };
-
-inline constexpr int arg_error_base = 1045000;
 
 /// Once; the vector must live for the run.
 void ARG_init_module(int argc, char** argv);

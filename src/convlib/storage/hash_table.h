@@ -29,16 +29,16 @@ enum rt_hash_data_type : std::int32_t {
 
 enum rt_hash_code : std::int32_t {
   rt_hash_error_base = 1470000,
-  rt_hash_cannot_create = 1470001,
-  rt_hash_cannot_delete = 1470002,
-  rt_hash_existing_key = 1470003,
-  rt_hash_missing_key = 1470004,
-  rt_hash_corrupt_table = 1470005,
-  rt_hash_valid_table = 1470006,  ///< the answer of the statistics reports
-  rt_hash_key_too_long = 1470007,
-  rt_hash_no_comparator = 1470008,
-  rt_hash_not_initialised = 1470009,
-  rt_hash_not_3d_keys = 1470010,
+  rt_hash_cannot_create = rt_hash_error_base + 1,
+  rt_hash_cannot_delete = rt_hash_error_base + 2,
+  rt_hash_existing_key = rt_hash_error_base + 3,
+  rt_hash_missing_key = rt_hash_error_base + 4,
+  rt_hash_corrupt_table = rt_hash_error_base + 5,
+  rt_hash_valid_table = rt_hash_error_base + 6,  ///< the answer of the statistics reports
+  rt_hash_key_too_long = rt_hash_error_base + 7,
+  rt_hash_no_comparator = rt_hash_error_base + 8,
+  rt_hash_not_initialised = rt_hash_error_base + 9,
+  rt_hash_not_3d_keys = rt_hash_error_base + 10,
 };
 
 enum rt_hash_where : int { rt_hash_to_stdout = 0, rt_hash_to_log = 1 };

@@ -10,38 +10,38 @@
 
 namespace norvu::inline convlib {
 
-enum sm_code : std::int32_t {
-  sm_ok = 0,
-  sm_invalid_address = 901,
-  sm_bad_size = 902,
-  sm_out_of_memory = 903,
-  sm_already_free = 904,
-  sm_bad_mark = 905,
-  sm_bad_trailer = 906,
-  sm_overwritten = 907,
-  sm_free_block = 908,
-  sm_bad_type = 909,
-  sm_persistent_block = 910,
-  sm_transient_block = 911,
-  sm_bad_state = 912,
-  sm_zero_size = 913,
-  sm_corrupted = 914,
-  sm_not_initialised = 915,
-  sm_initialisation_failed = 916,
-  sm_more_transient = 917,
-  sm_more_persistent = 918,
-  sm_free_chain_corrupt = 919,
-  sm_bad_area = 920,
-  sm_system_area = 921,
-  sm_wrong_area = 922,
-  sm_bad_option = 923,
-  sm_assertion_failed = 924,
-  sm_free_disabled = 925,
-  sm_inconsistent_area = 926,
-};
-
 inline constexpr int sm_error_base = 900;
 inline constexpr int sm_error_count = 50;
+
+enum sm_code : std::int32_t {
+  sm_ok = 0,
+  sm_invalid_address = sm_error_base + 1,
+  sm_bad_size = sm_error_base + 2,
+  sm_out_of_memory = sm_error_base + 3,
+  sm_already_free = sm_error_base + 4,
+  sm_bad_mark = sm_error_base + 5,
+  sm_bad_trailer = sm_error_base + 6,
+  sm_overwritten = sm_error_base + 7,
+  sm_free_block = sm_error_base + 8,
+  sm_bad_type = sm_error_base + 9,
+  sm_persistent_block = sm_error_base + 10,
+  sm_transient_block = sm_error_base + 11,
+  sm_bad_state = sm_error_base + 12,
+  sm_zero_size = sm_error_base + 13,
+  sm_corrupted = sm_error_base + 14,
+  sm_not_initialised = sm_error_base + 15,
+  sm_initialisation_failed = sm_error_base + 16,
+  sm_more_transient = sm_error_base + 17,
+  sm_more_persistent = sm_error_base + 18,
+  sm_free_chain_corrupt = sm_error_base + 19,
+  sm_bad_area = sm_error_base + 20,
+  sm_system_area = sm_error_base + 21,
+  sm_wrong_area = sm_error_base + 22,
+  sm_bad_option = sm_error_base + 23,
+  sm_assertion_failed = sm_error_base + 24,
+  sm_free_disabled = sm_error_base + 25,
+  sm_inconsistent_area = sm_error_base + 26,
+};
 
 inline constexpr int sm_transient_area = 0;
 inline constexpr int sm_persistent_area = 1;

@@ -12,24 +12,24 @@
 
 namespace norvu::inline convlib {
 
+inline constexpr int env_error_base = 1035000;
+
 enum env_status : int {
   env_ok = 0,
-  env_no_translation = 1035000,
-  env_buffer_too_small = 1035001,
-  env_if_without_endif = 1035002,
-  env_extra_endif = 1035003,
-  env_recursive_include = 1035004,
-  env_missing_include = 1035005,
-  env_not_initialised = 1035006,
-  env_system_refused = 1035007,
-  env_no_file = 1035008,
-  env_null_name = 1035009,
-  env_root_dir_unset = 1035010,
-  env_open_brace = 1035011,
-  env_open_quote = 1035012,
+  env_no_translation = env_error_base,
+  env_buffer_too_small = env_error_base + 1,
+  env_if_without_endif = env_error_base + 2,
+  env_extra_endif = env_error_base + 3,
+  env_recursive_include = env_error_base + 4,
+  env_missing_include = env_error_base + 5,
+  env_not_initialised = env_error_base + 6,
+  env_system_refused = env_error_base + 7,
+  env_no_file = env_error_base + 8,
+  env_null_name = env_error_base + 9,
+  env_root_dir_unset = env_error_base + 10,
+  env_open_brace = env_error_base + 11,
+  env_open_quote = env_error_base + 12,
 };
-
-inline constexpr int env_error_base = 1035000;
 
 void ENV_init_module();
 /// Reads the first environment file found along the search path; finding none is no error.

@@ -9,18 +9,18 @@
 
 namespace norvu::inline convlib {
 
-enum text_status : int {
-  text_no_translation = 1510000,
-  text_invalid_character = 1510001,
-  text_long_character = 1510002,
-  text_not_replaced = 1510003,
-  text_unsupported_locale = 1510004,
-  text_buffer_overwritten = 1510005,
-  text_null_pointer = 1510006,
-  text_past_end = 1510007,
-};
-
 inline constexpr int text_error_base = 1510000;
+
+enum text_status : int {
+  text_no_translation = text_error_base,
+  text_invalid_character = text_error_base + 1,
+  text_long_character = text_error_base + 2,
+  text_not_replaced = text_error_base + 3,
+  text_unsupported_locale = text_error_base + 4,
+  text_buffer_overwritten = text_error_base + 5,
+  text_null_pointer = text_error_base + 6,
+  text_past_end = text_error_base + 7,
+};
 
 void TEXT_init_module();
 /// The previous flag.
