@@ -40,10 +40,11 @@ class Painting : public test::x_fixture {
 
   /// The drawing requests that cover the inside of the cell, as filling its background does.
   static int fills_of(const std::vector<test::rect>& drawn, test::rect cell) {
+    constexpr int grid_line = 1;  // along each side, which a fill may leave
     return static_cast<int>(std::ranges::count_if(drawn, [cell](test::rect area) {
-      return area.x <= cell.x + 1 && area.y <= cell.y + 1 &&
-             area.x + area.width >= cell.x + cell.width - 1 &&
-             area.y + area.height >= cell.y + cell.height - 1;
+      return area.x <= cell.x + grid_line && area.y <= cell.y + grid_line &&
+             area.x + area.width >= cell.x + cell.width - grid_line &&
+             area.y + area.height >= cell.y + cell.height - grid_line;
     }));
   }
 

@@ -25,8 +25,7 @@ overflow_state& state_of(sheet_id sheet) {
 /// An alias marks its owner. The address is listed even when the cell's bit is set already, since
 /// the cell may have moved since then.
 void mark(sheet_id sheet, cell_rec& cell) {
-  cell_rec* owner =
-      cell.kind == cell_kind::alias ? cell_lookup(sheet, alias_get_owner(cell)) : &cell;
+  cell_rec* owner = span_owner(sheet, cell);
   if (owner == nullptr || !(cell_may_overflow(*owner) || owner->has_aliases)) return;
   owner->needs_layout = true;
   std::vector<cell_address>& marked = state_of(sheet).marked;

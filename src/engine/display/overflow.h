@@ -30,6 +30,10 @@ inline cell_address alias_get_owner(const cell_rec& alias) {
   return alias.value.alias_owner();
 }
 
+/// The cell whose span it is part of: the cell itself, or an alias's owner; null for an alias
+/// whose owner is gone.
+cell_rec* span_owner(sheet_id sheet, cell_rec& cell);
+
 /// Whether `at` is the cell's own address, that of its owner, or that of one of its aliases.
 bool span_contains(sheet_id sheet, const cell_rec& cell, cell_address at);
 

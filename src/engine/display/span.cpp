@@ -89,6 +89,10 @@ packed_range span_uncover(sheet_id sheet, cell_rec& owner) {
   return span;
 }
 
+cell_rec* span_owner(sheet_id sheet, cell_rec& cell) {
+  return cell.kind == cell_kind::alias ? cell_lookup(sheet, alias_get_owner(cell)) : &cell;
+}
+
 packed_range span_get_range(sheet_id sheet, const cell_rec& cell) {
   const cell_address at = cell.address();
   if (!cell.has_aliases) return range_make(at, at);

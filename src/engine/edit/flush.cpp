@@ -5,8 +5,6 @@
 
 #include "engine/display/overflow.h"
 #include "engine/recalc/recalc.h"
-#include "engine/sheet/cell_walk.h"
-#include "engine/sheet/cells.h"
 #include "engine/sheet/sheet_rec.h"
 #include "engine/sheet/view_port.h"
 
@@ -38,14 +36,7 @@ void settle_damage(sheet_id sheet) {
   const std::vector<packed_range> shown = sheet_view().shown_ranges(sheet);
   if (shown.empty()) return;
   const std::vector<packed_range> places = shown_damage(sheet_get(sheet).damage, shown);
-  const cell_pools_lock lock{sheet};
-  for (const packed_range place : places) {
-    for (cell_rec& cell : cell_iter_range(sheet, place, pool_mask::formulas | pool_mask::aliases)) {
-      cell_rec* owner =
-          cell.kind == cell_kind::alias ? cell_lookup(sheet, alias_get_owner(cell)) : &cell;
-      if (owner != nullptr) recalc_settle_cell(sheet, *owner);
-    }
-  }
+  for (const packed_range place : places) recalc_settle_range(sheet, place);
 }
 
 void paint(sheet_id sheet, view_damage& damage) {

@@ -44,6 +44,9 @@ bool recalc_claim_status(sheet_id sheet);
 /// `cell_pools_lock`.
 void recalc_settle_cell(sheet_id sheet, cell_rec& cell);
 
+/// The same for each formula of the range, and for the owners of the labels that overflow into it.
+void recalc_settle_range(sheet_id sheet, packed_range range);
+
 /// The As Needed method's one computation: after a pass has left every formula stale, brings up
 /// to date those that the window shows, and leaves their places to be painted.
 void recalc_shown(sheet_id sheet);

@@ -82,14 +82,20 @@ void recalc_settle_cell(sheet_id sheet, cell_rec& cell) {
   if (format != cell_format::hidden) recalc_cell_natural(sheet, cell);
 }
 
+void recalc_settle_range(sheet_id sheet, packed_range range) {
+  const cell_pools_lock lock{sheet};
+  for (cell_rec& cell : cell_iter_range(sheet, range, pool_mask::formulas | pool_mask::aliases)) {
+    if (cell_rec* owner = span_owner(sheet, cell)) recalc_settle_cell(sheet, *owner);
+  }
+}
+
 void recalc_shown(sheet_id sheet) {
   const std::vector<packed_range> shown_ranges = sheet_view().shown_ranges(sheet);
   if (shown_ranges.empty()) return;
   const cell_pools_lock lock{sheet};
   for (const packed_range shown : shown_ranges) {
     for (cell_rec& cell : cell_iter_range(sheet, shown, pool_mask::formulas | pool_mask::aliases)) {
-      cell_rec* owner =
-          cell.kind == cell_kind::alias ? cell_lookup(sheet, alias_get_owner(cell)) : &cell;
+      cell_rec* owner = span_owner(sheet, cell);
       if (owner == nullptr || owner->kind != cell_kind::formula) continue;
       if (!owner->stale() && !owner->recalc.changed) continue;
       if (owner->stale()) recalc_cell_natural(sheet, *owner);

@@ -86,8 +86,7 @@ pixel_size graph_pixel_size(const sheet_window& window, const graph_def& graph) 
 
 cell_rec* cell_lookup_owner(sheet_id sheet, cell_address at) {
   cell_rec* cell = cell_lookup(sheet, at);
-  const bool is_alias = cell != nullptr && cell->kind == cell_kind::alias;
-  return is_alias ? cell_lookup(sheet, alias_get_owner(*cell)) : cell;
+  return cell == nullptr ? nullptr : span_owner(sheet, *cell);
 }
 
 const graph_def* cell_shown_graph(sheet_id sheet, const cell_rec& cell) {
